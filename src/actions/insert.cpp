@@ -1,0 +1,49 @@
+// Putting the CMOS battery into the chainsaw, which lights its little lamp.
+#include "actions/actions.h"
+
+#include "console/layout.h"
+#include "world/objects.h"
+
+namespace {
+
+// With the chainsaw and the battery both carried and the battery not yet in,
+// the battery goes in for good and leaves the inventory.
+void InsertBattery(std::int16_t& score) {
+    ObjectRecord& battery = objectTable[Noun::CmosBateriju];
+    if (objectTable[Noun::MotornuTesteru].carried && battery.carried && !battery.active) {
+        ShowMessage("To je bila dobra ideja! Lampica na testeri je malo");
+        ShowMessage("zatreperila a zatim se ukljucila. Testera je spremna.");
+        score = static_cast<std::int16_t>(score + 10);
+        objectTable[Noun::LampicuNaTesteri].active = 1;
+        battery.carried = 0;
+        battery.active = 1;
+    } else {
+        ShowMessage("Tu nesto fali, zar ne?");
+    }
+}
+
+// True when the phrase, upper-cased, begins with `word`.
+bool StartsWith(const Text& phrase, std::string_view word) {
+    if (phrase.Length() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char c = phrase[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The battery goes in anywhere; "BATERIJU U TESTERU" and the like name it by
+// their first words.
+void DoInsert(Text phrase, std::int16_t, std::int16_t& score) {
+    const int n = FindNoun(phrase);
+    if (n == Noun::CmosBateriju || n == Noun::Bateriju) {
+        InsertBattery(score);
+    } else if (n == 0 && (StartsWith(phrase, "BATERIJU") || StartsWith(phrase, "CMOS BATERIJU"))) {
+        InsertBattery(score);
+    } else {
+        ShowMessage("To ne mozes ubaciti nigde.");
+    }
+}

@@ -1,0 +1,20 @@
+// The replies every object handler shares, the drop refusal and the inventory.
+#include "actions/actions.h"
+
+#include "console/layout.h"
+#include "world/objects.h"
+
+void SayNotHere() { ShowMessage("Ovde? Jok."); }
+
+void SayAlreadyHave() { ShowMessage("To vec imas..."); }
+
+// Nothing can ever be put down, whatever the phrase and the room.
+void DoDrop(Text, std::int16_t) { ShowMessage("Bolje ne bacaj. Sta ako ti zatreba?"); }
+
+// The header, then the noun of every carried record in table order.
+void ShowInventory() {
+    ShowMessage("Sa sobom nosis:");
+    for (int n = 1; n <= kNounCount; ++n) {
+        if (objectTable[n].carried) ShowMessage(nounTable[n]);
+    }
+}

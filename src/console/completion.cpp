@@ -1,0 +1,57 @@
+// TAB completion: the last matching table entry wins.
+#include "console/completion.h"
+
+#include "console/editor.h"
+#include "console/sound.h"
+
+namespace {
+CompletionWords words;
+
+bool StartsWith(const Word& entry, const Text& partial) {
+    if (entry.Length() < partial.Length()) return false;
+    return entry.View().substr(0, partial.Length()) == partial.View();
+}
+
+// The number of the last entry (1..count) that begins with partial, or 0.
+int LastMatch(const Word* table, int count, const Text& partial) {
+    int found = 0;
+    for (int i = 1; i <= count; ++i)
+        if (StartsWith(table[i], partial)) found = i;
+    return found;
+}
+
+Text Upper(std::string_view text) {
+    Text result(text);
+    for (std::size_t i = 0; i < result.Length(); ++i)
+        if (result[i] >= 'a' && result[i] <= 'z') result[i] = static_cast<char>(result[i] - 'a' + 'A');
+    return result;
+}
+}  // namespace
+
+void SetCompletionWords(const CompletionWords& newWords) { words = newWords; }
+
+void CompleteWord(Text& line) {
+    std::string_view text = line.View();
+    std::size_t blank = text.rfind(' ');
+    if (blank != std::string_view::npos) {
+        Text partial = Upper(text.substr(blank + 1));
+        int noun = LastMatch(words.nouns, words.nounCount, partial);
+        if (noun == 0) {
+            PlayTone(1000, 300);
+            return;
+        }
+        Text completed(text.substr(0, blank + 1));
+        completed.Append(words.nouns[noun].View());
+        line = completed;
+    } else {
+        Text partial = Upper(text);
+        int verb = LastMatch(words.verbs, words.verbCount, partial);
+        if (verb == 0) {
+            PlayTone(1000, 300);
+            return;
+        }
+        Text completed(words.verbs[verb].View());
+        completed.Append(' ');
+        line = completed;
+    }
+}

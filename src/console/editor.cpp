@@ -1,0 +1,182 @@
+// The one-line editor on row 21 and the two readers built on it.
+#include "console/editor.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/completion.h"
+#include "console/layout.h"
+#include "console/sound.h"
+#include "console/sound_switch.h"
+
+namespace {
+constexpr int kRow = 21;
+constexpr int kFirstColumn = 3;
+constexpr int kFullColumn = 72;  // typing stops when the cursor reaches it
+constexpr char kEnter = 13, kBackspace = 8, kEscape = 27, kTab = 9;
+
+int cursorColumn = kFirstColumn;
+
+void RedrawCommandLine(const Text& line) {
+    GotoXY(1, kRow);
+    WriteText("=>");
+    WriteText(line);
+    for (int i = static_cast<int>(line.Length()); i < 70; ++i) WriteText(' ');
+}
+
+void RefuseKey() {
+    StartTone(1000);
+    Delay(50);
+    StopTone();
+}
+
+// What a function or cursor key does: the words it puts on the line, and
+// whether it submits the line.
+struct ExtendedKeyAction {
+    std::uint8_t scanCode;
+    const char* words;  // nullptr: the line stays as it is
+    bool submits;
+    int sound;          // -1 off, +1 on, 0 unchanged
+};
+
+constexpr ExtendedKeyAction kExtendedKeys[] = {
+    {ScanCode::F1, "pomoc", true, 0},     {ScanCode::F2, "ucitaj", true, 0},
+    {ScanCode::F3, "snimi", true, 0},     {ScanCode::F4, "inventar", true, 0},
+    {ScanCode::F5, nullptr, true, -1},    {ScanCode::F6, nullptr, true, +1},
+    {ScanCode::F7, nullptr, true, 0},     {ScanCode::F8, "ispitaj ", false, 0},
+    {ScanCode::F9, "uzmi ", false, 0},    {ScanCode::F10, "kraj", true, 0},
+    {ScanCode::Up, "sever", true, 0},     {ScanCode::PgUp, "gore", true, 0},
+    {ScanCode::Left, "zapad", true, 0},   {ScanCode::Right, "istok", true, 0},
+    {ScanCode::Down, "jug", true, 0},     {ScanCode::PgDn, "dole", true, 0},
+};
+
+// Applies an extended key; returns true when it submits the line.
+bool ApplyExtendedKey(std::uint8_t scanCode, Text& line) {
+    bool submits = false;
+    for (const ExtendedKeyAction& action : kExtendedKeys) {
+        if (action.scanCode != scanCode) continue;
+        if (action.words != nullptr) line = Text(action.words);
+        if (action.sound < 0) soundOn = false;
+        if (action.sound > 0) soundOn = true;
+        submits = action.submits;
+    }
+    RedrawCommandLine(line);
+    if (scanCode == ScanCode::F8 || scanCode == ScanCode::F9) {
+        cursorColumn = scanCode == ScanCode::F8 ? 11 : 8;
+        GotoXY(cursorColumn, kRow);
+    }
+    return submits;
+}
+
+void UpperCase(Text& text) {
+    for (std::size_t i = 0; i < text.Length(); ++i)
+        if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
+}
+
+void ReadLineOnRow21(Text& result, int promptForeground, bool highIntensity, int promptBackground) {
+    SetTextBackground(0);
+    for (int row = 22; row <= 24; ++row) {
+        GotoXY(1, row);
+        WriteText(std::string_view(std::string(80, ' ')));
+    }
+    SetTextColor(promptForeground);
+    if (highIntensity) HighIntensity();
+    SetTextBackground(promptBackground);
+    result.Clear();
+    Text line;
+    do {
+        GotoXY(1, kRow);
+        WriteText("=>");
+        WriteText(std::string_view(std::string(70, ' ')));
+        GotoXY(kFirstColumn, kRow);
+        EditLine(line, 15);
+    } while (line.Empty());
+    result = line;
+    UpperCase(result);
+    SetTextBackground(0);
+    GotoXY(1, 10);
+    DeleteLine();
+    LowIntensity();
+}
+}  // namespace
+
+void EditLine(Text& line, int colour) {
+    line.Clear();
+    cursorColumn = kFirstColumn;
+    for (;;) {
+        SetTextColor(colour);
+        GotoXY(cursorColumn, kRow);
+        char key = ReadKey();
+        if (key == 0) {
+            auto scanCode = static_cast<std::uint8_t>(ReadKey());
+            if (ApplyExtendedKey(scanCode, line)) return;
+            continue;
+        }
+        switch (key) {
+            case kEnter:
+                return;
+            case kBackspace:
+                if (!line.Empty()) {
+                    line.RemoveLast();
+                    --cursorColumn;
+                    RedrawCommandLine(line);
+                    GotoXY(cursorColumn, kRow);
+                }
+                break;
+            case kEscape:
+                line.Clear();
+                RedrawCommandLine(line);
+                GotoXY(kFirstColumn, kRow);
+                cursorColumn = kFirstColumn;
+                break;
+            case kTab:
+                if (line.Length() >= 2) {
+                    CompleteWord(line);
+                    for (std::size_t i = 0; i < line.Length(); ++i)
+                        if (line[i] >= 'A' && line[i] <= 'Z') line[i] = static_cast<char>(line[i] - 'A' + 'a');
+                    cursorColumn = static_cast<int>(line.Length()) + 3;
+                    RedrawCommandLine(line);
+                    GotoXY(cursorColumn, kRow);
+                } else {
+                    PlayTone(1000, 300);
+                }
+                break;
+            default:
+                if (cursorColumn >= kFullColumn) {
+                    RefuseKey();
+                } else {
+                    GotoXY(cursorColumn, kRow);
+                    WriteText(key);
+                    line.Append(key);
+                    ++cursorColumn;
+                }
+                break;
+        }
+    }
+}
+
+void ReadCommand(Text& command) { ReadLineOnRow21(command, 15, true, 1); }
+
+void ReadFileName(Text& name) { ReadLineOnRow21(name, 0, false, 2); }
+
+void SplitCommand(const Text& command, Text& verb, Text& phrase) {
+    std::string_view text = command.View();
+    std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) {
+        verb = Text(text);
+        phrase.Clear();
+    } else {
+        verb = Text(text.substr(0, blank));
+        phrase = Text(text.substr(blank + 1));
+    }
+}
+
+void ShowHelp() {
+    ShowMessage("F1  - pomoc               F8  - ISPITAJ");
+    ShowMessage("F2  - ucitava poziciju    F9  - UZMI");
+    ShowMessage("F3  - snima poziciju      F10 - kraj");
+    ShowMessage("F4  - inventar            ESC - brise komandu");
+    ShowMessage("F5  - melodije OFF        TAB - dopunjava komandu");
+    ShowMessage("F6  - melodije ON         PgUp- gore");
+    ShowMessage("F7  - PRICAJ              PgDn- dole");
+}

@@ -1,0 +1,61 @@
+// The keyboard: ReadKey with the 0 + scan-code protocol, and line input.
+#include "console/console.h"
+#include "console/machine_state.h"
+
+namespace {
+bool scanPending = false;
+std::uint8_t pendingScan = 0;
+constexpr std::size_t kMaxLineLength = 126;
+}  // namespace
+
+void ResetKeyboard() { scanPending = false; }
+
+char ReadKey() {
+    if (scanPending) {
+        scanPending = false;
+        return static_cast<char>(pendingScan);
+    }
+    machine::PresentIfChanged();
+    KeyEvent key = machine::host->ReadKey();
+    ResetClock();  // after waiting for a key, delays count from now
+    if (key.extended) {
+        scanPending = true;
+        pendingScan = key.code;
+        return 0;
+    }
+    return static_cast<char>(key.code);
+}
+
+void ReadLineInto(Text& line) {
+    line.Clear();
+    for (;;) {
+        char key = ReadKey();
+        if (key == 0) {
+            ReadKey();  // the scan code of an extended key: not taken
+            continue;
+        }
+        auto code = static_cast<std::uint8_t>(key);
+        if (code == 13) {
+            WriteLine();
+            return;
+        }
+        if (code == 8) {
+            if (!line.Empty()) {
+                line.RemoveLast();
+                WriteText("\b \b");
+            }
+            continue;
+        }
+        if (code == 27) {
+            while (!line.Empty()) {
+                line.RemoveLast();
+                WriteText("\b \b");
+            }
+            continue;
+        }
+        if (code < 32) continue;  // other control keys are not taken
+        if (line.Length() >= kMaxLineLength) continue;
+        line.Append(key);
+        WriteText(key);
+    }
+}

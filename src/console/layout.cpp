@@ -1,0 +1,144 @@
+// The play layout: ShowMessage and the message window, the status header
+// and its big digits.
+#include "console/layout.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/logos.h"
+
+ScreenLine screenLines[25];
+
+namespace {
+constexpr char kBox = static_cast<char>(186);       // ║
+constexpr char kDouble = static_cast<char>(205);    // ═
+constexpr char kSingle = static_cast<char>(196);    // ─
+constexpr int kMessageWidth = 75;
+
+// Places text into a row of blanks at a 1-based column.
+void Put(std::string& row, int column, const std::string& text) {
+    if (row.size() < static_cast<std::size_t>(column - 1 + text.size()))
+        row.resize(column - 1 + text.size(), ' ');
+    row.replace(column - 1, text.size(), text);
+}
+
+std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
+std::string BoxTop() {
+    return std::string(1, static_cast<char>(201)) + Repeat(kDouble, 6) + static_cast<char>(187);
+}
+std::string BoxBottom() {
+    return std::string(1, static_cast<char>(200)) + Repeat(kDouble, 6) + static_cast<char>(188);
+}
+
+std::string HeaderLine(int row) {
+    std::string line;
+    if (row <= 2) return "  ";
+    if (row == 8) {
+        Put(line, 20, BoxBottom());
+        Put(line, 30, "POENI");
+        Put(line, 42, "POTEZI");
+        Put(line, 50, BoxBottom());
+        return line;
+    }
+    Put(line, 3, LeftLogoRow(row - 2));
+    Put(line, 62, RightLogoRow(row - 2));
+    switch (row) {
+        case 3:
+            Put(line, 21, "MAX:");
+            Put(line, 51, "MIN:");
+            break;
+        case 4:
+            Put(line, 20, BoxTop());
+            Put(line, 50, BoxTop());
+            break;
+        case 5:
+            Put(line, 17, Repeat(kDouble, 3));
+            Put(line, 28, Repeat(kDouble, 2) + "MISTERIJA" + kDouble + "TARVEN-a" + Repeat(kDouble, 2));
+            Put(line, 58, Repeat(kDouble, 3));
+            break;
+        case 6:
+            Put(line, 17, Repeat(kSingle, 3));
+            Put(line, 28, Repeat(kSingle, 22));
+            Put(line, 58, Repeat(kSingle, 3));
+            break;
+        default:
+            break;
+    }
+    if (row >= 5) {
+        for (int column : {20, 27, 50, 57}) Put(line, column, std::string(1, kBox));
+    }
+    return line;
+}
+
+// The big digits: three rows of three characters per digit.
+constexpr unsigned char kDigitFont[3][30] = {
+    {218, 196, 191, 32, 194, 32, 218, 196, 191, 218, 196, 191, 218, 32, 194,
+     218, 196, 191, 218, 196, 191, 218, 196, 191, 218, 196, 191, 218, 196, 191},
+    {179, 32, 179, 32, 179, 32, 218, 196, 217, 32, 196, 180, 192, 196, 180,
+     192, 196, 191, 195, 196, 191, 32, 218, 217, 195, 196, 180, 192, 196, 180},
+    {192, 196, 217, 32, 193, 32, 192, 196, 217, 192, 196, 217, 32, 32, 193,
+     192, 196, 217, 192, 196, 217, 32, 193, 32, 192, 196, 217, 192, 196, 217},
+};
+
+void WriteGlyphRow(int digit, int glyphRow) {
+    for (int i = 0; i < 3; ++i) WriteText(static_cast<char>(kDigitFont[glyphRow - 1][3 * digit + i]));
+}
+
+// Shows a value as two big digits, modulo 100, at a column of rows 5..7.
+void DrawTwoDigits(int value, int column) {
+    while (value >= 100) value -= 100;
+    if (value < 0) value = 0;  // cannot arise in play
+    for (int r = 1; r <= 3; ++r) {
+        GotoXY(column, 4 + r);
+        WriteGlyphRow(value / 10, r);
+        WriteGlyphRow(value % 10, r);
+        WriteLine();
+    }
+}
+}  // namespace
+
+void ShowMessage(std::string_view text) {
+    std::string_view shown = text.substr(0, kMessageWidth);
+    SetTextBackground(0);
+    GotoXY(1, 23);
+    WriteText(std::string_view(Repeat(' ', 80)));
+    GotoXY(1, 24);
+    WriteText(std::string_view(Repeat(' ', 80)));
+    GotoXY(1, 10);
+    DeleteLine();
+    GotoXY(1, 20);
+    WriteLine(shown);
+}
+
+void DrawStatusHeader() {
+    for (int row = 1; row <= 8; ++row) screenLines[row] = ScreenLine(HeaderLine(row));
+    GotoXY(1, 1);
+    for (int row = 1; row <= 8; ++row) {
+        for (char c : screenLines[row].View()) {
+            auto code = static_cast<unsigned char>(c);
+            if (code >= 'A' && code <= 'Z') {
+                SetTextColor(14);
+            } else if (code == 201 || code == 187 || code == 200 || code == 188 || code == 186 || code == 205) {
+                SetTextColor(4);
+            } else if (code == 196) {
+                SetTextColor(2);
+            } else if (code == 219) {
+                SetTextColor(15);
+            }
+            WriteText(c);
+        }
+        WriteLine();
+    }
+}
+
+void DrawScoreDigits(int moves, int score) {
+    SetTextColor(4);
+    HighIntensity();
+    GotoXY(25, 3);
+    WriteLine(80);
+    GotoXY(55, 3);
+    WriteLine(23);
+    DrawTwoDigits(score, 21);
+    DrawTwoDigits(moves, 51);
+}

@@ -1,0 +1,20 @@
+// The play layout: the status header (rows 1-8) with its big score and move
+// digits, and the message window (rows 10-20) through which the game speaks.
+#pragma once
+
+#include <string_view>
+
+#include "console/bounded_string.h"
+
+// The 24 screen lines drawn at the top of the screen: the title at start,
+// the header rows 1..8 during play.
+extern ScreenLine screenLines[25];  // indexed 1..24
+
+// Shows the first 75 characters of text as the newest line of the message
+// window (row 20), in the current foreground, on black.
+void ShowMessage(std::string_view text);
+template <std::size_t N>
+void ShowMessage(const BoundedString<N>& text) { ShowMessage(text.View()); }
+
+void DrawStatusHeader();
+void DrawScoreDigits(int moves, int score);

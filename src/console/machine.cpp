@@ -1,0 +1,130 @@
+// The text-mode machine: the screen in memory, the attribute byte, the
+// cursor and text output with wrapping and scrolling.
+#include <cstdio>
+
+#include "console/console.h"
+#include "console/machine_state.h"
+
+namespace machine {
+Host* host = nullptr;
+Screen screen;
+std::uint8_t attribute = kNormalAttribute;
+bool changed = true;
+
+void PresentIfChanged() {
+    if (changed && host != nullptr) {
+        host->Present(screen);
+        changed = false;
+    }
+}
+
+static void ScrollUp() {
+    for (int r = 1; r < Screen::kRows; ++r)
+        for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, r) = screen.At(c, r + 1);
+    for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, Screen::kRows) = Cell{' ', attribute};
+}
+
+static void NewLine() {
+    screen.cursorX = 1;
+    if (screen.cursorY == Screen::kRows) {
+        ScrollUp();
+    } else {
+        ++screen.cursorY;
+    }
+}
+
+static void PutCharacter(std::uint8_t ch) {
+    switch (ch) {
+        case 7:
+            // The bell: a short beep from the speaker.
+            StartTone(880);
+            Delay(100);
+            StopTone();
+            return;
+        case 8:
+            if (screen.cursorX > 1) --screen.cursorX;
+            return;
+        case 10:
+            if (screen.cursorY == Screen::kRows) ScrollUp(); else ++screen.cursorY;
+            return;
+        case 13:
+            screen.cursorX = 1;
+            return;
+        default:
+            break;
+    }
+    screen.At(screen.cursorX, screen.cursorY) = Cell{ch, attribute};
+    if (++screen.cursorX > Screen::kColumns) NewLine();
+}
+}  // namespace machine
+
+using namespace machine;
+
+void InstallHost(Host* newHost) {
+    host = newHost;
+    screen = Screen{};
+    attribute = kNormalAttribute;
+    changed = true;
+    ResetKeyboard();
+    ResetClock();
+}
+
+Host* CurrentHost() { return host; }
+const Screen& CurrentScreen() { return screen; }
+
+void SetTextColor(int n) {
+    std::uint8_t blink = n > 15 ? 0x80 : 0x00;
+    attribute = static_cast<std::uint8_t>((attribute & 0x70) | (n & 0x0F) | blink);
+}
+void SetTextBackground(int n) {
+    attribute = static_cast<std::uint8_t>((attribute & 0x8F) | ((n & 0x07) << 4));
+}
+void LowIntensity() { attribute = static_cast<std::uint8_t>(attribute & ~0x08); }
+void HighIntensity() { attribute = static_cast<std::uint8_t>(attribute | 0x08); }
+void NormalAttribute() { attribute = kNormalAttribute; }
+std::uint8_t TextAttribute() { return attribute; }
+
+void ClearScreen() {
+    for (int r = 1; r <= Screen::kRows; ++r)
+        for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, r) = Cell{' ', attribute};
+    screen.cursorX = 1;
+    screen.cursorY = 1;
+    changed = true;
+}
+
+void GotoXY(int column, int row) {
+    if (column < 1 || column > Screen::kColumns || row < 1 || row > Screen::kRows) return;
+    screen.cursorX = column;
+    screen.cursorY = row;
+    changed = true;
+}
+int WhereX() { return screen.cursorX; }
+int WhereY() { return screen.cursorY; }
+
+void DeleteLine() {
+    for (int r = screen.cursorY; r < Screen::kRows; ++r)
+        for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, r) = screen.At(c, r + 1);
+    for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, Screen::kRows) = Cell{' ', attribute};
+    changed = true;
+}
+
+void WriteText(char c) {
+    PutCharacter(static_cast<std::uint8_t>(c));
+    changed = true;
+}
+void WriteText(std::string_view text) {
+    for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
+    changed = true;
+}
+void WriteText(int number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%d", number);
+    WriteText(std::string_view(digits));
+}
+void WriteLine() {
+    NewLine();
+    changed = true;
+}
+void WriteLine(char c) { WriteText(c); WriteLine(); }
+void WriteLine(std::string_view text) { WriteText(text); WriteLine(); }
+void WriteLine(int number) { WriteText(number); WriteLine(); }

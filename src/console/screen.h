@@ -1,0 +1,23 @@
+// The in-memory 80 x 25 text screen: code page 437 bytes with attribute bytes,
+// and the cursor. This is what the hosts show; the console services change it.
+#pragma once
+
+#include <cstdint>
+
+struct Cell {
+    std::uint8_t ch = ' ';
+    std::uint8_t attr = 0x07;  // bits 0-3 foreground, 4-6 background, 7 blink
+};
+
+struct Screen {
+    static constexpr int kColumns = 80;
+    static constexpr int kRows = 25;
+
+    Cell cells[kRows][kColumns];
+    int cursorX = 1;  // 1-based column
+    int cursorY = 1;  // 1-based row
+
+    // 1-based access, as the game counts columns and rows.
+    Cell& At(int column, int row) { return cells[row - 1][column - 1]; }
+    const Cell& At(int column, int row) const { return cells[row - 1][column - 1]; }
+};

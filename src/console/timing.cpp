@@ -1,0 +1,56 @@
+// The speaker, the clock, the random source and the end of the program.
+#include <cstdlib>
+
+#include "console/console.h"
+#include "console/machine_state.h"
+
+namespace {
+Host::Clock::time_point deadline;
+bool deadlineRunning = false;
+std::uint32_t randomSeed = 0;
+bool randomSeeded = false;
+}  // namespace
+
+void ResetClock() { deadlineRunning = false; }
+
+void StartTone(unsigned hz) {
+    if (hz < 19) return;
+    machine::host->StartTone(hz);
+}
+
+void StopTone() { machine::host->StopTone(); }
+
+void Delay(unsigned ms) {
+    machine::PresentIfChanged();
+    Host::Clock::time_point now = machine::host->Now();
+    // A run of delays keeps one absolute deadline so that it does not drift;
+    // if the game fell far behind (the program was suspended), start afresh.
+    if (!deadlineRunning || now - deadline > std::chrono::seconds(1)) {
+        deadline = now;
+        deadlineRunning = true;
+    }
+    deadline += std::chrono::milliseconds(ms);
+    machine::host->SleepUntil(deadline);
+}
+
+int Random(int n) {
+    if (!randomSeeded) {
+        randomSeed = machine::host->RandomSeed();
+        randomSeeded = true;
+    }
+    randomSeed = randomSeed * 134775813u + 1u;
+    if (n <= 0) return 0;
+    return static_cast<int>((static_cast<std::uint64_t>(randomSeed) * static_cast<std::uint32_t>(n)) >> 32);
+}
+
+void SeedRandom() {
+    randomSeed = machine::host->RandomSeed();
+    randomSeeded = true;
+}
+
+void Halt(int code) {
+    machine::changed = true;
+    machine::PresentIfChanged();
+    machine::host->Halt(code);
+    std::abort();  // a host whose Halt returned
+}

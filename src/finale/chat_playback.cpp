@@ -1,0 +1,113 @@
+// RunFinale: the set-up of the node's screen, the player of the chat script,
+// the time-limit beeps and the logoff confirmation erased right to left.
+#include <string_view>
+
+#include "console/console.h"
+#include "finale/chat_script.h"
+#include "finale/finale.h"
+
+namespace {
+
+constexpr int kCyan = 3;
+constexpr int kWhite = 15;
+constexpr unsigned kBoardPaceMs = 15;
+
+Text lastTyped;  // what tfelumar typed last, for the board's echo
+
+void WriteAtBoardPace(std::string_view text) {
+    for (char c : text) {
+        WriteText(c);
+        Delay(kBoardPaceMs);
+    }
+}
+
+void SpeakerLine(const char* header, int colour, const Text& text, unsigned pauseMs) {
+    PrintSpeakerHeader(header, 0);
+    SetTextColor(colour);
+    PrintChatLine(text, pauseMs);
+}
+
+// The board's warning that the call's time is nearly up. Sounds whatever the
+// melodies switch says.
+void TimeLimitBeeps() {
+    StartTone(1000);
+    Delay(200);
+    StopTone();
+    Delay(80);
+    StartTone(1000);
+    Delay(200);
+    StopTone();
+}
+
+// "Kraj rada (Da/Ne)? D": the initials and the answer in white, the rest in
+// cyan; then the row is wiped from right to left, leaving the cursor at
+// column 1 with white in force.
+void ConfirmLogoff() {
+    SetTextColor(kCyan);
+    WriteAtBoardPace("Kraj rada (");
+    SetTextColor(kWhite);
+    WriteText('D');
+    SetTextColor(kCyan);
+    WriteAtBoardPace("a/");
+    SetTextColor(kWhite);
+    WriteText('N');
+    SetTextColor(kCyan);
+    WriteAtBoardPace("e)? ");
+    SetTextColor(kWhite);
+    WriteText('D');
+
+    while (WhereX() > 1) {
+        GotoXY(WhereX() - 1, WhereY());
+        WriteText(' ');
+        GotoXY(WhereX() - 1, WhereY());
+        Delay(kBoardPaceMs);
+    }
+}
+
+void PlayStep(const ChatStep& step) {
+    switch (step.kind) {
+        case StepKind::Speaker:
+            SpeakerLine(step.header, step.colour, step.text, step.pauseMs);
+            break;
+        case StepKind::Notice:
+            PrintChatLine(step.text, step.pauseMs);
+            break;
+        case StepKind::Typing:
+            lastTyped = step.text;
+            PrintPlayerTyping(lastTyped, step.pauseMs);
+            break;
+        case StepKind::Echo: {
+            Text echo(" ");
+            echo.Append(lastTyped.View());
+            SpeakerLine(step.header, step.colour, echo, step.pauseMs);
+            break;
+        }
+        case StepKind::Profile:
+            PrintSpeakerHeader(step.header, 0);
+            PrintSpeakerHeader(step.place, 0);
+            PrintChatLine(step.text, step.pauseMs);
+            break;
+        case StepKind::Beeps:
+            TimeLimitBeeps();
+            break;
+        case StepKind::Logoff:
+            ConfirmLogoff();
+            break;
+    }
+}
+
+}  // namespace
+
+void RunFinale(std::int16_t finalScore, std::int16_t finalMoves) {
+    SetTextColor(15);
+    SetTextBackground(0);
+    LowIntensity();  // light grey on black
+    ClearScreen();
+    Delay(500);
+    GotoXY(1, 1);
+
+    lastTyped.Clear();
+    for (std::size_t i = 0; i < chatScriptLength; ++i) PlayStep(chatScript[i]);
+
+    ConcludeFinale(finalScore, finalMoves);
+}

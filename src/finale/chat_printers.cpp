@@ -1,0 +1,72 @@
+// The three line printers of the chat replay: a line of the board's output,
+// the name part that opens a chat line, and the node's user typing a line.
+#include <string_view>
+
+#include "console/console.h"
+#include "finale/finale.h"
+
+namespace {
+
+constexpr int kWhite = 15;
+constexpr int kYellow = 14;
+constexpr int kLightRed = 12;
+constexpr int kCyan = 3;
+
+constexpr unsigned kBoardPaceMs = 15;  // the board prints one character per 15 ms
+
+bool Contains(const Text& text, std::string_view part) {
+    return text.View().find(part) != std::string_view::npos;
+}
+
+// True when the leftmost occurrence of `word` begins at character 23, where
+// the activity column of the who-list starts.
+bool ActivityAt23(const Text& text, std::string_view word) {
+    return text.View().find(word) == 22;
+}
+
+}  // namespace
+
+void PrintChatLine(const Text& text, unsigned pauseMs) {
+    // The later rules override the earlier ones.
+    if (!text.Empty() && text[0] != ' ') SetTextColor(kWhite);
+    if (Contains(text, "se ukljucuje") || Contains(text, "napusta razgovor")) SetTextColor(kCyan);
+    if (Contains(text, "clan od") || Contains(text, "slednji poziv")) {
+        SetTextColor(kYellow);
+        LowIntensity();  // brown
+    }
+
+    // Who-list lines: the activity, from its leading dashes at column 20 on,
+    // is light red while busy and cyan while idle.
+    const bool busy = ActivityAt23(text, "File Transfer") || ActivityAt23(text, "Chat");
+    const bool idle = ActivityAt23(text, "Velor") || ActivityAt23(text, "Page Off");
+
+    for (std::size_t i = 0; i < text.Length(); ++i) {
+        if (i + 1 == 20) {
+            if (busy) SetTextColor(kLightRed);
+            else if (idle) SetTextColor(kCyan);
+        }
+        WriteText(text[i]);
+        Delay(kBoardPaceMs);
+    }
+    WriteLine();
+    Delay(pauseMs);
+}
+
+void PrintSpeakerHeader(const Text& text, unsigned pauseMs) {
+    SetTextColor(Contains(text, "BEOGRAD") ? kYellow : kWhite);
+    for (std::size_t i = 0; i < text.Length(); ++i) {
+        WriteText(text[i]);
+        Delay(kBoardPaceMs);
+    }
+    Delay(pauseMs);
+}
+
+void PrintPlayerTyping(const Text& text, unsigned pauseMs) {
+    SetTextColor(kWhite);
+    for (std::size_t i = 0; i < text.Length(); ++i) {
+        WriteText(text[i]);
+        Delay(30 + static_cast<unsigned>(Random(50)));  // a human's uneven pace
+    }
+    Delay(pauseMs);
+    WriteLine();
+}

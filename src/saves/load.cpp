@@ -1,0 +1,40 @@
+// LoadPosition: asks for a name when needed, reads the whole position file
+// and only then replaces the flags and the counters.
+#include "console/editor.h"
+#include "console/layout.h"
+#include "console/sound.h"
+#include "saves/file_store.h"
+#include "saves/position_file.h"
+#include "saves/position_name.h"
+#include "saves/positions.h"
+#include "world/game_state.h"
+
+void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name) {
+    if (!IsUsablePositionName(name)) {
+        // A typed answer is taken at any length.
+        do {
+            ShowMessage("Ime snimljene pozicije (o - odustani):");
+            ReadFileName(name);
+        } while (name.Empty());
+    }
+    if (IsCancelName(name)) {
+        ShowMessage("Pozicija nije ucitana.");
+        return;
+    }
+
+    PositionBytes bytes{};
+    switch (ReadPositionFile(name.Str(), bytes)) {
+    case ReadOutcome::NotFound:
+        ShowMessage("Ne mogu da nadjem snimljenu poziciju.");
+        return;
+    case ReadOutcome::Damaged:
+        ShowMessage("Snimljena pozicija je ostecena.");
+        return;
+    case ReadOutcome::Read:
+        break;
+    }
+    DecodePosition(bytes, score, moves, room);
+    ShowMessage("Pozicija uspesno ucitana.");
+    unsaved = false;
+    if (soundOn) PlayTone(300, 60);
+}

@@ -1,0 +1,22 @@
+// The byte layout of a position file: 42 records of 10 bytes, one per object
+// record, holding its four flags and, in record 1 only, the three counters.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::size_t kPositionRecordSize = 10;
+constexpr std::size_t kPositionRecordCount = 42;
+constexpr std::size_t kPositionFileSize = kPositionRecordSize * kPositionRecordCount;  // 420
+
+using PositionBytes = std::array<std::uint8_t, kPositionFileSize>;
+
+// Called by SavePosition: the flags of every object record as they stand and
+// the three counters given, laid out as the file holds them.
+PositionBytes EncodePosition(std::int16_t score, std::int16_t moves, std::int16_t room);
+
+// Called by LoadPosition once the whole file has been read: copies every flag
+// byte into the object table, unchanged, and sets the three counters.
+void DecodePosition(const PositionBytes& bytes, std::int16_t& score, std::int16_t& moves,
+                    std::int16_t& room);

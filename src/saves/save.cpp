@@ -1,0 +1,37 @@
+// SavePosition: asks for a name when needed, writes the position file and
+// confirms with a message and a short tone.
+#include "console/editor.h"
+#include "console/layout.h"
+#include "console/sound.h"
+#include "saves/file_store.h"
+#include "saves/position_file.h"
+#include "saves/position_name.h"
+#include "saves/positions.h"
+#include "world/game_state.h"
+
+void SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name) {
+    if (!IsUsablePositionName(name)) {
+        ShowMessage("Pozicija ce biti snimljena pod imenom (o - odustani): ");
+        ReadFileName(name);
+        while (name.Length() > kMaxPositionName) {
+            ShowMessage("Nemoguce ime.");
+            ReadFileName(name);
+        }
+    }
+    if (IsCancelName(name)) return;
+
+    // The file is complete under its name before the save is confirmed.
+    switch (WritePositionFile(name.Str(), EncodePosition(score, moves, room))) {
+    case WriteOutcome::CannotCreate:
+        ShowMessage("Nemoguce ime.");
+        return;
+    case WriteOutcome::Failed:
+        ShowMessage("Pozicija nije snimljena.");
+        return;
+    case WriteOutcome::Written:
+        break;
+    }
+    ShowMessage("Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.");
+    unsaved = false;
+    if (soundOn) PlayTone(300, 60);
+}

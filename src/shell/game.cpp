@@ -1,0 +1,49 @@
+// The main routine: start-up, the title screen, and turns for ever.
+#include "shell/game.h"
+
+#include <string_view>
+
+#include "console/console.h"
+#include "console/editor.h"
+#include "saves/positions.h"
+#include "shell/screen_art.h"
+#include "shell/turn.h"
+#include "shell/verbs.h"
+#include "world/game_state.h"
+#include "world/objects.h"
+#include "world/rooms.h"
+
+void GameMain(int argc, const char* const* argv) {
+    soundOn = true;
+    room = 1;
+    InitObjects();
+    SeedRandom();
+    moves = 0;
+    score = 0;
+    unsaved = false;
+    lastKey = 0;
+    SetCompletionWords(CompletionWords{verbTable, kVerbCount, nounTable, kNounCount});
+
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument(argv[i]);
+        if (argument == "/bz") {
+            soundOn = false;
+        } else {
+            LoadPosition(score, moves, room, Text(argument));
+        }
+    }
+
+    SetTextBackground(0);
+    ClearScreen();
+    FillTitleLines();
+    DrawTitleScreen();
+    lastKey = ReadKey();
+
+    SetTextBackground(0);
+    SetTextColor(14);
+    HighIntensity();
+    ClearScreen();
+    DescribeRoom(room);
+    unsaved = false;
+    for (;;) RunTurn(room, moves, score);
+}

@@ -1,0 +1,77 @@
+// The title screen: the two logos and the series band in white and red,
+// the title words in blue block letters, and the credit row.
+#include <string>
+
+#include "console/console.h"
+#include "console/layout.h"
+#include "console/logos.h"
+#include "shell/screen_art.h"
+
+namespace {
+constexpr char kMedium = static_cast<char>(177);  // ▒
+constexpr char kDouble = static_cast<char>(205);  // ═
+constexpr char kSingle = static_cast<char>(196);  // ─
+
+// Block letters five rows high, '#' for ▒.
+const char* const kMisterija[5] = {
+    "#     # ### ##### ####### ##### ####  ###     #  #### ",
+    "##   ##  #  #        #    #     #   #  #      # #    #",
+    "# # # #  #  #####    #    ####  ####   #      # ######",
+    "#  #  #  #      #    #    #     #  #   #  #   # #    #",
+    "#     # ### #####    #    ##### #   # ###  ###  #    #",
+};
+const char* const kTarvenA[5] = {
+    "#####  ####  ####  #     # ##### #    #      #### ",
+    "  #   #    # #   # #     # #     ##   #     #    #",
+    "  #   ###### ####   #   #  ####  # #  # ### ######",
+    "  #   #    # #  #    # #   #     #  # #     #    #",
+    "  #   #    # #   #    #    ##### #   ##     #    #",
+};
+
+const char* const kCredit =
+    "  (c) 1992 VELOR U PRAKSI          tekstualna avantura          pritisni taster";
+
+std::string LogoRow(int row) {
+    std::string line = "  " + LeftLogoRow(row) + " ";
+    if (row == 3) {
+        line += std::string(15, kDouble) + "VELOR" + kDouble + "U" + kDouble + "PRAKSI" +
+                std::string(16, kDouble);
+    } else if (row == 4) {
+        line += std::string(45, kSingle);
+    } else {
+        line += std::string(45, ' ');
+    }
+    line += " " + RightLogoRow(row);
+    return line;
+}
+}  // namespace
+
+void FillTitleLines() {
+    screenLines[1] = "  ";
+    screenLines[2] = "  ";
+    for (int r = 1; r <= 5; ++r) screenLines[2 + r] = ScreenLine(LogoRow(r));
+    screenLines[8] = "  ";
+    for (int r = 1; r <= 5; ++r) screenLines[8 + r] = ScreenLine(std::string(13, ' ') + Cp437Art(kMisterija[r - 1], kMedium));
+    screenLines[14] = "  ";
+    for (int r = 1; r <= 5; ++r) screenLines[14 + r] = ScreenLine(std::string(15, ' ') + Cp437Art(kTarvenA[r - 1], kMedium));
+    for (int r = 20; r <= 23; ++r) screenLines[r] = "  ";
+    screenLines[24] = kCredit;
+}
+
+void DrawTitleScreen() {
+    GotoXY(1, 1);
+    for (int row = 1; row <= 8; ++row) {
+        for (char c : screenLines[row].View()) {
+            bool rule = c == kSingle || c == kDouble;
+            SetTextColor(rule ? 4 : 15);
+            WriteText(c);
+        }
+        WriteLine();
+    }
+    for (int row = 9; row <= 23; ++row) {
+        SetTextColor(1);
+        WriteLine(screenLines[row]);
+    }
+    SetTextColor(15);
+    WriteText(screenLines[24]);
+}

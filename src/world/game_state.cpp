@@ -1,0 +1,9 @@
+// The global game state.
+#include "world/game_state.h"
+
+std::int16_t room = 1;
+std::int16_t moves = 0;
+std::int16_t score = 0;
+bool unsaved = false;
+bool soundOn = true;
+char lastKey = 0;

@@ -1,0 +1,127 @@
+// Shared ground for the position-file tests: every test runs in a fresh
+// temporary folder, the file calls are put back afterwards, and a few helpers
+// read and write files and describe the expected file layout.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "console/console.h"
+#include "saves/file_store.h"
+#include "saves/positions.h"
+#include "support/scripted_host.h"
+#include "world/game_state.h"
+#include "world/objects.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes ReadWholeFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteWholeFile(const std::string& name, const Bytes& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The file the game should write for the object table as it stands, built
+// straight from the documented layout: per record opened, carried, active,
+// revealed, then in record 1 score, room, moves as little-endian words.
+inline Bytes ExpectedFile(std::int16_t sc, std::int16_t mv, std::int16_t rm) {
+    Bytes bytes(420, 0);
+    for (int i = 1; i <= 42; ++i) {
+        std::uint8_t* rec = bytes.data() + (i - 1) * 10;
+        rec[0] = objectTable[i].opened;
+        rec[1] = objectTable[i].carried;
+        rec[2] = objectTable[i].active;
+        rec[3] = objectTable[i].revealed;
+    }
+    auto put = [&](int at, std::int16_t v) {
+        bytes[at] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) & 0xFF);
+        bytes[at + 1] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(v) >> 8);
+    };
+    put(4, sc);
+    put(6, rm);
+    put(8, mv);
+    return bytes;
+}
+
+// Every flag byte of the object table, record by record.
+inline Bytes AllFlags() {
+    Bytes flags;
+    for (int i = 1; i <= 42; ++i) {
+        const ObjectRecord& o = objectTable[i];
+        flags.insert(flags.end(), {o.active, o.opened, o.carried, o.revealed});
+    }
+    return flags;
+}
+
+// 300 Hz for 60 ms: the confirmation of a save or a load.
+inline int ConfirmationTones(const ScriptedHost& host) {
+    auto spans = host.Tones();
+    return static_cast<int>(std::count_if(spans.begin(), spans.end(), [](const ToneSpan& t) {
+        return t.hz == 300 && t.lengthMs == 60;
+    }));
+}
+
+inline std::string LastMessage() { return MessageWindow(CurrentScreen()).back(); }
+
+class SavesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char here[PATH_MAX];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        previousDir = here;
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarven-saves-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        savedCalls = fileCalls;
+        previousMask = umask(022);
+    }
+    void TearDown() override {
+        fileCalls = savedCalls;
+        umask(previousMask);
+        EXPECT_EQ(chdir(previousDir.c_str()), 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    // The names in the test folder, hidden ones included, sorted.
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // For calling SavePosition and LoadPosition directly: a console on
+    // `host`, a fresh object table and the game state of a new game.
+    static void StartDirect(ScriptedHost& host) {
+        InstallHost(&host);
+        InitObjects();
+        room = 1;
+        moves = 0;
+        score = 0;
+        unsaved = true;
+        soundOn = true;
+    }
+
+    std::string dir;
+    std::string previousDir;
+    FileCalls savedCalls{};
+    mode_t previousMask = 0;
+};

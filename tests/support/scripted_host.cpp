@@ -1,0 +1,95 @@
+// The scripted host and the driver that runs the game on it.
+#include "support/scripted_host.h"
+
+#include "console/console.h"
+#include "shell/game.h"
+
+ScriptedHost::ScriptedHost() : start(Clock::time_point{} + std::chrono::hours(1)), now(start) {}
+
+ScriptedHost& ScriptedHost::Type(std::string_view text) {
+    for (char c : text) keys.push_back(KeyEvent{false, static_cast<std::uint8_t>(c)});
+    return *this;
+}
+ScriptedHost& ScriptedHost::Enter() { return Key(13); }
+ScriptedHost& ScriptedHost::Command(std::string_view text) { return Type(text).Enter(); }
+ScriptedHost& ScriptedHost::Key(std::uint8_t ch) {
+    keys.push_back(KeyEvent{false, ch});
+    return *this;
+}
+ScriptedHost& ScriptedHost::Extended(std::uint8_t scanCode) {
+    keys.push_back(KeyEvent{true, scanCode});
+    return *this;
+}
+
+long long ScriptedHost::NowMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+}
+
+std::vector<ToneSpan> ScriptedHost::Tones() const {
+    std::vector<ToneSpan> spans;
+    unsigned current = 0;
+    long long since = 0;
+    for (const ToneEvent& e : toneLog) {
+        if (current != 0 && e.atMs > since) spans.push_back({current, since, e.atMs - since});
+        current = e.hz;
+        since = e.atMs;
+    }
+    if (current != 0 && NowMs() > since) spans.push_back({current, since, NowMs() - since});
+    return spans;
+}
+
+void ScriptedHost::Present(const Screen& screen) {
+    lastPresented = screen;
+    ++presents;
+}
+
+KeyEvent ScriptedHost::ReadKey() {
+    if (keys.empty()) throw ScriptExhausted{};
+    keyReadTimesMs.push_back(NowMs());
+    KeyEvent k = keys.front();
+    keys.pop_front();
+    return k;
+}
+
+void ScriptedHost::StartTone(unsigned hz) { toneLog.push_back({hz, NowMs()}); }
+void ScriptedHost::StopTone() { toneLog.push_back({0, NowMs()}); }
+Host::Clock::time_point ScriptedHost::Now() { return now; }
+void ScriptedHost::SleepUntil(Clock::time_point deadline) {
+    if (deadline > now) now = deadline;
+}
+void ScriptedHost::Halt(int code) { throw HaltSignal{code}; }
+
+GameResult RunGame(ScriptedHost& host, const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"tarven"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    GameResult result;
+    InstallHost(&host);
+    try {
+        GameMain(static_cast<int>(argv.size()), argv.data());
+    } catch (const HaltSignal& h) {
+        result.halted = true;
+        result.exitCode = h.code;
+    } catch (const ScriptExhausted&) {
+        result.exhausted = true;
+    }
+    return result;
+}
+
+std::string RowText(const Screen& screen, int row) {
+    std::string s;
+    for (int c = 1; c <= Screen::kColumns; ++c) s.push_back(static_cast<char>(screen.At(c, row).ch));
+    return s;
+}
+std::string RowTextTrimmed(const Screen& screen, int row) {
+    std::string s = RowText(screen, row);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+int Foreground(const Screen& screen, int column, int row) { return screen.At(column, row).attr & 0x0F; }
+int Background(const Screen& screen, int column, int row) { return (screen.At(column, row).attr >> 4) & 0x07; }
+bool Blinks(const Screen& screen, int column, int row) { return (screen.At(column, row).attr & 0x80) != 0; }
+std::vector<std::string> MessageWindow(const Screen& screen) {
+    std::vector<std::string> rows;
+    for (int r = 10; r <= 20; ++r) rows.push_back(RowTextTrimmed(screen, r));
+    return rows;
+}

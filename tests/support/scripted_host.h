@@ -1,0 +1,92 @@
+// A host for tests: keys come from a script, the clock is virtual and
+// advances instantly, tones are logged with their times, and Halt ends the
+// scripted run by throwing HaltSignal. RunGame drives the real game code.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/host.h"
+#include "console/screen.h"
+
+struct HaltSignal {
+    int code;
+};
+struct ScriptExhausted {};
+
+struct ToneEvent {
+    unsigned hz;     // 0 for StopTone
+    long long atMs;  // virtual time since the host was made
+};
+
+// A tone as heard: a frequency held from start for a duration.
+struct ToneSpan {
+    unsigned hz;
+    long long startMs;
+    long long lengthMs;
+};
+
+class ScriptedHost : public Host {
+public:
+    ScriptedHost();
+
+    // The script.
+    ScriptedHost& Type(std::string_view text);    // ordinary characters
+    ScriptedHost& Enter();                        // 13
+    ScriptedHost& Command(std::string_view text); // Type(text) then Enter()
+    ScriptedHost& Key(std::uint8_t ch);           // one ordinary character code
+    ScriptedHost& Extended(std::uint8_t scanCode);
+    std::size_t KeysLeft() const { return keys.size(); }
+
+    // What happened.
+    long long NowMs() const;
+    const std::vector<ToneEvent>& ToneLog() const { return toneLog; }
+    std::vector<ToneSpan> Tones() const;  // the log as spans, stops removed
+    int PresentCount() const { return presents; }
+    // Screen as last presented (the console's own screen is CurrentScreen()).
+    const Screen& LastPresented() const { return lastPresented; }
+    // Called on every key read with the virtual time; tests may hook it.
+    std::vector<long long> keyReadTimesMs;
+
+    // Host
+    void Present(const Screen& screen) override;
+    KeyEvent ReadKey() override;
+    void StartTone(unsigned hz) override;
+    void StopTone() override;
+    Clock::time_point Now() override;
+    void SleepUntil(Clock::time_point deadline) override;
+    std::uint32_t RandomSeed() override { return seed; }
+    [[noreturn]] void Halt(int code) override;
+
+    std::uint32_t seed = 12345;
+
+private:
+    std::deque<KeyEvent> keys;
+    Clock::time_point start;
+    Clock::time_point now;
+    std::vector<ToneEvent> toneLog;
+    Screen lastPresented;
+    int presents = 0;
+};
+
+struct GameResult {
+    bool halted = false;     // the game called Halt
+    int exitCode = -1;       // its code when halted
+    bool exhausted = false;  // the script ran out of keys first
+};
+
+// Installs the host and runs the game's main routine with these arguments
+// until it halts or the script runs out.
+GameResult RunGame(ScriptedHost& host, const std::vector<std::string>& args = {});
+
+// Screen helpers, 1-based like the game.
+std::string RowText(const Screen& screen, int row);          // 80 bytes, code page 437
+std::string RowTextTrimmed(const Screen& screen, int row);   // trailing blanks removed
+int Foreground(const Screen& screen, int column, int row);   // 0..15
+int Background(const Screen& screen, int column, int row);   // 0..7
+bool Blinks(const Screen& screen, int column, int row);
+// The message window rows 10..20, trailing blanks removed.
+std::vector<std::string> MessageWindow(const Screen& screen);
