@@ -1,0 +1,281 @@
+// Saving and loading as the player meets them in a running game: SNIMI and
+// UCITAJ with and without names, the save question before quitting and
+// loading, and positions named on the command line.
+#include <cerrno>
+
+#include "saves_fixture.h"
+
+namespace {
+
+const char* const kSaved = "Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.";
+const char* const kLoaded = "Pozicija uspesno ucitana.";
+const char* const kNotLoaded = "Pozicija nije ucitana.";
+const char* const kBadName = "Nemoguce ime.";
+const char* const kSaveQuestion = "Pozicija ce biti snimljena pod imenom (o - odustani):";
+const char* const kLoadQuestion = "Ime snimljene pozicije (o - odustani):";
+
+// A position of a fresh game with these counters.
+void MakePosition(const std::string& name, std::int16_t sc, std::int16_t mv, std::int16_t rm) {
+    InitObjects();
+    WriteWholeFile(name, ExpectedFile(sc, mv, rm));
+}
+
+std::vector<std::string> WindowTail(std::size_t rows) {
+    auto window = MessageWindow(CurrentScreen());
+    return std::vector<std::string>(window.end() - static_cast<std::ptrdiff_t>(rows), window.end());
+}
+
+using GameFlowTest = SavesTest;
+
+TEST_F(GameFlowTest, SaveNameOfTwelveIsTakenThirteenAsksAndIsRefusedAtTheQuestion) {
+    ScriptedHost host;
+    host.Key(' ')
+        .Command("snimi ABCDEFGHIJKL")
+        .Command("snimi ABCDEFGHIJKLM")
+        .Command("ABCDEFGHIJKLM")
+        .Command("SHORT");
+    ASSERT_TRUE(RunGame(host).exhausted);
+    EXPECT_EQ(host.KeysLeft(), 0u);
+
+    EXPECT_EQ(Files(), (std::vector<std::string>{"ABCDEFGHIJKL", "SHORT"}));
+    EXPECT_EQ(WindowTail(8), (std::vector<std::string>{
+                                 "=>snimi ABCDEFGHIJKL",
+                                 kSaved,
+                                 "=>snimi ABCDEFGHIJKLM",
+                                 kSaveQuestion,
+                                 "=>ABCDEFGHIJKLM",
+                                 kBadName,  // and the question is not repeated
+                                 "=>SHORT",
+                                 kSaved,
+                             }));
+    EXPECT_EQ(ConfirmationTones(host), 2);
+}
+
+TEST_F(GameFlowTest, LoadNameOfTwelveIsTakenThirteenAsksAndAnyTypedLengthIsUsed) {
+    MakePosition("ABCDEFGHIJKL", 0, 12, 1);
+    MakePosition("ABCDEFGHIJKLM", 0, 13, 1);
+    ScriptedHost host;
+    host.Key(' ').Command("ucitaj ABCDEFGHIJKL");
+    ASSERT_TRUE(RunGame(host).exhausted);
+    EXPECT_EQ(moves, 12);
+
+    ScriptedHost again;
+    again.Key(' ').Command("ucitaj ABCDEFGHIJKLM").Command("ABCDEFGHIJKLM");
+    ASSERT_TRUE(RunGame(again).exhausted);
+    EXPECT_EQ(again.KeysLeft(), 0u);
+    EXPECT_EQ(moves, 13);
+    EXPECT_EQ(WindowTail(4), (std::vector<std::string>{
+                                 "=>ucitaj ABCDEFGHIJKLM",
+                                 kLoadQuestion,
+                                 "=>ABCDEFGHIJKLM",
+                                 kLoaded,
+                             }));
+}
+
+TEST_F(GameFlowTest, CancellingSaveIsSilentAndKeepsUnsaved) {
+    ScriptedHost host;
+    host.Key(' ').Command("otvori prozor").Command("snimi o").Command("snimi").Command("o");
+    host.Command("kraj").Key('n');  // still unsaved, so quitting asks
+    GameResult result = RunGame(host);
+    ASSERT_TRUE(result.halted);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(host.KeysLeft(), 0u);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(ConfirmationTones(host), 0);
+}
+
+TEST_F(GameFlowTest, CancellingLoadSaysSoAndLoadsNothing) {
+    MakePosition("O", 0, 50, 1);  // a file of that name is still not loaded
+    ScriptedHost host;
+    host.Key(' ').Command("ucitaj o").Command("ucitaj").Command("o");
+    ASSERT_TRUE(RunGame(host).exhausted);
+    EXPECT_EQ(host.KeysLeft(), 0u);
+    EXPECT_EQ(moves, 0);
+    EXPECT_EQ(WindowTail(5), (std::vector<std::string>{
+                                 kNotLoaded,
+                                 "=>ucitaj",
+                                 kLoadQuestion,
+                                 "=>o",
+                                 kNotLoaded,
+                             }));
+}
+
+// KRAJ with the position unsaved: other keys do nothing, N quits, D saves
+// (asking for a name) and quits whatever the save did.
+struct QuitCase {
+    const char* label;
+    const char* answers;
+    const char* typedName;  // at the save question, or nullptr
+    const char* file;       // the file expected afterwards, or nullptr
+};
+
+const QuitCase kQuitCases[] = {
+    {"other_keys_then_no", "x5 n", nullptr, nullptr},
+    {"capital_no", "N", nullptr, nullptr},
+    {"yes", "d", "QUIT1", "QUIT1"},
+    {"other_key_then_capital_yes", "?D", "QUIT1", "QUIT1"},
+    {"yes_then_cancel", "D", "o", nullptr},
+    {"yes_then_name_that_cannot_be_created", "D", "NODIR/X", nullptr},
+};
+
+class QuitQuestionTest : public SavesTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitQuestionTest, EndsTheGame) {
+    const QuitCase& c = GetParam();
+    ScriptedHost host;
+    host.Key(' ').Command("otvori prozor").Command("kraj").Type(c.answers);
+    if (c.typedName) host.Command(c.typedName);
+    GameResult result = RunGame(host);
+    ASSERT_TRUE(result.halted);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(host.KeysLeft(), 0u);
+    if (c.file) {
+        EXPECT_EQ(Files(), std::vector<std::string>{c.file});
+        EXPECT_EQ(ReadWholeFile(c.file), ExpectedFile(0, 1, 1));  // the window open, one move
+        EXPECT_EQ(ReadWholeFile(c.file)[(Noun::Prozor - 1) * 10], 1);
+    } else {
+        EXPECT_TRUE(Files().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuitQuestionTest, ::testing::ValuesIn(kQuitCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(GameFlowTest, QuitAfterSuccessfulSaveDoesNotAsk) {
+    ScriptedHost host;
+    host.Key(' ').Command("otvori prozor").Command("snimi S1").Command("kraj");
+    GameResult result = RunGame(host);
+    ASSERT_TRUE(result.halted);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(Files(), std::vector<std::string>{"S1"});
+}
+
+// A save that fails keeps the position unsaved: the quit still asks.
+TEST_F(GameFlowTest, QuitAfterFailedSaveStillAsks) {
+    for (bool injected : {false, true}) {
+        SCOPED_TRACE(injected ? "write fails" : "cannot create");
+        fileCalls = savedCalls;
+        if (injected) {
+            fileCalls.write = [](int, const void*, size_t) -> ssize_t {
+                errno = EIO;
+                return -1;
+            };
+        }
+        ScriptedHost host;
+        host.Key(' ').Command("otvori prozor").Command(injected ? "snimi S1" : "snimi NODIR/X");
+        host.Command("kraj").Key('n');
+        GameResult result = RunGame(host);
+        ASSERT_TRUE(result.halted);
+        EXPECT_EQ(host.KeysLeft(), 0u);
+        EXPECT_TRUE(Files().empty());
+        EXPECT_EQ(ConfirmationTones(host), 0);
+    }
+}
+
+// UCITAJ with the position unsaved: other keys do nothing, N loads, D saves
+// (asking for a name) and then loads.
+struct LoadCase {
+    const char* label;
+    const char* command;
+    const char* answers;
+    const char* savedName;   // typed at the save question, or nullptr
+    const char* loadedName;  // typed at the load question, or nullptr
+    std::vector<std::string> files;
+};
+
+const LoadCase kLoadCases[] = {
+    {"other_key_then_no", "ucitaj L1", "xn", nullptr, nullptr, {"L1"}},
+    {"capital_no", "ucitaj L1", "N", nullptr, nullptr, {"L1"}},
+    {"other_key_then_yes", "ucitaj L1", "7d", "S2", nullptr, {"L1", "S2"}},
+    {"yes_without_name_asks_twice", "ucitaj", "D", "S2", "L1", {"L1", "S2"}},
+    {"yes_then_cancel_still_loads", "ucitaj L1", "D", "o", nullptr, {"L1"}},
+};
+
+class LoadQuestionTest : public SavesTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadQuestionTest, LoadsAfterTheAnswer) {
+    const LoadCase& c = GetParam();
+    MakePosition("L1", 0, 9, 1);
+    ScriptedHost host;
+    host.Key(' ').Command("otvori prozor").Command(c.command).Type(c.answers);
+    if (c.savedName) host.Command(c.savedName);
+    if (c.loadedName) host.Command(c.loadedName);
+    ASSERT_TRUE(RunGame(host).exhausted);
+    EXPECT_EQ(host.KeysLeft(), 0u);
+
+    EXPECT_EQ(LastMessage(), kLoaded);
+    EXPECT_EQ(objectTable[Noun::Prozor].opened, 0);  // the loaded position has the window shut
+    EXPECT_EQ(moves, 9);
+    EXPECT_FALSE(unsaved);
+    EXPECT_EQ(Files(), c.files);
+    if (c.savedName && Files().size() == 2) {
+        Bytes saved = ReadWholeFile("S2");
+        ASSERT_EQ(saved.size(), 420u);
+        EXPECT_EQ(saved[(Noun::Prozor - 1) * 10], 1);  // saved with the window open
+        EXPECT_EQ(saved[8], 1);                        // after one move
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LoadQuestionTest, ::testing::ValuesIn(kLoadCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Command-line arguments are taken left to right: "/bz" silences only the
+// loads after it, the last load that works wins.
+struct ArgsCase {
+    const char* label;
+    std::vector<std::string> args;
+    int tones;
+    bool melodies;
+    std::int16_t moves;
+};
+
+const ArgsCase kArgsCases[] = {
+    {"load_before_switch_still_sounds", {"P1", "/bz", "P2"}, 1, false, 2},
+    {"switch_first_silences", {"/bz", "P1"}, 0, false, 1},
+    {"last_load_wins", {"P1", "P2"}, 2, true, 2},
+    {"capital_switch_is_a_name", {"/BZ", "P1"}, 1, true, 1},
+    {"missing_file_keeps_earlier_load", {"P1", "MISSING"}, 1, true, 1},
+    {"short_file_keeps_earlier_load", {"P1", "SHORTF"}, 1, true, 1},
+    {"twelve_characters_load_at_once", {"ABCDEFGHIJKL"}, 1, true, 12},
+};
+
+class CommandLineTest : public SavesTest, public ::testing::WithParamInterface<ArgsCase> {};
+
+TEST_P(CommandLineTest, LoadsInOrder) {
+    MakePosition("P1", 0, 1, 1);
+    MakePosition("P2", 0, 2, 1);
+    MakePosition("ABCDEFGHIJKL", 0, 12, 1);
+    WriteWholeFile("SHORTF", Bytes(100, 1));
+    ScriptedHost host;
+    ASSERT_TRUE(RunGame(host, GetParam().args).exhausted);  // at the title screen
+    EXPECT_EQ(ConfirmationTones(host), GetParam().tones);
+    EXPECT_EQ(soundOn, GetParam().melodies);
+    EXPECT_EQ(moves, GetParam().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kArgsCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// An argument of 13 characters asks for a name before the title screen: the
+// first keys answer the question, the next one ends the title.
+TEST_F(GameFlowTest, LongArgumentAsksBeforeTheTitle) {
+    MakePosition("ABCDEFGHIJKLM", 0, 13, 1);
+    MakePosition("SHORT", 0, 5, 1);
+    struct {
+        const char* answer;
+        std::int16_t moves;
+        int tones;
+    } const cases[] = {{"SHORT", 5, 1}, {"o", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ScriptedHost host;
+        host.Command(c.answer).Key(' ');
+        ASSERT_TRUE(RunGame(host, {"ABCDEFGHIJKLM"}).exhausted);
+        EXPECT_EQ(host.KeysLeft(), 0u);
+        EXPECT_EQ(moves, c.moves);
+        EXPECT_EQ(ConfirmationTones(host), c.tones);
+        EXPECT_FALSE(unsaved);  // no stray command was played from the answer
+    }
+}
+
+}  // namespace
