@@ -128,6 +128,6 @@ void RecordingHost::SleepUntil(Clock::time_point deadline) {
 }
 
 KeyEvent RecordingHost::ReadKey() {
-    reads.push_back({score, moves, room, CurrentScreen()});
+    reads.push_back({score, moves, room, CurrentScreen(), shown.size()});
     return ScriptedHost::ReadKey();
 }

@@ -53,6 +53,7 @@ public:
     struct AtRead {
         std::int16_t score, moves, room;
         Screen screen;
+        std::size_t shownBefore;  // screens presented before this read
     };
 
     std::vector<Shown> shown;

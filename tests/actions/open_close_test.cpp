@@ -27,7 +27,11 @@ TEST(Open, TheChairAndTheDrawersBehindIt) {
          {"Otvorio si donju fioku. U njoj vidis baterijsku", "lampu i neko uputstvo."}, 0,
          "9o 15r 17r"},
         {"GORNJU FIOKU", 1, "7o 8o 19r", {"Vec je otvoreno!"}},
+        // Open with the chair back at the desk (only a position file can do
+        // that): both tests answer, in order.
+        {"GORNJU FIOKU", 1, "8o", {"Vec je otvoreno!", "Ne mozes dok je stolica prislonjena uz nju."}},
         {"DONJU FIOKU", 2, "7o", {"Ovde? Jok."}},
+        {"DONJU FIOKU", 2, "7o 9o", {"Ovde? Jok."}},
         {"FIOKU", 1, "7o", {"Koju?"}},
         {"FIOKU", 14, "", {"Ovde? Jok."}},
     });
@@ -41,6 +45,7 @@ TEST(Open, TheCaseAndTheWindow) {
         {"PC", 1, "1o", {"Vec je otvoreno!"}},
         {"AT", 1, "1o", {"Vec je otvoreno!"}},
         {"KOMPJUTER", 2, "", {"Ovde? Jok."}},
+        {"PC", 2, "1o", {"Ovde? Jok."}},  // open or not, it is in the other room
         {"PROZOR", 1, "",
          {"Otvorio si prozor. Napolju pljusti kisa. A sad i u tvojoj sobi."}, 0, "34o"},
         {"PROZOR", 1, "34o", {"Vec je otvoreno!"}},

@@ -3,6 +3,7 @@
 // time-limit beeps and the logoff confirmation wiped from right to left.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -108,11 +109,11 @@ std::vector<Expected> ExpectedFinaleUpToShutdown() {
         Notice(".ex", kWhite, 190),
         Notice("R:\\>log(d;)", kWhite, 1100),
         // Sixteen characters at the board's pace up to the question mark (the
-        // initials go out with no pause); then the blank after it and the
-        // twenty 15 ms steps of the erase.
+        // initials go out with no pause); then the question mark's own 15 ms,
+        // the blank after it and the twenty 15 ms steps of the erase.
         Expected{"Kraj rada (Da/Ne)?",
                  {{1, kCyan}, {12, kWhite}, {13, kCyan}, {15, kWhite}, {16, kCyan}},
-                 15 * 15, 15 * 15, 15 + 20 * 15, 15 + 20 * 15, 0, 0},
+                 15 * 15, 15 * 15, 15 + 15 + 20 * 15, 15 + 15 + 20 * 15, 0, 0},
         // The board logs tfelumar off.
         Silent(0),
         Notice("Na vezi ste proveli 30 minuta 0 sekundi.", kWhite, 0),
@@ -159,16 +160,18 @@ protected:
         outcome = PlayFinale(host, false);
         steps = ExpectedFinaleUpToShutdown();
         rows = LocateRows(host, steps);
+        for (const Expected& step : steps) visibleRows += step.row.empty() ? 0 : 1;
     }
     RecordingHost host;
     FinaleOutcome outcome;
     std::vector<Expected> steps;
     std::vector<Located> rows;
+    std::size_t visibleRows = 0;
 };
 
 TEST_F(ChatPlayback, EveryRowAppearsInOrderWithItsColours) {
     ASSERT_TRUE(outcome.halted);
-    ASSERT_EQ(rows.size(), 64u);
+    ASSERT_EQ(rows.size(), visibleRows);
     for (const Located& at : rows) {
         const Screen& screen = host.frames[at.frame].screen;
         const std::vector<ColourRun>& runs = at.step->colours;
@@ -186,7 +189,7 @@ TEST_F(ChatPlayback, EveryRowAppearsInOrderWithItsColours) {
 }
 
 TEST_F(ChatPlayback, RowsFollowAtTheScriptsPaceAndTheShutdownKeyIsReadAfterTheModemLines) {
-    ASSERT_EQ(rows.size(), 64u);
+    ASSERT_EQ(rows.size(), visibleRows);
     long long totalMin = 0, totalMax = 0;
     long long carryMin = 0, carryMax = 0;  // the previous row's tail and pause, then silent steps
     long long previousAt = 0;
@@ -273,27 +276,36 @@ TEST_F(ChatPlayback, TwoBeepsSoundJustBeforeTheTimeWarningEvenWithMelodiesOff) {
     EXPECT_EQ(tones[1].lengthMs, 200);
 }
 
-TEST_F(ChatPlayback, TheLogoffQuestionIsWipedAndTheBoardGoesOnFromColumnOne) {
+TEST_F(ChatPlayback, TheLogoffQuestionIsWipedRightToLeftAndTheBoardGoesOnFromColumnOne) {
+    const std::string question = "Kraj rada (Da/Ne)?";
     int questionRow = 0, byeRow = 0;
-    const std::size_t question = host.FindRow("Kraj rada (Da/Ne)?", 0, questionRow);
-    const std::size_t bye = host.FindRow("Na vezi ste proveli 30 minuta 0 sekundi.", question, byeRow);
+    const std::size_t asked = host.FindRow(question, 0, questionRow);
+    const std::size_t bye = host.FindRow("Na vezi ste proveli 30 minuta 0 sekundi.", asked, byeRow);
     ASSERT_LT(bye, host.frames.size());
-    const Screen& screen = host.frames[bye].screen;
+    const long long askedAt = host.frames[asked].atMs;
+
+    // The blank after the question mark and the answer go out first; the
+    // answer is wiped by the first erase step before the screen is shown.
+    // Then one character disappears every 15 ms, the rightmost first.
+    std::size_t f = asked;
+    std::string shown = question;
+    for (int left = 17; left >= 0; --left) {
+        std::string want = question.substr(0, left);
+        while (!want.empty() && want.back() == ' ') want.pop_back();
+        if (want == shown) continue;  // a blank was wiped: the row reads the same
+        shown = want;
+        while (f < bye && RowTextTrimmed(host.frames[f].screen, questionRow) != want) ++f;
+        ASSERT_LT(f, bye) << "the wipe never left \"" << want << "\"";
+        EXPECT_EQ(host.frames[f].atMs, askedAt + 30 + 15 * (19 - left)) << "\"" << want << "\"";
+    }
+    EXPECT_EQ(host.frames[f].screen.cursorX, 1);
+    EXPECT_EQ(host.frames[f].screen.cursorY, questionRow);
+
     // The wiped row stays blank between the board's prompt and the logoff lines.
+    const Screen& screen = host.frames[bye].screen;
     ASSERT_GE(byeRow, 3);
     EXPECT_EQ(RowTextTrimmed(screen, byeRow - 1), "");
     EXPECT_EQ(RowTextTrimmed(screen, byeRow - 2), "R:\\>log(d;)");
-    // The answer "D" goes out with the first erase step, so the wipe begins
-    // with the blank after the question mark: the row shrinks by one
-    // character per step, all the way to column 1.
-    std::size_t f = question;
-    for (int length = 19; length >= 1; --length) {
-        while (f < bye && host.frames[f].screen.cursorX != length) ++f;
-        ASSERT_LT(f, bye) << "the wipe skipped column " << length;
-        EXPECT_EQ(RowText(host.frames[f].screen, questionRow + (host.frames[f].screen.cursorY - questionRow))
-                      .substr(length - 1),
-                  std::string(81 - length, ' '));
-    }
 }
 
 }  // namespace
