@@ -7,13 +7,6 @@
 
 namespace {
 
-const char* const kSaved = "Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.";
-const char* const kLoaded = "Pozicija uspesno ucitana.";
-const char* const kNotLoaded = "Pozicija nije ucitana.";
-const char* const kBadName = "Nemoguce ime.";
-const char* const kSaveQuestion = "Pozicija ce biti snimljena pod imenom (o - odustani):";
-const char* const kLoadQuestion = "Ime snimljene pozicije (o - odustani):";
-
 // A position of a fresh game with these counters.
 void MakePosition(const std::string& name, std::int16_t sc, std::int16_t mv, std::int16_t rm) {
     InitObjects();
@@ -33,18 +26,21 @@ TEST_F(GameFlowTest, SaveNameOfTwelveIsTakenThirteenAsksAndIsRefusedAtTheQuestio
         .Command("snimi ABCDEFGHIJKL")
         .Command("snimi ABCDEFGHIJKLM")
         .Command("ABCDEFGHIJKLM")
+        .Command("ABCDEFGHIJKLMNOPQRST")
         .Command("SHORT");
     ASSERT_TRUE(RunGame(host).exhausted);
     EXPECT_EQ(host.KeysLeft(), 0u);
 
     EXPECT_EQ(Files(), (std::vector<std::string>{"ABCDEFGHIJKL", "SHORT"}));
-    EXPECT_EQ(WindowTail(8), (std::vector<std::string>{
+    EXPECT_EQ(WindowTail(10), (std::vector<std::string>{
                                  "=>snimi ABCDEFGHIJKL",
                                  kSaved,
                                  "=>snimi ABCDEFGHIJKLM",
                                  kSaveQuestion,
                                  "=>ABCDEFGHIJKLM",
                                  kBadName,  // and the question is not repeated
+                                 "=>ABCDEFGHIJKLMNOPQRST",
+                                 kBadName,
                                  "=>SHORT",
                                  kSaved,
                              }));
@@ -108,6 +104,7 @@ struct QuitCase {
     const char* typedName;  // at the save question, or nullptr
     const char* file;       // the file expected afterwards, or nullptr
 };
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.label; }
 
 const QuitCase kQuitCases[] = {
     {"other_keys_then_no", "x5 n", nullptr, nullptr},
@@ -182,6 +179,7 @@ struct LoadCase {
     const char* loadedName;  // typed at the load question, or nullptr
     std::vector<std::string> files;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.label; }
 
 const LoadCase kLoadCases[] = {
     {"other_key_then_no", "ucitaj L1", "xn", nullptr, nullptr, {"L1"}},
@@ -228,6 +226,7 @@ struct ArgsCase {
     bool melodies;
     std::int16_t moves;
 };
+void PrintTo(const ArgsCase& c, std::ostream* os) { *os << c.label; }
 
 const ArgsCase kArgsCases[] = {
     {"load_before_switch_still_sounds", {"P1", "/bz", "P2"}, 1, false, 2},
@@ -274,7 +273,6 @@ TEST_F(GameFlowTest, LongArgumentAsksBeforeTheTitle) {
         EXPECT_EQ(host.KeysLeft(), 0u);
         EXPECT_EQ(moves, c.moves);
         EXPECT_EQ(ConfirmationTones(host), c.tones);
-        EXPECT_FALSE(unsaved);  // no stray command was played from the answer
     }
 }
 

@@ -7,11 +7,6 @@
 
 namespace {
 
-const char* const kSaved = "Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.";
-const char* const kLoaded = "Pozicija uspesno ucitana.";
-const char* const kDamaged = "Snimljena pozicija je ostecena.";
-const char* const kNotFound = "Ne mogu da nadjem snimljenu poziciju.";
-
 mode_t ModeOf(const std::string& name) {
     struct stat info {};
     EXPECT_EQ(stat(name.c_str(), &info), 0);
@@ -116,6 +111,7 @@ struct FailedLoad {
     void (*prepare)();  // makes the file "BAD" (or not)
     const char* message;
 };
+void PrintTo(const FailedLoad& c, std::ostream* os) { *os << c.label; }
 
 const FailedLoad kFailedLoads[] = {
     {"missing", [] {}, kNotFound},

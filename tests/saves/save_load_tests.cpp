@@ -8,12 +8,6 @@
 
 namespace {
 
-const char* const kSaved = "Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.";
-const char* const kLoaded = "Pozicija uspesno ucitana.";
-const char* const kNotSaved = "Pozicija nije snimljena.";
-const char* const kNotLoaded = "Pozicija nije ucitana.";
-const char* const kBadName = "Nemoguce ime.";
-
 using SaveLoadTest = SavesTest;
 
 TEST_F(SaveLoadTest, ConfirmationToneOnlyWithMelodiesOn) {
@@ -88,6 +82,7 @@ struct InjectedFault {
     const char* label;
     void (*install)();
 };
+void PrintTo(const InjectedFault& c, std::ostream* os) { *os << c.label; }
 
 const InjectedFault kFaults[] = {
     {"write",
@@ -150,8 +145,8 @@ TEST_F(SaveLoadTest, InterruptedAndShortWritesStillGiveTheWholeFile) {
     static int calls;
     calls = 0;
     fileCalls.write = [](int fd, const void* data, size_t size) -> ssize_t {
-        if (calls++ == 0) {
-            errno = EINTR;
+        if (calls++ == 0 || calls > 1000) {  // interrupted once; gives up if the save never ends
+            errno = calls > 1000 ? EIO : EINTR;
             return -1;
         }
         return ::write(fd, data, size < 7 ? size : 7);
@@ -163,6 +158,29 @@ TEST_F(SaveLoadTest, InterruptedAndShortWritesStillGiveTheWholeFile) {
     EXPECT_EQ(LastMessage(), kSaved);
     EXPECT_EQ(ReadWholeFile("PIECES"), ExpectedFile(-5, 300, 4));
     EXPECT_GT(calls, 60);  // 420 bytes in pieces of 7
+}
+
+// The file is complete and in place before the save is confirmed: when the
+// rename happens, no message, no tone and unsaved still set.
+TEST_F(SaveLoadTest, ConfirmsOnlyOnceTheFileIsInPlace) {
+    static ScriptedHost* host;
+    static bool confirmedEarly;
+    static int renames;
+    ScriptedHost script;
+    host = &script;
+    confirmedEarly = false;
+    renames = 0;
+    fileCalls.rename = [](const char* from, const char* to) {
+        ++renames;
+        confirmedEarly = LastMessage() == kSaved || !unsaved || !host->ToneLog().empty();
+        return ::rename(from, to);
+    };
+    StartDirect(script);
+    SavePosition(0, 0, 1, "P");
+    EXPECT_EQ(renames, 1);
+    EXPECT_FALSE(confirmedEarly);
+    EXPECT_EQ(LastMessage(), kSaved);
+    EXPECT_EQ(ConfirmationTones(script), 1);
 }
 
 TEST_F(SaveLoadTest, NewFileGetsOrdinaryPermissions) {

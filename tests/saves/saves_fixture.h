@@ -24,6 +24,18 @@
 #include "world/game_state.h"
 #include "world/objects.h"
 
+// The game's messages about positions.
+inline constexpr const char* kSaved = "Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.";
+inline constexpr const char* kLoaded = "Pozicija uspesno ucitana.";
+inline constexpr const char* kNotLoaded = "Pozicija nije ucitana.";
+inline constexpr const char* kBadName = "Nemoguce ime.";
+// Shown with a blank at its end; window rows are compared without trailing blanks.
+inline constexpr const char* kSaveQuestion = "Pozicija ce biti snimljena pod imenom (o - odustani):";
+inline constexpr const char* kLoadQuestion = "Ime snimljene pozicije (o - odustani):";
+inline constexpr const char* kDamaged = "Snimljena pozicija je ostecena.";
+inline constexpr const char* kNotFound = "Ne mogu da nadjem snimljenu poziciju.";
+inline constexpr const char* kNotSaved = "Pozicija nije snimljena.";
+
 using Bytes = std::vector<std::uint8_t>;
 
 inline Bytes ReadWholeFile(const std::string& name) {
