@@ -1,0 +1,305 @@
+// The command-line editor on row 21: typing and its limit, Backspace, Esc,
+// TAB completion, the function and cursor keys, the two readers with their
+// colours and the echo, the command splitter and the help text.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/console.h"
+#include "console/editor.h"
+#include "console/layout.h"
+#include "console/sound_switch.h"
+#include "shell/verbs.h"
+#include "support/scripted_host.h"
+#include "world/objects.h"
+
+namespace {
+
+class Editor : public ::testing::Test {
+protected:
+    ScriptedHost host;
+    void SetUp() override {
+        InstallHost(&host);
+        SetCompletionWords(CompletionWords{verbTable, kVerbCount, nounTable, kNounCount});
+        soundOn = true;
+    }
+    const Screen& S() const { return CurrentScreen(); }
+    std::string Edit() {
+        Text line;
+        EditLine(line, 15);
+        return line.Str();
+    }
+};
+
+TEST_F(Editor, TypingStopsAtColumn72WithAShortBeep) {
+    host.Type(std::string(69, 'a')).Type("bc").Enter();
+    EXPECT_EQ(Edit(), std::string(69, 'a'));
+    EXPECT_EQ(RowText(S(), 21).substr(2, 70), std::string(69, 'a') + " ");
+    std::vector<ToneSpan> tones = host.Tones();
+    ASSERT_EQ(tones.size(), 2u);
+    for (const ToneSpan& t : tones) {
+        EXPECT_EQ(t.hz, 1000u);
+        EXPECT_EQ(t.lengthMs, 50);
+    }
+    EXPECT_EQ(WhereX(), 72);
+}
+
+TEST_F(Editor, PlainKeys) {
+    struct Case {
+        const char* what;
+        void (*script)(ScriptedHost&);
+        std::string line;
+        std::string row21;  // trimmed
+    };
+    const Case cases[] = {
+        {"typing", [](ScriptedHost& h) { h.Command("uzmi"); }, "uzmi", "  uzmi"},
+        {"backspace redraws", [](ScriptedHost& h) { h.Type("abc").Key(8).Command("d"); }, "abd", "=>abd"},
+        {"backspace on an empty line", [](ScriptedHost& h) { h.Key(8).Command("ab"); }, "ab", "  ab"},
+        {"esc empties the line", [](ScriptedHost& h) { h.Type("abc").Key(27).Command("x"); }, "x", "=>x"},
+        {"control characters are typed", [](ScriptedHost& h) { h.Type("a").Key(1).Command("b"); }, "a\x01" "b", "  a\x01" "b"},
+        {"enter on an empty line", [](ScriptedHost& h) { h.Enter(); }, "", ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost h;
+        InstallHost(&h);
+        c.script(h);
+        Text line;
+        EditLine(line, 15);
+        EXPECT_EQ(line.Str(), c.line) << c.what;
+        EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), c.row21) << c.what;
+        EXPECT_TRUE(h.Tones().empty()) << c.what;
+    }
+}
+
+TEST_F(Editor, TabCompletion) {
+    struct Case {
+        std::string typed;
+        std::string completed;
+        bool beeps;
+    };
+    const Case cases[] = {
+        {"is", "iseci ", false},
+        {"IS", "iseci ", false},
+        {"isp", "ispitaj ", false},
+        {"uz", "uzmi ", false},
+        {"uzmi b", "uzmi baterijsku lampu", false},
+        {"uzmi cmos bat", "uzmi cmos baterijsku lampu", false},
+        {"uzmi ", "uzmi resetku", false},
+        {"ispitaj sto", "ispitaj stolicu", false},
+        {" s", " server", false},
+        {"xq", "xq", true},
+        {"XQ", "xq", true},
+        {"UZMI QQ", "uzmi qq", true},
+        {"U", "U", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost h;
+        InstallHost(&h);
+        h.Type(c.typed).Key(9).Command("!");
+        Text line;
+        EditLine(line, 15);
+        // The cursor stands at the end of the line after TAB.
+        EXPECT_EQ(line.Str(), c.completed + "!") << c.typed;
+        std::vector<ToneSpan> tones = h.Tones();
+        if (c.beeps) {
+            ASSERT_EQ(tones.size(), 1u) << c.typed;
+            EXPECT_EQ(tones[0].hz, 1000u);
+            EXPECT_EQ(tones[0].lengthMs, 300);
+        } else {
+            EXPECT_TRUE(tones.empty()) << c.typed;
+        }
+        if (c.typed.size() >= 2) {
+            EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>" + c.completed + "!") << c.typed;
+        }
+    }
+}
+
+TEST_F(Editor, CompletionPastTheFieldIsKeptAndTypingStaysRefused) {
+    std::string typed = std::string(58, 'x') + " b";
+    host.Type(typed).Key(9).Type("q").Key(8).Type("q").Enter();
+    std::string completed = std::string(58, 'x') + " baterijsku lampu";  // 75 characters
+    std::string line = Edit();
+    EXPECT_EQ(line, completed.substr(0, 74));
+    EXPECT_EQ(RowText(S(), 21).substr(0, 77), "=>" + completed);
+    std::vector<ToneSpan> tones = host.Tones();
+    ASSERT_EQ(tones.size(), 2u);
+    EXPECT_EQ(tones[0].lengthMs, 50);
+    EXPECT_EQ(tones[1].lengthMs, 50);
+}
+
+TEST_F(Editor, FunctionAndCursorKeys) {
+    struct Case {
+        std::uint8_t scanCode;
+        const char* words;  // nullptr: the line is kept
+        bool submits;
+        int cursorColumn;   // for the keys that go on editing with new words
+    };
+    const Case cases[] = {
+        {59, "pomoc", true, 0},     {60, "ucitaj", true, 0},  {61, "snimi", true, 0},
+        {62, "inventar", true, 0},  {63, nullptr, true, 0},   {64, nullptr, true, 0},
+        {65, nullptr, true, 0},     {66, "ispitaj ", false, 11}, {67, "uzmi ", false, 8},
+        {68, "kraj", true, 0},      {72, "sever", true, 0},   {73, "gore", true, 0},
+        {75, "zapad", true, 0},     {77, "istok", true, 0},   {80, "jug", true, 0},
+        {81, "dole", true, 0},      {71, nullptr, false, 0},  {79, nullptr, false, 0},
+        {82, nullptr, false, 0},    {83, nullptr, false, 0},  {58, nullptr, false, 0},
+        {69, nullptr, false, 0},    {76, nullptr, false, 0},  {1, nullptr, false, 0},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost h;
+        InstallHost(&h);
+        h.Type("ab").Extended(c.scanCode).Command("c");
+        Text line;
+        EditLine(line, 15);
+        std::string kept = c.words != nullptr ? c.words : "ab";
+        std::string expected = c.submits ? kept : kept + "c";
+        EXPECT_EQ(line.Str(), expected) << int(c.scanCode);
+        EXPECT_EQ(h.KeysLeft(), c.submits ? 2u : 0u) << int(c.scanCode);
+        // Every extended key redraws the row.
+        EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>" + expected) << int(c.scanCode);
+        if (c.cursorColumn != 0) {
+            EXPECT_EQ(CurrentScreen().At(c.cursorColumn, 21).ch, 'c') << int(c.scanCode);
+        }
+    }
+}
+
+TEST_F(Editor, F5AndF6SwitchTheMelodiesAndSubmit) {
+    host.Type("uzmi lampu").Extended(63);
+    Text command;
+    ReadCommand(command);
+    EXPECT_EQ(command.Str(), "UZMI LAMPU");
+    EXPECT_FALSE(soundOn);
+    host.Type("sever").Extended(64);
+    ReadCommand(command);
+    EXPECT_EQ(command.Str(), "SEVER");
+    EXPECT_TRUE(soundOn);
+    // Other keys leave the switch alone.
+    host.Type("x").Extended(65).Extended(59);
+    ReadCommand(command);
+    ReadCommand(command);
+    EXPECT_TRUE(soundOn);
+}
+
+TEST_F(Editor, AnEmptyLineIsNeverReturned) {
+    host.Enter().Extended(65).Extended(63).Type("a").Key(8).Enter().Command("go");
+    Text command;
+    ReadCommand(command);
+    EXPECT_EQ(command.Str(), "GO");
+    EXPECT_EQ(host.KeysLeft(), 0u);
+    EXPECT_FALSE(soundOn) << "F5 on an empty line still switches the melodies off";
+}
+
+TEST_F(Editor, CommandRowIsWhiteOnBlueAndClearsRows22To24) {
+    for (int r = 22; r <= 24; ++r) {
+        GotoXY(1, r);
+        SetTextBackground(3);
+        WriteText(std::string(80, '#'));
+    }
+    SetTextColor(6);
+    SetTextBackground(5);
+    host.Type("lo");
+    Text command;
+    EXPECT_THROW(ReadCommand(command), ScriptExhausted);
+    EXPECT_EQ(RowTextTrimmed(S(), 21), "=>lo");
+    for (int c = 1; c <= 72; ++c) {
+        EXPECT_EQ(Foreground(S(), c, 21), 15) << c;
+        EXPECT_EQ(Background(S(), c, 21), 1) << c;
+    }
+    EXPECT_EQ(Background(S(), 73, 21), 0) << "the field ends at column 72";
+    for (int r = 22; r <= 24; ++r) {
+        EXPECT_EQ(RowTextTrimmed(S(), r), "") << r;
+        EXPECT_EQ(Background(S(), 1, r), 0) << r;
+    }
+    EXPECT_EQ(WhereX(), 5);
+    EXPECT_EQ(WhereY(), 21);
+}
+
+TEST_F(Editor, EnteredCommandMovesUpIntoRow20AsTheEcho) {
+    ShowMessage("older");
+    host.Command("look Here");
+    Text command;
+    ReadCommand(command);
+    EXPECT_EQ(command.Str(), "LOOK HERE");
+    EXPECT_EQ(RowTextTrimmed(S(), 19), "older");
+    EXPECT_EQ(RowTextTrimmed(S(), 20), "=>look Here");
+    for (int c = 1; c <= 72; ++c) {
+        EXPECT_EQ(Foreground(S(), c, 20), 15) << c;
+        EXPECT_EQ(Background(S(), c, 20), 1) << c;
+    }
+    EXPECT_EQ(RowTextTrimmed(S(), 21), "");
+    EXPECT_EQ(Background(S(), 1, 21), 0);
+    EXPECT_EQ(TextAttribute(), 0x07) << "light grey on black after the command";
+}
+
+TEST_F(Editor, FileNameRowIsBlackThenWhiteOnGreen) {
+    host.Type("ab");
+    Text name;
+    EXPECT_THROW(ReadFileName(name), ScriptExhausted);
+    EXPECT_EQ(RowTextTrimmed(S(), 21), "=>ab");
+    for (int c = 1; c <= 72; ++c) {
+        bool typed = c == 3 || c == 4;
+        EXPECT_EQ(Foreground(S(), c, 21), typed ? 15 : 0) << c;
+        EXPECT_EQ(Background(S(), c, 21), 2) << c;
+    }
+    // After a redraw the whole row is white on green.
+    ScriptedHost redraw;
+    InstallHost(&redraw);
+    redraw.Type("abc").Key(8);
+    EXPECT_THROW(ReadFileName(name), ScriptExhausted);
+    EXPECT_EQ(RowTextTrimmed(S(), 21), "=>ab");
+    for (int c = 1; c <= 72; ++c) {
+        EXPECT_EQ(Foreground(S(), c, 21), 15) << c;
+        EXPECT_EQ(Background(S(), c, 21), 2) << c;
+    }
+}
+
+TEST_F(Editor, FileNameIsUpperCasedAndNeverEmpty) {
+    host.Enter().Command("pos1");
+    Text name;
+    ReadFileName(name);
+    EXPECT_EQ(name.Str(), "POS1");
+    EXPECT_EQ(RowTextTrimmed(S(), 20), "=>pos1");
+    EXPECT_EQ(Background(S(), 1, 20), 2);
+    EXPECT_EQ(Background(S(), 1, 21), 0);
+}
+
+TEST(SplitCommand, AtTheFirstBlank) {
+    struct Case {
+        const char* command;
+        const char* verb;
+        const char* phrase;
+    };
+    const Case cases[] = {
+        {"UZMI LAMPU", "UZMI", "LAMPU"},
+        {"UZMI  LAMPU", "UZMI", " LAMPU"},
+        {"UZMI", "UZMI", ""},
+        {"UZMI ", "UZMI", ""},
+        {" XYZ", "", "XYZ"},
+        {"UZMI RADNI STO ", "UZMI", "RADNI STO "},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        Text verb("old"), phrase("old");
+        SplitCommand(Text(c.command), verb, phrase);
+        EXPECT_EQ(verb.Str(), c.verb) << '"' << c.command << '"';
+        EXPECT_EQ(phrase.Str(), c.phrase) << '"' << c.command << '"';
+    }
+}
+
+TEST_F(Editor, HelpText) {
+    const char* const lines[] = {
+        "F1  - pomoc               F8  - ISPITAJ",
+        "F2  - ucitava poziciju    F9  - UZMI",
+        "F3  - snima poziciju      F10 - kraj",
+        "F4  - inventar            ESC - brise komandu",
+        "F5  - melodije OFF        TAB - dopunjava komandu",
+        "F6  - melodije ON         PgUp- gore",
+        "F7  - PRICAJ              PgDn- dole",
+    };
+    ShowHelp();
+    std::vector<std::string> window = MessageWindow(S());
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(window[4 + i], lines[i]) << i;
+    EXPECT_EQ(window[3], "");
+}
+
+}  // namespace
