@@ -1,0 +1,43 @@
+// The PC's attribute byte on a terminal: DOS colour numbers to ANSI ones,
+// how many colours the terminal gets, and which colour pair each
+// foreground/background combination uses.
+#pragma once
+
+#include <cstdint>
+
+// The ANSI colour for a DOS colour 0..15 (blue and red swap, cyan and
+// brown swap; 8..15 are the bright ones).
+int DosToAnsi(int dos);
+
+enum class ColourMode {
+    None,     // no colours: bold for bright, reverse for a coloured background
+    Eight,    // 8 colours: bold for bright foregrounds
+    Sixteen,  // 16 foregrounds as colours
+};
+
+ColourMode ChooseColourMode(bool hasColours, int colours, int pairs);
+
+// The number of colour pairs a mode uses, pair 0 included.
+int PairCount(ColourMode mode);
+
+// What the terminal is asked to show for one attribute byte. fg and bg are
+// ANSI colours, or -1 for the terminal's default (black background, and
+// light grey on black, which is pair 0).
+struct TerminalLook {
+    int pair = 0;
+    int fg = -1;
+    int bg = -1;
+    bool bold = false;
+    bool blink = false;
+    bool reverse = false;
+};
+
+TerminalLook LookOf(std::uint8_t attribute, ColourMode mode);
+
+// The colours of a pair, for init_pair; pair 0 is the terminal's default
+// (light grey on black).
+struct PairColours {
+    int fg = -1;
+    int bg = -1;
+};
+PairColours ColoursOfPair(int pair, ColourMode mode);

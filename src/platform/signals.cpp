@@ -1,0 +1,113 @@
+// Signal handlers: a flag and a byte down the self-pipe, or, for fatal
+// signals, the terminal restored by async-signal-safe calls.
+#include "platform/signals.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <pthread.h>
+#include <unistd.h>
+
+namespace {
+volatile sig_atomic_t quitSignal = 0;
+volatile sig_atomic_t suspendWanted = 0;
+volatile sig_atomic_t resizeWanted = 0;
+volatile sig_atomic_t resumedFlag = 0;
+
+int wakeWriteFd = -1;
+int ttyFd = -1;
+termios savedModes;
+bool haveModes = false;
+char restore[256];
+std::size_t restoreLength = 0;
+int stderrCopy = -1;
+
+constexpr int kWakeSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
+
+void Wake() {
+    int saved = errno;
+    if (wakeWriteFd >= 0) {
+        char byte = 1;
+        ssize_t ignored = write(wakeWriteFd, &byte, 1);
+        (void)ignored;
+    }
+    errno = saved;
+}
+
+void OnWakeSignal(int sig) {
+    switch (sig) {
+        case SIGTSTP: suspendWanted = 1; break;
+        case SIGWINCH: resizeWanted = 1; break;
+        case SIGCONT: resumedFlag = 1; break;
+        default: if (quitSignal == 0) quitSignal = sig; break;
+    }
+    Wake();
+}
+
+void OnFatalSignal(int sig) {
+    if (stderrCopy >= 0) dup2(stderrCopy, STDERR_FILENO);
+    if (ttyFd >= 0) {
+        if (haveModes) tcsetattr(ttyFd, TCSANOW, &savedModes);
+        if (restoreLength > 0) {
+            ssize_t ignored = write(ttyFd, restore, restoreLength);
+            (void)ignored;
+        }
+    }
+    signal(sig, SIG_DFL);
+    raise(sig);  // delivered with the default action once the handler returns
+}
+
+void Install(int sig, void (*handler)(int)) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    for (int other : kWakeSignals) sigaddset(&action.sa_mask, other);
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, nullptr);
+}
+}  // namespace
+
+void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes,
+                           const std::string& restoreBytes, int savedStderr) {
+    wakeWriteFd = wakeFd;
+    ttyFd = terminalFd;
+    savedModes = shellModes;
+    haveModes = terminalFd >= 0;
+    restoreLength = std::min(restoreBytes.size(), sizeof restore);
+    std::memcpy(restore, restoreBytes.data(), restoreLength);
+    stderrCopy = savedStderr;
+    for (int sig : kWakeSignals) Install(sig, OnWakeSignal);
+    for (int sig : kFatalSignals) Install(sig, OnFatalSignal);
+}
+
+PendingSignals TakePendingSignals() {
+    PendingSignals pending;
+    pending.quit = quitSignal;
+    if (suspendWanted) { suspendWanted = 0; pending.suspend = true; }
+    if (resizeWanted) { resizeWanted = 0; pending.resize = true; }
+    if (resumedFlag) { resumedFlag = 0; pending.resumed = true; }
+    return pending;
+}
+
+void StopProcess() {
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    raise(SIGTSTP);
+    // Continued: take Ctrl-Z ourselves again, and forget the SIGCONT that
+    // woke us, the caller redraws anyway.
+    Install(SIGTSTP, OnWakeSignal);
+    resumedFlag = 0;
+}
+
+void BlockHostSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kWakeSignals) sigaddset(&set, sig);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}

@@ -1,0 +1,35 @@
+// Signals while the terminal is in the game's hands. The handlers only note
+// the signal and wake the waiting host through a self-pipe; the host acts on
+// it at a safe point. Fatal signals restore the terminal with
+// async-signal-safe calls and then take their default course.
+#pragma once
+
+#include <termios.h>
+
+#include <string>
+
+// What the host has to do after a wake-up.
+struct PendingSignals {
+    int quit = 0;          // SIGINT, SIGTERM or SIGHUP: end the game
+    bool suspend = false;  // SIGTSTP: give the terminal back and stop
+    bool resize = false;   // SIGWINCH: the window changed size
+    bool resumed = false;  // SIGCONT: redraw, someone may have painted over us
+};
+
+// Called once after ncurses has started. `wakeFd` is the write end of the
+// host's self-pipe (non-blocking). For fatal signals: the terminal's fd, its
+// modes from before ncurses started, the bytes that leave the terminal's
+// special modes, and the saved stderr to put back.
+void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes,
+                           const std::string& restoreBytes, int savedStderr);
+
+// Takes the signals that arrived since the last call.
+PendingSignals TakePendingSignals();
+
+// Ctrl-Z: stops the process with the default action; returns once it is
+// continued (after `fg`).
+void StopProcess();
+
+// Blocks the signals the host handles in the calling thread (for threads
+// that libraries start, so that signals reach the main thread's wait).
+void BlockHostSignals();

@@ -1,0 +1,195 @@
+// TerminalHost: starting and ending ncurses, presenting the screen, resize
+// and suspend. Keys and waiting are in terminal_input.cpp.
+#include "platform/terminal_host.h"
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/curses_wide.h"
+#include "platform/final_screen.h"
+#include "platform/signals.h"
+#include "platform/speaker.h"
+#include "platform/terminal_draw.h"
+
+namespace {
+const char* Capability(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return nullptr;
+    return value;
+}
+
+// A capability without its padding ("$<5>"), for the fatal-signal handler,
+// which cannot call tputs.
+std::string WithoutPadding(const char* capability) {
+    std::string out;
+    if (capability == nullptr) return out;
+    for (const char* p = capability; *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            while (*p != '\0' && *p != '>') ++p;
+            if (*p == '\0') break;
+            continue;
+        }
+        out.push_back(*p);
+    }
+    return out;
+}
+
+void WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return;
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+bool Fits() { return LINES >= Screen::kRows && COLS >= Screen::kColumns; }
+}  // namespace
+
+TerminalHost::TerminalHost() {
+    terminalFd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : (isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
+    if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
+    if (newterm(nullptr, stdout, stdin) == nullptr) {
+        const char* term = std::getenv("TERM");
+        std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");
+        std::exit(1);
+    }
+    utf8 = LocaleIsUtf8();
+    cbreak();  // Ctrl-C and Ctrl-Z stay signals
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, TRUE);
+    nodelay(stdscr, TRUE);  // keys are read only after poll says they are there
+    set_escdelay(10);       // a lone Esc arrives at once
+    typeahead(-1);          // a pending key must not cut an update short
+    idlok(stdscr, TRUE);    // scroll with the terminal's own line delete and insert
+    scrollok(stdscr, FALSE);
+    curs_set(1);
+    colourMode = SetUpColours();
+    hasAlternateScreen = Capability("smcup") != nullptr && Capability("rmcup") != nullptr;
+
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) == 0) {
+        wakeRead = pipeFds[0];
+        wakeWrite = pipeFds[1];
+    }
+    QuietStderr();
+    std::string restore = WithoutPadding(Capability("sgr0")) + WithoutPadding(Capability("cnorm")) +
+                          WithoutPadding(Capability("rmkx")) + WithoutPadding(Capability("rmcup"));
+    InstallSignalHandlers(wakeWrite, terminalFd, shellModes, restore, savedStderr);
+    OpenSpeaker();
+    Resize();
+}
+
+// Libraries (the sound server's client above all) write warnings to stderr,
+// which is the terminal: while ncurses owns the screen they go nowhere.
+void TerminalHost::QuietStderr() {
+    if (savedStderr < 0) savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
+}
+
+void TerminalHost::RestoreStderr() {
+    if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
+}
+
+void TerminalHost::Present(const Screen& screen) {
+    shown = screen;
+    haveShown = true;
+    if (!tooSmall) Draw(false);
+}
+
+// Puts the cells that changed since the last draw into the window (all of
+// them after a resize) and lets ncurses send the difference.
+void TerminalHost::Draw(bool everything) {
+    if (!haveShown) return;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& cell = shown.At(column, row);
+            const Cell& old = drawn.At(column, row);
+            if (everything || !drawnValid || cell.ch != old.ch || cell.attr != old.attr)
+                DrawCell(row - 1, column - 1, cell, utf8, colourMode);
+        }
+    }
+    drawn = shown;
+    drawnValid = true;
+    int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
+    int y = shown.cursorY < 1 ? 1 : (shown.cursorY > Screen::kRows ? Screen::kRows : shown.cursorY);
+    wmove(stdscr, y - 1, x - 1);
+    wrefresh(stdscr);
+}
+
+// The window changed size (or came back from a suspension): take the new
+// size and repaint everything from the last presented screen.
+void TerminalHost::Resize() {
+    winsize size{};
+    if (terminalFd >= 0 && ioctl(terminalFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+        resize_term(size.ws_row, size.ws_col);
+    tooSmall = !Fits();
+    werase(stdscr);
+    clearok(curscr, TRUE);
+    drawnValid = false;
+    if (tooSmall) {
+        DrawTooSmallNotice();
+        wrefresh(stdscr);
+    } else if (haveShown) {
+        Draw(true);
+    } else {
+        wrefresh(stdscr);
+    }
+}
+
+// Ctrl-Z: the terminal goes back to the shell until `fg`.
+void TerminalHost::Suspend() {
+    endwin();
+    RestoreStderr();
+    StopProcess();
+    QuietStderr();
+    Resize();  // the first refresh after endwin takes the terminal back
+}
+
+void TerminalHost::HandleSignals() {
+    PendingSignals pending = TakePendingSignals();
+    if (pending.quit != 0) Finish(128 + pending.quit, pending.quit != SIGHUP, nullptr);
+    if (pending.suspend) Suspend();
+    if (pending.resize || pending.resumed) Resize();
+}
+
+void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz); }
+void TerminalHost::StopTone() { SetSpeakerFrequency(0); }
+
+Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
+
+std::uint32_t TerminalHost::RandomSeed() {
+    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+void TerminalHost::Halt(int code) { Finish(code, true, nullptr); }
+
+// Gives the terminal back, leaves the last screen in the normal screen and
+// ends the program.
+void TerminalHost::Finish(int code, bool printScreen, const char* message) {
+    SetSpeakerFrequency(0);
+    if (haveShown && !tooSmall) Draw(false);
+    endwin();
+    CloseSpeaker();  // before stderr comes back: the sound libraries talk on closing
+    RestoreStderr();
+    if (printScreen && haveShown && hasAlternateScreen) {
+        std::fflush(stdout);
+        WriteAll(STDOUT_FILENO, RenderFinalScreen(shown, utf8, colourMode));
+    }
+    if (message != nullptr) std::fprintf(stderr, "tarven: %s\n", message);
+    std::exit(code);
+}

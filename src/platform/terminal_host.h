@@ -1,0 +1,55 @@
+// The machine the game runs on when played: the terminal through ncursesw,
+// the speaker through SDL2 audio, the steady clock, and the signals that
+// come with a terminal.
+#pragma once
+
+#include <termios.h>
+
+#include <deque>
+
+#include "console/host.h"
+#include "console/screen.h"
+#include "platform/colours.h"
+
+class TerminalHost : public Host {
+public:
+    // Takes the terminal over (after setlocale). Ends the program with a
+    // message if the terminal cannot be used.
+    TerminalHost();
+
+    void Present(const Screen& screen) override;
+    KeyEvent ReadKey() override;
+    void StartTone(unsigned hz) override;
+    void StopTone() override;
+    Clock::time_point Now() override;
+    void SleepUntil(Clock::time_point deadline) override;
+    std::uint32_t RandomSeed() override;
+    [[noreturn]] void Halt(int code) override;
+
+private:
+    void Draw(bool everything);
+    void Resize();
+    void Suspend();
+    void HandleSignals();
+    void TakeCursesKeys();
+    void CheckEndOfInput(short events);
+    short Wait(bool watchTerminal, const struct timespec* timeout);
+    void QuietStderr();
+    void RestoreStderr();
+    [[noreturn]] void Finish(int code, bool printScreen, const char* message);
+
+    Screen shown;            // the screen as the game last presented it
+    Screen drawn;            // what the ncurses window holds of it
+    bool haveShown = false;
+    bool drawnValid = false;
+    bool tooSmall = false;
+    bool utf8 = true;
+    bool hasAlternateScreen = false;
+    ColourMode colourMode = ColourMode::None;
+    int terminalFd = -1;     // where the terminal's modes live
+    termios shellModes{};
+    int wakeRead = -1;       // the self-pipe the signal handlers write to
+    int wakeWrite = -1;
+    int savedStderr = -1;
+    std::deque<KeyEvent> keys;  // typed keys not yet given to the game
+};

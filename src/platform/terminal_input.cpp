@@ -1,0 +1,103 @@
+// TerminalHost: reading keys and sleeping. Both block in ppoll on the
+// terminal and the signal self-pipe, so waiting costs no CPU and a signal or
+// a resize is handled at once, also in the middle of a delay.
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/curses_wide.h"
+#include "platform/keys.h"
+#include "platform/terminal_host.h"
+
+namespace {
+timespec ToTimespec(Host::Clock::duration d) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
+    if (ns < 0) ns = 0;
+    timespec ts;
+    ts.tv_sec = static_cast<time_t>(ns / 1000000000);
+    ts.tv_nsec = static_cast<long>(ns % 1000000000);
+    return ts;
+}
+}  // namespace
+
+// Waits for the self-pipe and, if asked, the terminal's input; empties the
+// pipe. Gives the terminal's poll events (0 when it was not the reason).
+short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
+    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+    int n = ppoll(fds, watchTerminal ? 2 : 1, timeout, nullptr);
+    if (n <= 0) return 0;
+    if (fds[0].revents != 0) {
+        char buffer[64];
+        while (read(wakeRead, buffer, sizeof buffer) > 0) {
+        }
+    }
+    return watchTerminal ? fds[1].revents : 0;
+}
+
+// Moves every key ncurses can give without waiting into our own queue; keys
+// that the PC keyboard has no code for are dropped here.
+void TerminalHost::TakeCursesKeys() {
+    for (;;) {
+        wint_t ch = 0;
+        int status = wget_wch(stdscr, &ch);
+        if (status == ERR) return;
+        TranslatedKey key = TranslateKey(status == KEY_CODE_YES, static_cast<unsigned>(ch));
+        if (key.action == KeyAction::Resize) {
+            Resize();
+        } else if (key.action == KeyAction::Deliver) {
+            keys.push_back(key.event);
+        }
+    }
+}
+
+// The terminal's fd woke us although ncurses had no key for us. A hang-up
+// on a terminal or pipe with nothing left to read is the end of input (the
+// terminal went away, or the pipe's writer finished); a file or /dev/null
+// is always readable, so there the end is when ncurses gets nothing.
+void TerminalHost::CheckEndOfInput(short events) {
+    if (events & POLLNVAL) Finish(1, false, "the terminal is gone");
+    bool terminal = isatty(STDIN_FILENO) != 0;
+    if (events & (POLLHUP | POLLERR)) {
+        int waiting = 0;
+        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0) return;  // take the rest first
+        Finish(1, !terminal, terminal ? "the terminal is gone" : "end of input");
+    }
+    struct stat info {};
+    bool stream = terminal || (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)));
+    if (stream) return;  // bytes have come; ncurses takes them as keys once they are complete
+    TakeCursesKeys();
+    if (keys.empty()) Finish(1, true, "end of input");
+}
+
+KeyEvent TerminalHost::ReadKey() {
+    for (;;) {
+        HandleSignals();
+        if (!tooSmall) {
+            TakeCursesKeys();
+            if (!keys.empty()) {
+                KeyEvent key = keys.front();
+                keys.pop_front();
+                return key;
+            }
+        }
+        // While the window is too small the game waits: keys stay queued.
+        short events = Wait(!tooSmall, nullptr);
+        if (events != 0 && !tooSmall) CheckEndOfInput(events);
+    }
+}
+
+// Sleeps to the deadline. Keys typed meanwhile stay in the terminal's queue
+// for the next ReadKey.
+void TerminalHost::SleepUntil(Clock::time_point deadline) {
+    for (;;) {
+        HandleSignals();
+        Clock::time_point now = Clock::now();
+        if (now >= deadline) return;
+        timespec timeout = ToTimespec(deadline - now);
+        Wait(false, &timeout);
+    }
+}

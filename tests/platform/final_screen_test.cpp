@@ -1,0 +1,59 @@
+// The last screen printed into the normal screen after the game ends.
+#include "platform/final_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/curses_wide.h"
+
+#include <term.h>
+
+namespace {
+void Put(Screen& screen, int column, int row, const std::string& text, std::uint8_t attr) {
+    for (char c : text) screen.At(column++, row) = Cell{static_cast<std::uint8_t>(c), attr};
+}
+}  // namespace
+
+TEST(FinalScreen, RowsReachTheLastTextAndTheCursor) {
+    Screen screen;
+    EXPECT_EQ(FinalScreenRows(screen), 0);  // blank, cursor at the top
+
+    Put(screen, 1, 7, "VELOR", 0x0E);       // a banner on rows 1..7, cursor below it
+    screen.cursorX = 1;
+    screen.cursorY = 8;
+    EXPECT_EQ(FinalScreenRows(screen), 7);
+
+    screen.cursorX = 5;                     // text left of the cursor on its row
+    EXPECT_EQ(FinalScreenRows(screen), 8);
+
+    screen.cursorX = 1;
+    screen.cursorY = 12;                    // the cursor further down keeps the blank rows
+    EXPECT_EQ(FinalScreenRows(screen), 11);
+
+    screen.At(1, 25) = Cell{' ', 0x70};     // a coloured blank counts as shown
+    EXPECT_EQ(FinalScreenRows(screen), 25);
+}
+
+TEST(FinalScreen, PrintsColoursThroughTerminfoAndTrimsPlainBlanks) {
+    int error = 0;
+    ASSERT_EQ(setupterm("xterm", -1, &error), OK) << "no terminfo entry for xterm";
+    Screen screen;
+    Put(screen, 1, 1, "AB", 0x04);            // red: ANSI 1
+    Put(screen, 4, 1, std::string(1, static_cast<char>(201)), 0x07);
+    Put(screen, 1, 2, "C", 0x1E);             // yellow on blue: bold, ANSI 3 on 4
+    screen.cursorY = 3;
+
+    std::string out = RenderFinalScreen(screen, true, ColourMode::Eight);
+    const std::string sgr0 = tigetstr("sgr0");
+    const std::string red = tparm(tigetstr("setaf"), 1, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::string yellow = tparm(tigetstr("setaf"), 3, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::string blue = tparm(tigetstr("setab"), 4, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::string bold = tigetstr("bold");
+    EXPECT_EQ(out, sgr0 + red + "AB" + sgr0 + " \xE2\x95\x94\n" +  // ╔ in default colours, then nothing
+                       sgr0 + bold + yellow + blue + "C" + sgr0 + "\n");
+
+    std::string ascii = RenderFinalScreen(screen, false, ColourMode::Eight);
+    EXPECT_NE(ascii.find(" +\n"), std::string::npos);  // the corner as ASCII
+    del_curterm(cur_term);
+}
