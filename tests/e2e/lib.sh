@@ -85,16 +85,19 @@ run_game() { send "$* ; echo EXIT=\$?" Enter; }
 
 exit_code() { screen_text | sed -n 's/^EXIT=\([0-9]*\)$/\1/p' | tail -1; }
 
-# The terminal must be back as the shell had it: line editing and echo on,
-# the normal screen, the cursor shown, the keypad in its normal mode.
+# The terminal is given back: no alternate screen, the cursor shown, the
+# keypad in normal mode, and a sane tty. The answer of stty is awaited by a
+# marker that the typed command does not hold (its own echo contains
+# "icanon", so a look between clear and stty's answer would find no modes).
 check_terminal_given_back() {
     [ "$(pane_flag alternate_on)" = 0 ] || fail "the alternate screen is still on"
     [ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor is hidden"
     [ "$(pane_flag keypad_cursor_flag)" = 0 ] || fail "the keypad is still in application mode"
-    send "clear; stty -a | tr ' ' '\\n' | grep -Ex -- '-?(icanon|echo|icrnl|opost)' | tr '\\n' ' '; echo" Enter
-    wait_for 'icanon' 5 || fail "stty did not answer"
-    local modes
-    modes=$(screen_text | grep -E 'icanon')
+    local modes mode
+    modeChecks=$((${modeChecks:-0} + 1))
+    send "clear; echo \"MO\"\"DES $modeChecks: \$(stty -a | tr ' ' '\\n' | grep -Ex -- '-?(icanon|echo|icrnl|opost)' | tr '\\n' ' ')\"" Enter
+    wait_for "^MODES $modeChecks: " 5 || fail "stty did not answer"
+    modes=$(screen_text | grep "^MODES $modeChecks: ")
     for mode in icanon echo icrnl opost; do
         echo " $modes " | grep -q -- " $mode " || fail "terminal mode $mode was not restored: $modes"
     done
