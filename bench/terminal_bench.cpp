@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "support/scripted_host.h"
@@ -24,13 +25,17 @@ const char* Binary() {
     return path != nullptr ? path : TARVEN_BINARY_PATH;
 }
 
-// A directory of its own, so that no position file of a player is touched.
+// A directory of its own, removed at exit, so that no position file of a
+// player is touched.
+char workDirectory[] = "/tmp/tarven-bench-XXXXXX";
+
 const char* WorkDirectory() {
-    static std::string dir = [] {
-        char name[] = "/tmp/tarven-bench-XXXXXX";
-        return std::string(mkdtemp(name) != nullptr ? name : "/tmp");
+    static const char* dir = [] {
+        if (mkdtemp(workDirectory) == nullptr) return "/tmp";
+        std::atexit([] { std::filesystem::remove_all(workDirectory); });
+        return static_cast<const char*>(workDirectory);
     }();
-    return dir.c_str();
+    return dir;
 }
 
 // The last word of the title screen's row 24, as the game itself draws it.
@@ -50,11 +55,12 @@ struct Child {
 Child Spawn(const char* term) {
     Child child;
     winsize size{25, 80, 0, 0};
+    const char* directory = WorkDirectory();  // made once, by the parent
     child.pid = forkpty(&child.fd, nullptr, nullptr, &size);
     if (child.pid == 0) {
         setenv("TERM", term, 1);
         setenv("LC_ALL", "C.UTF-8", 1);
-        if (chdir(WorkDirectory()) != 0) _exit(126);
+        if (chdir(directory) != 0) _exit(126);
         execl(Binary(), "tarven", static_cast<char*>(nullptr));
         _exit(127);
     }
