@@ -20,16 +20,11 @@ constexpr float kAmplitude = 0.25f * 32767.0f;
 constexpr float kSlewPerSample = 2.0f * kAmplitude / 6.0f;
 
 std::atomic<unsigned> frequency{0};
-
-// Where the device is. The opener thread moves Opening to Open or Silent;
-// everything else happens on the game's thread.
-enum class DeviceState { Closed, Opening, Open, Silent };
-std::atomic<DeviceState> state{DeviceState::Closed};
 SDL_Thread* opener = nullptr;  // an SDL thread, so that SDL frees its thread-local state
-SDL_AudioDeviceID device = 0;  // written by the opener before it publishes Open
+SDL_AudioDeviceID device = 0;
+bool sdlStarted = false;
 
-// State of the callback's thread only; the opener resets it before each
-// open, while no callback runs.
+// State of the callback's thread only.
 double phase = 0.0;  // 0..1 through the current period
 float level = 0.0f;  // the output, following the square wave's target
 
@@ -56,18 +51,12 @@ void FillBuffer(void*, Uint8* stream, int length) {
 // SDL's messages would land on the game's screen: they go nowhere.
 void DiscardLog(void*, int, SDL_LogPriority, const char*) {}
 
-// Runs on the opener thread: starts SDL's audio and opens the device,
-// playing at once (silence until a frequency is set).
 int OpenDevice(void*) {
     BlockHostSignals();  // SDL's threads inherit this; signals go to the game
     SDL_LogSetOutputFunction(DiscardLog, nullptr);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    phase = 0.0;
-    level = 0.0f;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        state.store(DeviceState::Silent, std::memory_order_release);
-        return 0;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
+    sdlStarted = true;
     SDL_AudioSpec want;
     SDL_zero(want);
     want.freq = kSampleRate;
@@ -79,25 +68,24 @@ int OpenDevice(void*) {
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // opens paused
     if (device != 0) {
         SDL_PauseAudioDevice(device, 0);
-        state.store(DeviceState::Open, std::memory_order_release);
     } else {
         // No device: the game runs silent. Stopping the audio subsystem also
         // stops its device-watching thread, which would wake ten times a second.
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        state.store(DeviceState::Silent, std::memory_order_release);
     }
     return 0;
 }
+}  // namespace
 
-void StartOpener() {
-    state.store(DeviceState::Opening, std::memory_order_relaxed);
+void OpenSpeaker() {
+    if (opener != nullptr || sdlStarted) return;
     opener = SDL_CreateThread(OpenDevice, "speaker", nullptr);
-    if (opener == nullptr) state.store(DeviceState::Silent, std::memory_order_relaxed);
 }
 
-// Closes the device and SDL's audio with it, so that none of their threads
-// is left running. Only once the opener has finished.
-void CloseDevice() {
+void SetSpeakerFrequency(unsigned hz) { frequency.store(hz, std::memory_order_relaxed); }
+
+void CloseSpeaker() {
+    frequency.store(0, std::memory_order_relaxed);
     if (opener != nullptr) {
         SDL_WaitThread(opener, nullptr);
         opener = nullptr;
@@ -105,50 +93,17 @@ void CloseDevice() {
     if (device != 0) {
         SDL_CloseAudioDevice(device);
         device = 0;
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
-}
-}  // namespace
-
-void OpenSpeaker() {
-    if (state.load(std::memory_order_acquire) == DeviceState::Closed && opener == nullptr) StartOpener();
-}
-
-void SetSpeakerFrequency(unsigned hz) { frequency.store(hz, std::memory_order_relaxed); }
-
-bool RestSpeaker() {
-    if (frequency.load(std::memory_order_relaxed) != 0) return false;
-    DeviceState now = state.load(std::memory_order_acquire);
-    if (now == DeviceState::Opening) return false;  // not yet: the opener is still at work
-    if (now == DeviceState::Open) {
-        CloseDevice();
-        state.store(DeviceState::Closed, std::memory_order_relaxed);
+    if (sdlStarted) {
+        SDL_Quit();
+        sdlStarted = false;
     }
-    return true;
-}
-
-void WakeSpeaker() {
-    if (state.load(std::memory_order_acquire) != DeviceState::Closed) return;
-    if (opener != nullptr) {  // a finished opener from before
-        SDL_WaitThread(opener, nullptr);
-        opener = nullptr;
-    }
-    StartOpener();
-}
-
-void CloseSpeaker() {
-    frequency.store(0, std::memory_order_relaxed);
-    CloseDevice();  // waits for an opener still at work
-    state.store(DeviceState::Silent, std::memory_order_relaxed);
-    SDL_Quit();
 }
 
 #else  // no SDL2: a silent speaker
 
 void OpenSpeaker() {}
 void SetSpeakerFrequency(unsigned) {}
-bool RestSpeaker() { return true; }
-void WakeSpeaker() {}
 void CloseSpeaker() {}
 
 #endif
