@@ -7,9 +7,9 @@ constexpr int kLightGrey = 7;
 
 int Foregrounds(ColourMode mode) { return mode == ColourMode::Sixteen ? 16 : 8; }
 
-// Pair numbers run background-major; light grey on black and black on black
-// trade places so that the commonest combination is pair 0, the one
-// terminfo fixes to the default colours.
+// With 8 colours, pair numbers run background-major; light grey on black and
+// black on black trade places so that the commonest combination is pair 0,
+// the one terminfo fixes to the default colours (plain xterm has only 64).
 int SwapWithZero(int pair) {
     if (pair == kLightGrey) return 0;
     if (pair == 0) return kLightGrey;
@@ -31,7 +31,7 @@ ColourMode ChooseColourMode(bool hasColours, int colours, int pairs) {
 
 int PairCount(ColourMode mode) {
     switch (mode) {
-        case ColourMode::Sixteen: return 16 * 8;
+        case ColourMode::Sixteen: return 16 * 8 + 1;  // pair 0 left to the terminal
         case ColourMode::Eight: return 8 * 8;
         default: return 1;
     }
@@ -39,6 +39,12 @@ int PairCount(ColourMode mode) {
 
 PairColours ColoursOfPair(int pair, ColourMode mode) {
     if (mode == ColourMode::None || pair <= 0 || pair >= PairCount(mode)) return {};
+    if (mode == ColourMode::Sixteen) {
+        // Pairs to spare: every combination is explicit, black included, so
+        // the screen is black on a light-themed terminal too.
+        int combined = pair - 1;
+        return {DosToAnsi(combined % 16), DosToAnsi(combined / 16)};
+    }
     int combined = SwapWithZero(pair);
     int fg = combined % Foregrounds(mode);
     int bg = combined / Foregrounds(mode);
@@ -59,7 +65,7 @@ TerminalLook LookOf(std::uint8_t attribute, ColourMode mode) {
         look.bold = fg >= 8;
         fg &= 7;
     }
-    look.pair = SwapWithZero(bg * Foregrounds(mode) + fg);
+    look.pair = mode == ColourMode::Sixteen ? bg * 16 + fg + 1 : SwapWithZero(bg * Foregrounds(mode) + fg);
     PairColours colours = ColoursOfPair(look.pair, mode);
     look.fg = colours.fg;
     look.bg = colours.bg;

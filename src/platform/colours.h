@@ -21,8 +21,9 @@ ColourMode ChooseColourMode(bool hasColours, int colours, int pairs);
 int PairCount(ColourMode mode);
 
 // What the terminal is asked to show for one attribute byte. fg and bg are
-// ANSI colours, or -1 for the terminal's default (black background, and
-// light grey on black, which is pair 0).
+// ANSI colours, or -1 for the terminal's default: with 8 colours the black
+// background, and light grey on black, which is pair 0; with 16 colours
+// every combination has explicit colours in pairs 1..128.
 struct TerminalLook {
     int pair = 0;
     int fg = -1;
@@ -35,7 +36,7 @@ struct TerminalLook {
 TerminalLook LookOf(std::uint8_t attribute, ColourMode mode);
 
 // The colours of a pair, for init_pair; pair 0 is the terminal's default
-// (light grey on black).
+// (light grey on black with 8 colours, unused with 16).
 struct PairColours {
     int fg = -1;
     int bg = -1;

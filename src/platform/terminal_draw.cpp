@@ -58,15 +58,17 @@ ColourMode SetUpColours() {
     if (!has_colors() || start_color() == ERR) return ColourMode::None;
     ColourMode mode = ChooseColourMode(true, COLORS, COLOR_PAIRS);
     if (mode == ColourMode::None) return mode;
-    // Pair 0 is the terminal's default colours and stands for light grey on
-    // black; a black background is the default background throughout, so
-    // that the game's black matches the terminal's own.
+    // With 8 colours pair 0 is the terminal's default colours and stands for
+    // light grey on black, and a black background is the default background;
+    // with 16 colours every pair is explicit.
     bool defaultsUsable = use_default_colors() == OK;
     for (int pair = 1; pair < PairCount(mode); ++pair) {
         PairColours colours = ColoursOfPair(pair, mode);
         int bg = colours.bg < 0 && !defaultsUsable ? COLOR_BLACK : colours.bg;
         init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(bg));
     }
+    // What erasing leaves (a resize, the too-small notice): light grey on black.
+    bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(LookOf(0x07, mode).pair));
     return mode;
 }
 

@@ -65,9 +65,12 @@ for t in $TERMS; do
     line_look=$(look_at 21)
     room_look=$(look_at "$(row_of '^Nalazite se u svojoj sobi')")
     colours=$(tput -T "$t" colors 2>/dev/null) || colours=-1
+    # Black is explicit with 16 colours or more; with 8 it is the default
+    # background, since plain xterm's 64 pairs leave no pair to spare.
+    if [ "$colours" -ge 16 ]; then black=0; else black=default; fi
     if [ "$colours" -ge 8 ]; then
         case "$line_look" in *"bg=4 "*) ;; *) fail "$t: the command line is not on blue: $line_look" ;; esac
-        case "$room_look" in "fg=11 bg=default "*) ;; *) fail "$t: the room is not yellow on black: $room_look" ;; esac
+        case "$room_look" in "fg=11 bg=$black "*) ;; *) fail "$t: the room is not yellow on black: $room_look" ;; esac
     else
         case "$line_look" in *"rev=1") ;; *) fail "$t: the command line does not stand out: $line_look" ;; esac
         case "$room_look" in *"bold=1 rev=0") ;; *) fail "$t: the room text is not bold, or is reversed: $room_look" ;; esac
@@ -106,7 +109,7 @@ for t in $TERMS; do
     wait_for '^Zao mi je\. Ne razumem "ABC"\.' 5 || fail "$t: Enter as ^M did not submit ABC"
     # Replies are brown: ANSI yellow without bold, plain text without colours.
     reply_look=$(look_at "$(row_of '^Zao mi je\. Ne razumem "ABC"')")
-    if [ "$colours" -ge 8 ]; then expected="fg=3 bg=default bold=0 rev=0"
+    if [ "$colours" -ge 8 ]; then expected="fg=3 bg=$black bold=0 rev=0"
     else expected="fg=default bg=default bold=0 rev=0"; fi
     [ "$reply_look" = "$expected" ] || fail "$t: the reply looks $reply_look, expected $expected"
     echo "ok: $t: Backspace as ^H, Enter as ^M; the reply is $reply_look"
