@@ -24,7 +24,6 @@ constexpr std::uint8_t Home = 71, End = 79, Insert = 82, Delete = 83;
 // resets the screen, the attribute, the keyboard and the clock, and makes
 // `host` the machine. The attribute found at start is light grey on black.
 void InstallHost(Host* host);
-Host* CurrentHost();
 
 // The in-memory screen, for hosts and tests to look at.
 const Screen& CurrentScreen();

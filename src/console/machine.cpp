@@ -69,7 +69,6 @@ void InstallHost(Host* newHost) {
     ResetClock();
 }
 
-Host* CurrentHost() { return host; }
 const Screen& CurrentScreen() { return screen; }
 
 void SetTextColor(int n) {

@@ -18,6 +18,18 @@ constexpr ExitList kExitLists[] = {
     {16, "zapad."},
 };
 
+bool IsTunnelRoom(int room) {
+    switch (room) {
+        case 2: case 5: case 6: case 7: case 8: case 9: case 10:
+        case 11: case 12: case 13: case 15: case 16: case 21: case 23:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool FlashlightOn() { return objectTable[Noun::BaterijskuLampu].active != 0; }
+
 void DescribeOwnText(int room, bool lit) {
     switch (room) {
         case 1:
@@ -51,18 +63,6 @@ void DescribeOwnText(int room, bool lit) {
     }
 }
 }  // namespace
-
-bool IsTunnelRoom(int room) {
-    switch (room) {
-        case 2: case 5: case 6: case 7: case 8: case 9: case 10:
-        case 11: case 12: case 13: case 15: case 16: case 21: case 23:
-            return true;
-        default:
-            return false;
-    }
-}
-
-bool FlashlightOn() { return objectTable[Noun::BaterijskuLampu].active != 0; }
 
 void DescribeRoom(int room) {
     bool lit = FlashlightOn();

@@ -4,9 +4,6 @@
 
 #include <cstdint>
 
-bool IsTunnelRoom(int room);
-bool FlashlightOn();
-
 // Prints the description of a room through ShowMessage, in the colour the
 // caller set.
 void DescribeRoom(int room);

@@ -40,7 +40,6 @@ std::vector<ToneSpan> ScriptedHost::Tones() const {
 
 void ScriptedHost::Present(const Screen& screen) {
     lastPresented = screen;
-    ++presents;
 }
 
 KeyEvent ScriptedHost::ReadKey() {

@@ -45,7 +45,6 @@ public:
     long long NowMs() const;
     const std::vector<ToneEvent>& ToneLog() const { return toneLog; }
     std::vector<ToneSpan> Tones() const;  // the log as spans, stops removed
-    int PresentCount() const { return presents; }
     // Screen as last presented (the console's own screen is CurrentScreen()).
     const Screen& LastPresented() const { return lastPresented; }
     // Called on every key read with the virtual time; tests may hook it.
@@ -69,7 +68,6 @@ private:
     Clock::time_point now;
     std::vector<ToneEvent> toneLog;
     Screen lastPresented;
-    int presents = 0;
 };
 
 struct GameResult {
