@@ -1,0 +1,22 @@
+// The program's own options (those that start with "--"), taken off the
+// command line before the game sees the rest: /bz and position names stay
+// the game's, handled left to right.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Options {
+    bool plain = false;        // --plain: lines of text instead of the full screen
+    bool fast = false;         // --fast: no pauses, no melodies
+    std::string transcript;    // --transcript FILE: append the plain lines to FILE
+    std::vector<const char*> gameArguments;  // argv[0], then what the game handles
+};
+
+// Parses argv into options. Returns -1 when the game should start; else the
+// exit code of an option that ends the program at once (--help, --version:
+// 0, written to stdout; a mistake: 2, written to stderr with a hint).
+int ParseOptions(int argc, char** argv, Options& options);
+
+// The text --help prints.
+std::string UsageText(const char* program);
