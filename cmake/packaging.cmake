@@ -1,0 +1,75 @@
+# Installation like a Debian game, and the .deb that CPack makes from it.
+#
+#   cmake --install build --prefix /usr        (DESTDIR=... for a staged tree)
+#   cd build && cpack -G DEB                   (tarven_<version>-<release>_<arch>.deb)
+#
+# The files: the game in games/ (Debian's place for games: ordinary users
+# have /usr/games on their PATH), its man page in section 6, a menu entry
+# with icons, the README, and a small launcher in libexec/ that the menu
+# entry runs so that positions saved from the menu land in the player's
+# data directory instead of wherever the menu happened to start the game.
+include(GNUInstallDirs)
+
+set(TARVEN_GAMES_DIR games CACHE STRING "Where the game is installed, under the prefix")
+set(TARVEN_DEB_RELEASE 1 CACHE STRING "Debian revision of the package")
+set(TARVEN_MAINTAINER "tarven maintainers <maintainers@users.noreply.c-seed-8e194060.example>"
+    CACHE STRING "Maintainer field of the package")
+
+set(packaging_source ${PROJECT_SOURCE_DIR}/packaging)
+set(packaging_build ${PROJECT_BINARY_DIR}/packaging)
+set(TARVEN_LAUNCHER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/tarven)
+file(RELATIVE_PATH TARVEN_LAUNCHER_TO_GAME /${TARVEN_LAUNCHER_DIR} /${TARVEN_GAMES_DIR}/tarven)
+
+configure_file(${packaging_source}/tarven.6.in ${packaging_build}/tarven.6 @ONLY)
+configure_file(${packaging_source}/tarven-menu.in ${packaging_build}/tarven-menu @ONLY)
+
+# Symbols bound at load time and the relocations read-only afterwards, as
+# Debian builds its own packages.
+target_link_options(tarven PRIVATE LINKER:-z,relro,-z,now)
+install(TARGETS tarven RUNTIME DESTINATION ${TARVEN_GAMES_DIR})
+install(PROGRAMS ${packaging_build}/tarven-menu DESTINATION ${TARVEN_LAUNCHER_DIR})
+install(FILES ${packaging_build}/tarven.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${packaging_source}/tarven-48x48.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
+        RENAME tarven.png)
+install(FILES ${packaging_source}/tarven.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_source}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The menu entry names the launcher by its absolute path, which is known
+# only at install time (`cmake --install --prefix`, CPack's own prefix).
+set(desktop_template ${packaging_source}/tarven.desktop.in)
+configure_file(${packaging_source}/install-desktop-entry.cmake.in
+               ${packaging_build}/install-desktop-entry.cmake @ONLY)
+install(SCRIPT ${packaging_build}/install-desktop-entry.cmake)
+
+# The Debian package.
+set(CPACK_PACKAGE_NAME tarven)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the tarven developers")
+set(CPACK_PACKAGE_CONTACT "${TARVEN_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text adventure in Serbian for the terminal")
+# Lines of the long description as they stand in the control file.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Misterija TARVEN-a is a text adventure in Serbian (plain ASCII, no"
+  "diacritics) on an 80 x 25 colour text screen, with melodies on the sound"
+  "card. You start in your own room; somewhere under the floor, the sewer"
+  "tunnels lead to the premises of the VELOR bulletin board."
+  "Commands are a verb and an object, typed in a one-line editor with TAB"
+  "completion and function-key shortcuts.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TARVEN_DEB_RELEASE})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVEN_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The staged tree gets what Debian wants of a package: the man page and the
+# changelog compressed (CPACK_TARVEN_* reach the CPack run).
+configure_file(${packaging_source}/changelog.Debian.in ${packaging_build}/changelog.Debian @ONLY)
+set(CPACK_TARVEN_CHANGELOG ${packaging_build}/changelog.Debian)
+set(CPACK_TARVEN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
+set(CPACK_TARVEN_MANDIR ${CMAKE_INSTALL_MANDIR})
+set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/finish-deb-tree.cmake)
+include(CPack)
