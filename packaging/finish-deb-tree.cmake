@@ -10,7 +10,7 @@ if(NOT EXISTS "${man_page}" OR NOT IS_DIRECTORY "${doc_dir}")
 endif()
 find_program(GZIP gzip REQUIRED)
 
-file(COPY_FILE "${CPACK_TARVEN_CHANGELOG}" "${doc_dir}/changelog.Debian")
+configure_file("${CPACK_TARVEN_CHANGELOG}" "${doc_dir}/changelog.Debian" COPYONLY)
 foreach(file "${man_page}" "${doc_dir}/changelog.Debian")
   execute_process(COMMAND "${GZIP}" -9nf "${file}" RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
