@@ -4,7 +4,7 @@
 
 #include "console/console.h"
 #include "console/logos.h"
-#include "shell/screen_art.h"
+#include "shell/banner.h"
 
 namespace {
 // '#' is █, '[' is ▌ and ']' is ▐, '-' is ─.

@@ -5,8 +5,8 @@
 
 #include "console/console.h"
 #include "console/editor.h"
-#include "saves/positions.h"
-#include "shell/screen_art.h"
+#include "saves/load.h"
+#include "shell/title.h"
 #include "shell/turn.h"
 #include "shell/verbs.h"
 #include "world/game_state.h"

@@ -5,7 +5,7 @@
 #include "console/console.h"
 #include "console/layout.h"
 #include "console/logos.h"
-#include "shell/screen_art.h"
+#include "shell/title.h"
 
 namespace {
 constexpr char kMedium = static_cast<char>(177);  // ▒
