@@ -8,8 +8,10 @@ void SayNotHere() { ShowMessage("Ovde? Jok."); }
 
 void SayAlreadyHave() { ShowMessage("To vec imas..."); }
 
+void SayNotCarried() { ShowMessage("To nemas."); }
+
 // Nothing can ever be put down, whatever the phrase and the room.
-void DoDrop(Text, std::int16_t) { ShowMessage("Bolje ne bacaj. Sta ako ti zatreba?"); }
+void DoDrop(const Text&) { ShowMessage("Bolje ne bacaj. Sta ako ti zatreba?"); }
 
 // The header, then the noun of every carried record in table order.
 void ShowInventory() {

@@ -229,7 +229,10 @@ TEST(FinaleHandOver, FigureColumns) {
         RecordingHost host;
         FreshWorld(host, "");
         try {
-            DoExamine(c.noun, 3, c.score, c.moves);
+            room = 3;
+            score = c.score;
+            moves = c.moves;
+            DoExamine(c.noun);
         } catch (const HaltSignal&) {
         } catch (const ScriptExhausted&) {
         }

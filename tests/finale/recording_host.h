@@ -59,7 +59,7 @@ inline FinaleOutcome PlayFinale(RecordingHost& host, bool melodies, std::int16_t
     soundOn = melodies;
     FinaleOutcome outcome;
     try {
-        RunFinale(finalScore, finalMoves);
+        RunFinale(Points(finalScore), Moves(finalMoves));
     } catch (const HaltSignal& h) {
         outcome.halted = true;
         outcome.exitCode = h.code;
