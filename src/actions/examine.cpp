@@ -8,6 +8,7 @@
 #include "console/sound.h"
 #include "console/tally.h"
 #include "finale/finale.h"
+#include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"
 #include "world/rooms.h"
@@ -25,7 +26,7 @@ void DescribeFixed(int record, int itsRoom) {
 
 // True when the player has the record's object; else the not-carried reply.
 bool IsCarried(int record) {
-    if (objectTable[record].carried) return true;
+    if (Has(record)) return true;
     SayNotCarried();
     return false;
 }

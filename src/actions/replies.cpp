@@ -2,6 +2,7 @@
 #include "actions/actions.h"
 
 #include "console/layout.h"
+#include "world/facts.h"
 #include "world/objects.h"
 
 void SayNotHere() { ShowMessage("Ovde? Jok."); }
@@ -17,6 +18,6 @@ void DoDrop(const Text&) { ShowMessage("Bolje ne bacaj. Sta ako ti zatreba?"); }
 void ShowInventory() {
     ShowMessage("Sa sobom nosis:");
     for (int n = 1; n <= kNounCount; ++n) {
-        if (objectTable[n].carried) ShowMessage(nounTable[n]);
+        if (Has(n)) ShowMessage(nounTable[n]);
     }
 }

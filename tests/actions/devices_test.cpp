@@ -100,7 +100,7 @@ TEST(SwitchOn, TheComputerBootsOnlyWithItsBattery) {
         for (const RecordingHost::Sleep& s : host.sleeps) {
             // The screen in view when the pause began.
             std::string newest;
-            for (const RecordingHost::Shown& shown : host.shown) {
+            for (const Frame& shown : host.frames) {
                 if (shown.atMs <= s.fromMs) newest = RowTextTrimmed(shown.screen, 20);
             }
             pauses.push_back({s.fromMs, newest});

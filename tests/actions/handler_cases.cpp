@@ -1,4 +1,4 @@
-// The table runner and the recording host of the handler tests.
+// The table runner of the handler tests.
 #include "handler_cases.h"
 
 #include <gtest/gtest.h>
@@ -116,20 +116,4 @@ void RunCases(Handler handler, const std::vector<HandlerCase>& cases) {
         EXPECT_EQ(score, 30 + c.points);
         EXPECT_EQ(SetFlags(), Changed(before, c.changes));
     }
-}
-
-void RecordingHost::Present(const Screen& screen) {
-    ScriptedHost::Present(screen);
-    shown.push_back({NowMs(), screen});
-}
-
-void RecordingHost::SleepUntil(Clock::time_point deadline) {
-    const long long from = NowMs();
-    ScriptedHost::SleepUntil(deadline);
-    sleeps.push_back({from, NowMs()});
-}
-
-KeyEvent RecordingHost::ReadKey() {
-    reads.push_back({score, moves, room, CurrentScreen(), shown.size()});
-    return ScriptedHost::ReadKey();
 }
