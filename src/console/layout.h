@@ -5,10 +5,21 @@
 #include <string_view>
 
 #include "console/bounded_string.h"
+#include "console/tally.h"
 
 // The 24 screen lines drawn at the top of the screen: the title at start,
 // the header rows 1..8 during play.
 extern ScreenLine screenLines[25];  // indexed 1..24
+
+// The message window runs from its oldest row to its newest; the command
+// editor sits on the row below it.
+constexpr int kMessageTopRow = 10;
+constexpr int kMessageBottomRow = 20;
+constexpr int kCommandRow = 21;
+
+// Removes the oldest row of the message window: every row below it moves up
+// one, so the newest row and the command row are free again.
+void ScrollMessageWindow();
 
 // Shows the first 75 characters of text as the newest line of the message
 // window (row 20), in the current foreground, on black.
@@ -17,4 +28,4 @@ template <std::size_t N>
 void ShowMessage(const BoundedString<N>& text) { ShowMessage(text.View()); }
 
 void DrawStatusHeader();
-void DrawScoreDigits(int moves, int score);
+void DrawScoreDigits(Points points, Moves moves);  // modulo 100, over the box frames

@@ -4,12 +4,12 @@
 #include "console/layout.h"
 #include "console/sound.h"
 #include "saves/file_store.h"
-#include "saves/position_file.h"
+#include "saves/position_bytes.h"
 #include "saves/position_name.h"
-#include "saves/positions.h"
+#include "saves/load.h"
 #include "world/game_state.h"
 
-void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name) {
+void LoadPosition(Text name) {
     if (!IsUsablePositionName(name)) {
         // A typed answer is taken at any length.
         do {
@@ -33,7 +33,7 @@ void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, 
     case ReadOutcome::Read:
         break;
     }
-    DecodePosition(bytes, score, moves, room);
+    DecodePosition(bytes);
     ShowMessage("Pozicija uspesno ucitana.");
     unsaved = false;
     if (soundOn) PlayTone(300, 60);

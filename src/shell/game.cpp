@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
 #include "console/editor.h"
-#include "saves/positions.h"
-#include "shell/screen_art.h"
+#include "saves/load.h"
+#include "shell/title.h"
 #include "shell/turn.h"
 #include "shell/verbs.h"
 #include "world/game_state.h"
@@ -15,35 +16,35 @@
 
 void GameMain(int argc, const char* const* argv) {
     soundOn = true;
-    room = 1;
+    room = Room::PlayersRoom;
     InitObjects();
     SeedRandom();
     moves = 0;
     score = 0;
     unsaved = false;
     lastKey = 0;
-    SetCompletionWords(CompletionWords{verbTable, kVerbCount, nounTable, kNounCount});
+    SetCompletionWords(CompletionWords{verbTable.data(), kVerbCount, nounTable, kNounCount});
 
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
         if (argument == "/bz") {
             soundOn = false;
         } else {
-            LoadPosition(score, moves, room, Text(argument));
+            LoadPosition(Text(argument));
         }
     }
 
-    SetTextBackground(0);
+    SetTextBackground(Colour::Black);
     ClearScreen();
     FillTitleLines();
     DrawTitleScreen();
     lastKey = ReadKey();
 
-    SetTextBackground(0);
-    SetTextColor(14);
+    SetTextBackground(Colour::Black);
+    SetTextColor(Colour::Yellow);
     HighIntensity();
     ClearScreen();
     DescribeRoom(room);
     unsaved = false;
-    for (;;) RunTurn(room, moves, score);
+    for (;;) RunTurn();
 }
