@@ -85,7 +85,6 @@ TerminalHost::TerminalHost() {
     std::string restore = WithoutPadding(Capability("sgr0")) + WithoutPadding(Capability("cnorm")) +
                           WithoutPadding(Capability("rmkx")) + WithoutPadding(Capability("rmcup"));
     InstallSignalHandlers(wakeWrite, terminalFd, shellModes, restore, savedStderr);
-    OpenSpeaker();
     Resize();
 }
 
@@ -166,8 +165,17 @@ void TerminalHost::HandleSignals() {
     if (pending.resize || pending.resumed) Resize();
 }
 
-void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz); }
-void TerminalHost::StopTone() { SetSpeakerFrequency(0); }
+// A tone that changes right after a delay belongs at the delay's deadline,
+// not at the moment the thread happened to wake: so a note lasts its exact
+// time. Anything later than a moment after a deadline happens now.
+Host::Clock::time_point TerminalHost::ToneTime() const {
+    Clock::time_point now = Clock::now();
+    if (now >= sleptUntil && now - sleptUntil < std::chrono::milliseconds(2)) return sleptUntil;
+    return now;
+}
+
+void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz, ToneTime()); }
+void TerminalHost::StopTone() { SetSpeakerFrequency(0, ToneTime()); }
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 
@@ -181,7 +189,7 @@ void TerminalHost::Halt(int code) { Finish(code, true, nullptr); }
 // Gives the terminal back, leaves the last screen in the normal screen and
 // ends the program.
 void TerminalHost::Finish(int code, bool printScreen, const char* message) {
-    SetSpeakerFrequency(0);
+    SetSpeakerFrequency(0, Clock::now());
     if (haveShown && !tooSmall) Draw(false);
     endwin();
     CloseSpeaker();  // before stderr comes back: the sound libraries talk on closing

@@ -96,7 +96,10 @@ void TerminalHost::SleepUntil(Clock::time_point deadline) {
     for (;;) {
         HandleSignals();
         Clock::time_point now = Clock::now();
-        if (now >= deadline) return;
+        if (now >= deadline) {
+            sleptUntil = deadline;
+            return;
+        }
         timespec timeout = ToTimespec(deadline - now);
         Wait(false, &timeout);
     }
