@@ -22,14 +22,13 @@ using namespace std::chrono_literals;
 
 constexpr unsigned kSampleRate = 44100;
 // Samples are made this long after their time, so that a change the game
-// makes a little late (its thread woke after the delay's deadline) still
-// lands on its own sample. Less than the host's window for stamping a change
-// with that deadline.
-constexpr auto kLag = 3ms;
+// makes a little late (its thread woke after the delay's deadline, on a busy
+// machine) still lands on its own sample.
+constexpr auto kLag = 5ms;
 // How often the writer makes samples while a stream is open.
 constexpr auto kTick = 2ms;
 // The device starts playing once this much is queued: a cushion for a tick
-// that comes late. With kLag, a tone is heard about 8 ms after it starts.
+// that comes late. With kLag, a tone is heard about 10 ms after it starts.
 constexpr snd_pcm_uframes_t kStartFrames = kSampleRate * 5 / 1000;
 // The device's buffer: room to catch up after a late tick without blocking.
 constexpr unsigned kBufferMicroseconds = 40000;
@@ -150,6 +149,7 @@ void Play(snd_pcm_t* pcm, std::unique_lock<std::mutex>& lock) {
             due.push_back(changes.front());
             changes.pop_front();
         }
+        const bool more = !changes.empty();
         lock.unlock();
 
         const std::uint64_t end = SampleAt(start, until);
@@ -164,13 +164,15 @@ void Play(snd_pcm_t* pcm, std::unique_lock<std::mutex>& lock) {
             if (wave.Sounding() && change.hz == 0) lastSound = change.at;
             wave.SetFrequency(change.hz);
         }
-        makeTo(end);
+        // Silent for kHold: the stream ends exactly there, however late
+        // this tick came.
+        const bool closing = !wave.Sounding() && !more && until - lastSound >= kHold;
+        makeTo(closing ? SampleAt(start, lastSound + kHold) : end);
         if (wave.Sounding()) lastSound = until;
         Write(pcm, samples);
 
         lock.lock();
-        if (ending) return;
-        if (!wave.Sounding() && changes.empty() && until - lastSound >= kHold) return;
+        if (ending || closing) return;
         wake.wait_until(lock, SpeakerClock::now() + kTick, [] { return quitting; });
     }
 }

@@ -54,4 +54,5 @@ private:
     int savedStderr = -1;
     std::deque<KeyEvent> keys;  // typed keys not yet given to the game
     Clock::time_point sleptUntil{};  // the deadline of the last sleep
+    bool toneAtDeadline = false;     // no key has been waited for since
 };

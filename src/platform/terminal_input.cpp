@@ -74,6 +74,7 @@ void TerminalHost::CheckEndOfInput(short events) {
 }
 
 KeyEvent TerminalHost::ReadKey() {
+    toneAtDeadline = false;
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
@@ -98,6 +99,7 @@ void TerminalHost::SleepUntil(Clock::time_point deadline) {
         Clock::time_point now = Clock::now();
         if (now >= deadline) {
             sleptUntil = deadline;
+            toneAtDeadline = true;
             return;
         }
         timespec timeout = ToTimespec(deadline - now);

@@ -22,9 +22,17 @@ std::string WriteAlsaConfiguration(const std::string& dir, const std::string& au
     const char* system = "/usr/share/alsa/alsa.conf";
     return std::filesystem::exists(system) ? std::string(system) + ":" + own : own;
 }
+}  // namespace
 
-std::vector<std::vector<std::int16_t>> ReadStreams(const std::string& audio) {
+Environment RecordingEnvironment(const std::string& dir, const std::string& audio) {
+    return {{"ALSA_CONFIG_PATH", WriteAlsaConfiguration(dir, audio)},
+            {"SDL_AUDIODRIVER", "disk"},
+            {"SDL_DISKAUDIOFILE", audio + ".sdl"}};
+}
+
+std::vector<std::vector<std::int16_t>> ReadRecordedStreams(const std::string& audio) {
     std::vector<std::vector<std::int16_t>> streams;
+    if (std::filesystem::exists(audio + ".sdl")) streams.push_back(ReadSamples(audio + ".sdl"));
     for (int index = 0;; ++index) {
         char suffix[16] = "";
         if (index > 0) std::snprintf(suffix, sizeof suffix, ".%04d", index);
@@ -34,7 +42,6 @@ std::vector<std::vector<std::int16_t>> ReadStreams(const std::string& audio) {
     }
     return streams;
 }
-}  // namespace
 
 Recording RecordGainMelodySession(const std::string& binary, bool melodiesOff, int markAfterMs) {
     Recording recording;
@@ -43,17 +50,13 @@ Recording RecordGainMelodySession(const std::string& binary, bool melodiesOff, i
         recording.failure = "cannot make a temporary directory";
         return recording;
     }
-    const std::string dir = pattern, audio = dir + "/speaker.raw", sdlAudio = dir + "/sdl.raw";
+    const std::string dir = pattern, audio = dir + "/speaker.raw";
     std::string& failure = recording.failure;
     {
         PtySession game;
         std::vector<std::string> args;
         if (melodiesOff) args.push_back("/bz");
-        const std::vector<std::pair<std::string, std::string>> environment = {
-            {"ALSA_CONFIG_PATH", WriteAlsaConfiguration(dir, audio)},
-            {"SDL_AUDIODRIVER", "disk"},
-            {"SDL_DISKAUDIOFILE", sdlAudio}};
-        if (!game.Start(binary, args, dir, environment)) failure = "cannot start the program";
+        if (!game.Start(binary, args, dir, RecordingEnvironment(dir, audio))) failure = "cannot start the program";
         if (failure.empty() && !game.WaitFor("pritisni", 10000)) failure = "the title screen did not appear";
         if (failure.empty()) {
             game.Pump(500);
@@ -80,8 +83,7 @@ Recording RecordGainMelodySession(const std::string& binary, bool melodiesOff, i
                 failure = "the program did not exit with code 0";
         }
     }
-    recording.streams = ReadStreams(audio);
-    if (recording.streams.empty() && std::filesystem::exists(sdlAudio)) recording.streams.push_back(ReadSamples(sdlAudio));
+    recording.streams = ReadRecordedStreams(audio);
     if (!std::getenv("TARVEN_KEEP_RECORDING")) std::filesystem::remove_all(dir);
     return recording;
 }

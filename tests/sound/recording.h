@@ -7,12 +7,13 @@
 // session's own turns into a file plugin over the null device: every stream
 // the program opens becomes a file of its own (the first keeps the name, the
 // next ones get .0001, .0002...), so that nothing recorded before a device
-// closes is lost. A program that plays through SDL instead finds its disk
-// driver set up to write one file.
+// closes is lost. A build whose speaker plays through SDL (the benchmark
+// compares with one) finds SDL's disk driver writing one file instead.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 constexpr int kRecordingSampleRate = 44100;
@@ -22,6 +23,15 @@ struct Recording {
     // One recording for each time the program opened the device, in order.
     std::vector<std::vector<std::int16_t>> streams;
 };
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// The environment that sends the program's sound into `audio` (and the
+// files after it) through a configuration written into `dir`.
+Environment RecordingEnvironment(const std::string& dir, const std::string& audio);
+
+// The recordings of `audio` and the files after it, in order.
+std::vector<std::vector<std::int16_t>> ReadRecordedStreams(const std::string& audio);
 
 // Plays the session (with /bz when `melodiesOff`) and collects what it sent
 // to the sound device. `markAfterMs` is how long after the reply to POMERI
