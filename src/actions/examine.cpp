@@ -32,6 +32,7 @@ void DescribeFixed(int record, bool inItsRoom) {
     WriteLine(static_cast<int>(finalScore));
     GotoXY(finalMoves >= 100 ? 12 : 13, 6);
     WriteLine(static_cast<int>(finalMoves));
+    SayStatus(finalMoves, finalScore);
     PlayGainMelody();
     Delay(2000);
     RunFinale(finalScore, finalMoves);

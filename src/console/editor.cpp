@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/completion.h"
 #include "console/layout.h"
+#include "console/line_stream.h"
 #include "console/sound.h"
 #include "console/sound_switch.h"
 
@@ -89,7 +90,9 @@ void ReadLineOnRow21(Text& result, int promptForeground, bool highIntensity, int
         WriteText("=>");
         WriteText(std::string_view(std::string(70, ' ')));
         GotoXY(kFirstColumn, kRow);
+        EmitLine(LineKind::Prompt, "=> ");
         EditLine(line, 15);
+        EmitLine(LineKind::Typed, line.View());
     } while (line.Empty());
     result = line;
     UpperCase(result);

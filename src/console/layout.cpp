@@ -2,9 +2,11 @@
 // and its big digits.
 #include "console/layout.h"
 
+#include <cstdio>
 #include <string>
 
 #include "console/console.h"
+#include "console/line_stream.h"
 #include "console/logos.h"
 
 ScreenLine screenLines[25];
@@ -109,6 +111,7 @@ void ShowMessage(std::string_view text) {
     DeleteLine();
     GotoXY(1, 20);
     WriteLine(shown);
+    EmitLine(LineKind::Said, shown);
 }
 
 void DrawStatusHeader() {
@@ -141,4 +144,11 @@ void DrawScoreDigits(int moves, int score) {
     WriteLine(23);
     DrawTwoDigits(score, 21);
     DrawTwoDigits(moves, 51);
+    SayStatus(moves, score);
+}
+
+void SayStatus(int moves, int score) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Poeni: %d od 80, potezi: %d", score, moves);
+    EmitLine(LineKind::Status, line);
 }

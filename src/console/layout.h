@@ -18,3 +18,6 @@ void ShowMessage(const BoundedString<N>& text) { ShowMessage(text.View()); }
 
 void DrawStatusHeader();
 void DrawScoreDigits(int moves, int score);
+
+// Tells the line stream the points and moves as one line (when they changed).
+void SayStatus(int moves, int score);

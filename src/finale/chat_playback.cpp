@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/line_stream.h"
 #include "finale/chat_script.h"
 #include "finale/finale.h"
 
@@ -55,6 +56,7 @@ void ConfirmLogoff() {
     WriteAtBoardPace("e)? ");
     SetTextColor(kWhite);
     WriteText('D');
+    EmitLine(LineKind::Said, "Kraj rada (Da/Ne)? D");
 
     while (WhereX() > 1) {
         GotoXY(WhereX() - 1, WhereY());

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/line_stream.h"
 #include "finale/finale.h"
 
 namespace {
@@ -13,6 +14,16 @@ constexpr int kLightRed = 12;
 constexpr int kCyan = 3;
 
 constexpr unsigned kBoardPaceMs = 15;  // the board prints one character per 15 ms
+
+// The row being printed, told to the line stream whole when it ends: a
+// speaker's header waits here for the text that follows it on the row.
+Text row;
+
+void EndRow(const Text& text) {
+    row.Append(text.View());
+    EmitLine(LineKind::Said, row.View());
+    row.Clear();
+}
 
 bool Contains(const Text& text, std::string_view part) {
     return text.View().find(part) != std::string_view::npos;
@@ -49,6 +60,7 @@ void PrintChatLine(const Text& text, unsigned pauseMs) {
         Delay(kBoardPaceMs);
     }
     WriteLine();
+    EndRow(text);
     Delay(pauseMs);
 }
 
@@ -58,6 +70,7 @@ void PrintSpeakerHeader(const Text& text, unsigned pauseMs) {
         WriteText(text[i]);
         Delay(kBoardPaceMs);
     }
+    row.Append(text.View());
     Delay(pauseMs);
 }
 
@@ -69,4 +82,5 @@ void PrintPlayerTyping(const Text& text, unsigned pauseMs) {
     }
     Delay(pauseMs);
     WriteLine();
+    EndRow(text);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/line_stream.h"
 #include "console/logos.h"
 #include "shell/screen_art.h"
 
@@ -55,4 +56,5 @@ void DrawBannerRow(const char* text, int rowNumber) {
 
 void DrawQuitBanner() {
     for (int n = 1; n <= 7; ++n) DrawBannerRow(BannerText(kBannerRows[n - 1]).c_str(), n);
+    EmitLine(LineKind::Said, "VELOR U PRAKSI");
 }

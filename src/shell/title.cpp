@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/layout.h"
+#include "console/line_stream.h"
 #include "console/logos.h"
 #include "shell/screen_art.h"
 
@@ -74,4 +75,11 @@ void DrawTitleScreen() {
     }
     SetTextColor(15);
     WriteText(screenLines[24]);
+
+    // In words: the title, the series band and the credit.
+    EmitLine(LineKind::Said, "MISTERIJA TARVEN-a");
+    EmitLine(LineKind::Said, "VELOR U PRAKSI");
+    std::string_view credit = screenLines[24].View();
+    while (!credit.empty() && credit.front() == ' ') credit.remove_prefix(1);
+    EmitLine(LineKind::Said, credit);
 }
