@@ -3,6 +3,8 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
+#include "console/letter_case.h"
 #include "console/line_stream.h"
 #include "console/sound.h"
 #include "finale/finale.h"
@@ -51,15 +53,6 @@ void ShutdownSweep() {
     StopTone();
 }
 
-// Upper-cases a to z only; blanks and everything else stay as typed.
-Text UpperCase(const Text& line) {
-    Text upper = line;
-    for (std::size_t i = 0; i < upper.Length(); ++i) {
-        if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
-    }
-    return upper;
-}
-
 void ListDirectory() {
     Say("Volume in drive C is TARVEN");
     Say("Directory of    C:\\");
@@ -86,13 +79,13 @@ void RunTarven(std::int16_t finalScore, std::int16_t finalMoves) {
     Say("Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,");
     Say("        ali si ipak srecan, jer znas da te na Veloru niko ne blokira.");
 
-    SetTextColor(2);
+    SetTextColor(Colour::Green);
     Say("");
     Say("          Na kraju partije imao si " + std::to_string(finalScore) + " od mogucih 80.");
     Say("Igru si zavrsio za " + std::to_string(finalMoves) + " od potrebnih 23 za osvajanje svih poena.");
     Say("");
 
-    SetTextColor(4);
+    SetTextColor(Colour::Red);
     HighIntensity();
     Say("                           HAPPY END");
 }
