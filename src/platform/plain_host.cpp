@@ -15,9 +15,11 @@
 namespace {
 constexpr std::uint8_t kEnter = 13;
 
-// The terminal echoes a line typed on it; only when input and output are
-// the same terminal would writing it again show it twice.
-bool EchoTypedLines() { return !(isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)); }
+// A line typed on a terminal is already shown there by the terminal's own
+// echo (also when our output goes through a pipe to the same screen, as in
+// `tarven | tee log`); a line from a file or a pipe is written after its
+// prompt, so that the output reads as a transcript.
+bool EchoTypedLines() { return !isatty(STDIN_FILENO); }
 }  // namespace
 
 PlainHost::PlainHost(bool withSound) : output(stdout, EchoTypedLines()), sound(withSound) {
