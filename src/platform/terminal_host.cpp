@@ -14,6 +14,7 @@
 
 #include "platform/curses_wide.h"
 #include "platform/final_screen.h"
+#include "platform/screen_view.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
 #include "platform/terminal_draw.h"
@@ -50,7 +51,19 @@ void WriteAll(int fd, const std::string& bytes) {
     }
 }
 
-bool Fits() { return LINES >= Screen::kRows && COLS >= Screen::kColumns; }
+// Ctrl-S, Ctrl-Q and Ctrl-\ are keys of the game, which types them as
+// characters: no flow control, and the quit character is no signal. Ctrl-C
+// and Ctrl-Z stay signals. ncurses keeps these modes as the program's own,
+// so they come back after a suspension; the shell's modes come back at the
+// end.
+void TakeControlKeys(int fd) {
+    termios modes{};
+    if (fd < 0 || tcgetattr(fd, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    tcsetattr(fd, TCSANOW, &modes);
+    def_prog_mode();
+}
 }  // namespace
 
 TerminalHost::TerminalHost() {
@@ -65,6 +78,7 @@ TerminalHost::TerminalHost() {
     cbreak();  // Ctrl-C and Ctrl-Z stay signals
     noecho();
     nonl();
+    TakeControlKeys(terminalFd);
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);  // keys are read only after poll says they are there
@@ -111,22 +125,28 @@ void TerminalHost::Present(const Screen& screen) {
 }
 
 // Puts the cells that changed since the last draw into the window (all of
-// them after a resize) and lets ncurses send the difference.
+// them after a resize, or when the window shows other rows now) and lets
+// ncurses send the difference.
 void TerminalHost::Draw(bool everything) {
     if (!haveShown) return;
-    for (int row = 1; row <= Screen::kRows; ++row) {
+    int first = FirstShownRow(shown, LINES);
+    int last = first + (LINES < Screen::kRows ? LINES : Screen::kRows) - 1;
+    if (last > Screen::kRows) last = Screen::kRows;
+    if (first != drawnFirstRow) everything = true;
+    for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = shown.At(column, row);
             const Cell& old = drawn.At(column, row);
             if (everything || !drawnValid || cell.ch != old.ch || cell.attr != old.attr)
-                DrawCell(row - 1, column - 1, cell, utf8, colourMode);
+                DrawCell(row - first, column - 1, cell, utf8, colourMode);
         }
     }
     drawn = shown;
     drawnValid = true;
+    drawnFirstRow = first;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
-    int y = shown.cursorY < 1 ? 1 : (shown.cursorY > Screen::kRows ? Screen::kRows : shown.cursorY);
-    wmove(stdscr, y - 1, x - 1);
+    int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
+    wmove(stdscr, y - first, x - 1);
     wrefresh(stdscr);
 }
 
@@ -136,7 +156,7 @@ void TerminalHost::Resize() {
     winsize size{};
     if (terminalFd >= 0 && ioctl(terminalFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
-    tooSmall = !Fits();
+    tooSmall = !WindowFits(LINES, COLS);
     werase(stdscr);
     clearok(curscr, TRUE);
     drawnValid = false;

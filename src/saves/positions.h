@@ -7,4 +7,5 @@
 #include "console/bounded_string.h"
 
 void SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name);
-void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name);
+// Gives true when the position was loaded.
+bool LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name);
