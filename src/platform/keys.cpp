@@ -45,9 +45,11 @@ TranslatedKey AltKey(unsigned code) {
     return {};  // Alt and a character the PC keyboard has no key for
 }
 
+constexpr char kKeypadCharacters[] = "pqrstuvwxyjklmnoX";  // 0-9 * + , - . / =
+
 // The final character of Esc O in application keypad mode.
 TranslatedKey KeypadKey(unsigned final) {
-    static constexpr char kOperators[] = "jklmno";  // * + , - . /
+    static constexpr char kOperators[] = "jklmno";
     static constexpr char kOperatorCharacters[] = "*+,-./";
     if (final >= 'p' && final <= 'y') return Character('0' + (final - 'p'));
     if (const char* at = std::strchr(kOperators, static_cast<int>(final)); at != nullptr && final != 0)
@@ -75,6 +77,8 @@ void Put(std::vector<KeyEvent>& out, const TranslatedKey& key) {
 }
 }  // namespace
 
+std::string_view KeypadCharacterFinals() { return kKeypadCharacters; }
+
 TranslatedKey TranslateKey(bool functionKey, unsigned code) {
     if (functionKey) {
         if (code >= static_cast<unsigned>(KEY_F(1)) && code <= static_cast<unsigned>(KEY_F(10)))
@@ -86,19 +90,12 @@ TranslatedKey TranslateKey(bool functionKey, unsigned code) {
             case KEY_DOWN: return Extended(ScanCode::Down);
             case KEY_LEFT: return Extended(ScanCode::Left);
             case KEY_RIGHT: return Extended(ScanCode::Right);
-            case KEY_PPAGE: return Extended(ScanCode::PgUp);
-            case KEY_NPAGE: return Extended(ScanCode::PgDn);
-            case KEY_HOME: return Extended(ScanCode::Home);
-            case KEY_END: return Extended(ScanCode::End);
+            case KEY_PPAGE: case KEY_A3: return Extended(ScanCode::PgUp);
+            case KEY_NPAGE: case KEY_C3: return Extended(ScanCode::PgDn);
+            case KEY_HOME: case KEY_A1: return Extended(ScanCode::Home);
+            case KEY_END: case KEY_C1: return Extended(ScanCode::End);
             case KEY_IC: return Extended(ScanCode::Insert);
             case KEY_DC: return Extended(ScanCode::Delete);
-            // The keypad's corners and centre, where terminfo names them:
-            // the digits they carry.
-            case KEY_A1: return Character('7');
-            case KEY_A3: return Character('9');
-            case KEY_B2: return Character('5');
-            case KEY_C1: return Character('1');
-            case KEY_C3: return Character('3');
             case KEY_RESIZE: return {KeyAction::Resize, {}};
             default: return {};
         }

@@ -3,6 +3,7 @@
 // terminal.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "console/host.h"
@@ -43,3 +44,9 @@ struct CursesKey {
 // - Esc alone, or before another control character: Esc.
 // A Serbian letter becomes its plain spelling (đ gives d and j).
 std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized);
+
+// The final characters of Esc O for the keypad's digits and operators. The
+// host makes ncurses pass these on as they come, whatever names terminfo
+// gives them (keypad corners, unnamed keys), so that they type their
+// characters; a terminfo entry that makes them function keys keeps those.
+std::string_view KeypadCharacterFinals();

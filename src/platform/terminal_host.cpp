@@ -14,6 +14,7 @@
 
 #include "platform/curses_wide.h"
 #include "platform/final_screen.h"
+#include "platform/keys.h"
 #include "platform/screen_view.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
@@ -64,6 +65,17 @@ void TakeControlKeys(int fd) {
     tcsetattr(fd, TCSANOW, &modes);
     def_prog_mode();
 }
+// The keypad's digits and operators in application mode come to our own
+// reading of Esc O, which types their characters: ncurses is told to pass
+// them on as they come, unless terminfo makes them function keys.
+void LeaveKeypadCharactersToUs() {
+    for (char final : KeypadCharacterFinals()) {
+        const char sequence[] = {'\033', 'O', final, '\0'};
+        int code = key_defined(sequence);
+        bool functionKey = code >= KEY_F(0) && code <= KEY_F(63);
+        if (code > 0 && !functionKey) keyok(code, FALSE);
+    }
+}
 }  // namespace
 
 TerminalHost::TerminalHost() {
@@ -81,6 +93,7 @@ TerminalHost::TerminalHost() {
     TakeControlKeys(terminalFd);
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    LeaveKeypadCharactersToUs();
     nodelay(stdscr, TRUE);  // keys are read only after poll says they are there
     set_escdelay(10);       // a lone Esc arrives at once
     typeahead(-1);          // a pending key must not cut an update short

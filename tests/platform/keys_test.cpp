@@ -50,12 +50,6 @@ TEST(Keys, TranslationTable) {
         {true, KEY_DC, KeyAction::Deliver, true, 83},
         {true, KEY_RESIZE, KeyAction::Resize, false, 0},
         // keys the PC keyboard has no code for
-        // the keypad's corners and centre type their digits
-        {true, KEY_A1, KeyAction::Deliver, false, '7'},
-        {true, KEY_A3, KeyAction::Deliver, false, '9'},
-        {true, KEY_B2, KeyAction::Deliver, false, '5'},
-        {true, KEY_C1, KeyAction::Deliver, false, '1'},
-        {true, KEY_C3, KeyAction::Deliver, false, '3'},
         {true, static_cast<unsigned>(KEY_F(11)), KeyAction::Ignore, false, 0},
         {true, KEY_MOUSE, KeyAction::Ignore, false, 0},
         {false, 0, KeyAction::Ignore, false, 0},
