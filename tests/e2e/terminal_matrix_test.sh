@@ -27,6 +27,12 @@ wait_row() {
     return 1
 }
 
+# How many cells of the pane show the terminal's default background (a
+# light one on a light-themed terminal).
+default_background_cells() {
+    visible_screen | grep -o '/[^;]*;' | grep -c '^/[01],d;\|^/[^,]*,d,'
+}
+
 row_of() { screen_text | grep -n -m1 -E -- "$1" | cut -d: -f1; }
 
 # Sends the key terminfo of $t defines and waits for its effect. Returns 1
@@ -65,15 +71,19 @@ for t in $TERMS; do
     send clear Enter
     run_game "env TERM=$t $TARVEN"
     wait_for_title
+    colours=$(tput -T "$t" colors 2>/dev/null) || colours=-1
+    [ "$colours" -lt 8 ] || [ "$(default_background_cells)" = 0 ] ||
+        fail "$t: $(default_background_cells) cells of the title show the default background, not black"
     enter_room_one
-    echo "ok: $t: title and room 1 read"
+    [ "$colours" -lt 8 ] || [ "$(default_background_cells)" = 0 ] ||
+        fail "$t: $(default_background_cells) cells of room 1 show the default background, not black"
+    echo "ok: $t: title and room 1 read, on black throughout"
 
     # The command line stands out from the message window: white on blue
     # where there are colours, reverse video where there are none.
     wait_row 21 '^=> *$' 5 || fail "$t: the command line is not on row 21: '$(row 21)'"
     line_look=$(look_at 21)
     room_look=$(look_at "$(row_of '^Nalazite se u svojoj sobi')")
-    colours=$(tput -T "$t" colors 2>/dev/null) || colours=-1
     # Black is an explicit colour, so a light-themed terminal shows it too.
     black=0
     if [ "$colours" -ge 8 ]; then
