@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
 #include "console/editor.h"
+#include "console/letter_case.h"
 #include "saves/file_store.h"
-#include "saves/positions.h"
-#include "shell/screen_art.h"
+#include "saves/load.h"
+#include "shell/title.h"
 #include "shell/turn.h"
 #include "shell/verbs.h"
 #include "world/game_state.h"
@@ -21,9 +23,7 @@ namespace {
 // upper-cased: `tarven moja1` loads MOJA1.
 Text PositionNameFromArgument(std::string_view argument) {
     Text typed(argument);
-    Text upper = typed;
-    for (std::size_t i = 0; i < upper.Length(); ++i)
-        if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
+    Text upper = UpperCase(typed);
     if (upper == typed) return typed;
     PositionBytes probe{};
     if (ReadPositionFile(typed.Str(), probe) != ReadOutcome::NotFound) return typed;
@@ -55,14 +55,14 @@ void GameMain(int argc, const char* const* argv) {
     // The title would wipe the message at once: it stays until a key.
     if (loadFailed && ReadKey() == 0) ReadKey();
 
-    SetTextBackground(0);
+    SetTextBackground(Colour::Black);
     ClearScreen();
     FillTitleLines();
     DrawTitleScreen();
     lastKey = ReadKey();
 
-    SetTextBackground(0);
-    SetTextColor(14);
+    SetTextBackground(Colour::Black);
+    SetTextColor(Colour::Yellow);
     HighIntensity();
     ClearScreen();
     DescribeRoom(room);
