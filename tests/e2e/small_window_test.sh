@@ -72,6 +72,7 @@ wait_for "^$pause_line\$" 40 || fail "finale: the chat's line is not on the wind
 # before the chat reaches row 25, the second after it has scrolled.
 check_views 1 "finale chat above row 25" 24
 wait_for '^kadrena -- i odavde isto ;\)$' 30 || fail "finale: the chat did not go on"
+for _ in $(seq 40); do [ "$(cursor)" = 0,23 ] && break; sleep 0.05; done
 [ "$(cursor)" = 0,23 ] || fail "finale: the cursor is not on the window's last row below the chat: $(cursor)"
 check_views 2 "finale chat scrolled past row 25" 24
 send -l x
