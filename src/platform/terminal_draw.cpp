@@ -60,8 +60,12 @@ ColourMode SetUpColours() {
     if (mode == ColourMode::None) return mode;
     // Every colour is explicit, black included, so that the screen is black
     // on a light-themed terminal too. With 8 colours pair 0 is light grey on
-    // black, set as the default colours.
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    // black, set as the default colours; with 16 pair 0 is left unused.
+    if (mode == ColourMode::Eight) {
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    } else {
+        use_default_colors();
+    }
     for (int pair = 1; pair < PairCount(mode); ++pair) {
         PairColours colours = ColoursOfPair(pair, mode);
         init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(colours.bg));
