@@ -1,9 +1,8 @@
 // Loading a position saved by SavePosition.
 #pragma once
 
-#include <cstdint>
-
 #include "console/bounded_string.h"
 
-// Gives true when the position was loaded.
-bool LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name);
+// Asks for a name unless `name` is usable, then replaces the game state by
+// the position saved under it, if it reads whole. Gives true when it did.
+bool LoadPosition(Text name);

@@ -34,21 +34,21 @@ Text PositionNameFromArgument(std::string_view argument) {
 
 void GameMain(int argc, const char* const* argv) {
     soundOn = true;
-    room = 1;
+    room = Room::PlayersRoom;
     InitObjects();
     SeedRandom();
     moves = 0;
     score = 0;
     unsaved = false;
     lastKey = 0;
-    SetCompletionWords(CompletionWords{verbTable, kVerbCount, nounTable, kNounCount});
+    SetCompletionWords(CompletionWords{verbTable.data(), kVerbCount, nounTable, kNounCount});
 
     bool loadFailed = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
         if (argument == "/bz") {
             soundOn = false;
-        } else if (!LoadPosition(score, moves, room, PositionNameFromArgument(argument))) {
+        } else if (!LoadPosition(PositionNameFromArgument(argument))) {
             loadFailed = true;
         }
     }
@@ -67,5 +67,5 @@ void GameMain(int argc, const char* const* argv) {
     ClearScreen();
     DescribeRoom(room);
     unsaved = false;
-    for (;;) RunTurn(room, moves, score);
+    for (;;) RunTurn();
 }
