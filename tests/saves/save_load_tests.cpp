@@ -145,7 +145,7 @@ TEST_P(FailedSaveTest, LeavesOldFileAndGameAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedSaveTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(SaveLoadTest, InterruptedAndShortWritesStillGiveTheWholeFile) {
     static int calls;
