@@ -65,9 +65,6 @@ TEST_F(SaveLoadTest, NameThatCannotBeCreated) {
         SCOPED_TRACE(name);
         ScriptedHost host;
         StartDirect(host);
-        score = 3;
-        moves = 4;
-        room = 1;
         SavePosition(name);
         EXPECT_EQ(LastMessage(), kBadName);
         EXPECT_TRUE(unsaved);
@@ -132,9 +129,6 @@ TEST_P(FailedSaveTest, LeavesOldFileAndGameAlone) {
         SCOPED_TRACE(name);
         ScriptedHost host;
         StartDirect(host);
-        score = 3;
-        moves = 4;
-        room = 1;
         SavePosition(name);
         EXPECT_EQ(LastMessage(), kNotSaved);
         EXPECT_TRUE(unsaved);
