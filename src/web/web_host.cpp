@@ -58,6 +58,7 @@ void WebHost::Queue(KeyEvent event) {
 }
 
 KeyEvent WebHost::ReadKey() {
+    FlushTone(web_now());
     SyncIfChanged();
     while (queueCount == 0) {
         int key = web_read_key();
@@ -79,19 +80,35 @@ KeyEvent WebHost::ReadKey() {
     return event;
 }
 
-double WebHost::ToneTime() { return toneOnDeadline ? lastDeadline : web_now(); }
+void WebHost::Tone(unsigned hz) {
+    if (toneOnDeadline) {
+        web_tone(hz, lastDeadline);
+    } else {
+        tonePending = true;
+        pendingHz = hz;
+    }
+}
 
-void WebHost::StartTone(unsigned hz) { web_tone(hz, ToneTime()); }
+void WebHost::FlushTone(double ms) {
+    if (!tonePending) return;
+    tonePending = false;
+    web_tone(pendingHz, ms);
+}
 
-void WebHost::StopTone() { web_tone(0, ToneTime()); }
+void WebHost::StartTone(unsigned hz) { Tone(hz); }
+
+void WebHost::StopTone() { Tone(0); }
 
 Host::Clock::time_point WebHost::Now() {
-    auto ms = std::chrono::duration<double, std::milli>(web_now());
+    double now = web_now();
+    FlushTone(now);
+    auto ms = std::chrono::duration<double, std::milli>(now);
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(ms));
 }
 
 void WebHost::SleepUntil(Clock::time_point deadline) {
     double ms = std::chrono::duration<double, std::milli>(deadline.time_since_epoch()).count();
+    FlushTone(web_now());
     lastDeadline = ms;
     toneOnDeadline = true;
     // A deadline already passed costs no trip through the page.
@@ -101,6 +118,7 @@ void WebHost::SleepUntil(Clock::time_point deadline) {
 std::uint32_t WebHost::RandomSeed() { return web_random_seed(); }
 
 void WebHost::Halt(int code) {
+    FlushTone(web_now());
     web_tone(0, web_now());
     SyncIfChanged();
     web_halt(code);

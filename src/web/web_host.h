@@ -28,7 +28,8 @@ public:
 
 private:
     void Queue(KeyEvent event);
-    double ToneTime();
+    void Tone(unsigned hz);
+    void FlushTone(double ms);
 
     // Keys taken from the page but not yet given to the game: one typed
     // letter may stand for two (đ is dj).
@@ -39,9 +40,13 @@ private:
 
     // The deadline the game last slept to, in page milliseconds. Tones start
     // and stop on it rather than on the moment the timer fired, so notes
-    // keep their exact lengths; after a key wait, the time is the present.
+    // keep their exact lengths. Off a deadline (after a key wait) a tone
+    // change waits for the game's next look at the clock, where its delay
+    // starts counting, and takes that time.
     double lastDeadline = 0;
     bool toneOnDeadline = false;
+    bool tonePending = false;
+    unsigned pendingHz = 0;
 };
 
 // Called by the file store's rename (through FileCalls) when a position file

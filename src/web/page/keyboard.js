@@ -1,8 +1,10 @@
-// Keys from the browser to the PC keyboard. A hidden text field over the
-// screen takes them (so a tap on a touch screen opens the on-screen
-// keyboard); each becomes a code page 437 byte, the scan code of an
-// extended key, or a Unicode letter for the game to fold. A key wait is a
-// promise that the next key resolves: nothing polls.
+// Keys from the browser to the PC keyboard. The screen itself takes the
+// focus when clicked; a tap on a touch screen focuses a hidden text field
+// over it instead, which opens the on-screen keyboard (a text field blinks
+// its caret on the main thread, so it is used only there). Each key becomes
+// a code page 437 byte, the scan code of an extended key, or a Unicode
+// letter for the game to fold. A key wait is a promise that the next key
+// resolves: nothing polls.
 
 var tarvenKeyboard = (function () {
   var kByte = 0, kScanCode = 1, kUnicode = 2;
@@ -61,10 +63,14 @@ var tarvenKeyboard = (function () {
     field.value = '';
   }
 
+  // Keys typed into the field reach the frame's handler too: they bubble.
   function Attach(field, screenFrame) {
-    field.addEventListener('keydown', OnKeyDown);
+    screenFrame.addEventListener('keydown', OnKeyDown);
     field.addEventListener('input', OnInput);
-    screenFrame.addEventListener('click', function () { field.focus(); });
+    screenFrame.addEventListener('pointerdown', function (event) {
+      event.preventDefault();
+      (event.pointerType === 'touch' ? field : screenFrame).focus();
+    });
   }
 
   // Called by the game's key wait.

@@ -62,14 +62,14 @@ var tarvenPage = (function () {
   }
 
   function Wire() {
-    var field = Element('keys');
+    var field = Element('keys'), frame = Element('frame');
     tarvenScreen.Attach(Element('frame'), Element('screen'), Element('cursor'));
     tarvenKeyboard.Attach(field, Element('frame'));
     tarvenKeyboard.OnFirstKey(tarvenSpeaker.Start);
     tarvenPositions.OnChange(ListPositions);
     Element('download').addEventListener('click', function () {
       tarvenPositions.Download(Element('positions').value);
-      field.focus();
+      frame.focus();
     });
     Element('upload').addEventListener('change', function (event) {
       var file = event.target.files[0];
@@ -78,11 +78,11 @@ var tarvenPage = (function () {
       file.arrayBuffer().then(function (buffer) {
         var result = tarvenPositions.Upload(file.name, new Uint8Array(buffer));
         Element('notice').textContent = result.error || ('Pozicija ' + result.name + ' je sacuvana; ucitaj je sa "ucitaj ' + result.name + '".');
-        field.focus();
+        frame.focus();
       });
     });
     Element('again').addEventListener('click', function () { location.reload(); });
-    field.focus();
+    frame.focus();
   }
 
   // The address's ?bz is the command line's /bz.

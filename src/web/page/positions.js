@@ -44,8 +44,11 @@ var tarvenPositions = (function () {
     names.forEach(function (name) {
       if (name[0] === '.') return;
       var path = kFolder + '/' + name;
-      if (!FS.isFile(FS.stat(path).mode)) return;
-      files[name] = FS.readFile(path);
+      try {
+        if (FS.isFile(FS.stat(path).mode)) files[name] = FS.readFile(path);
+      } catch (e) {
+        console.warn('position ' + name + ' cannot be read:', e);
+      }
     });
     return files;
   }
