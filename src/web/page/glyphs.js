@@ -87,10 +87,18 @@ var tarvenGlyphs = (function () {
     return out;
   }
 
+  // Called once per frame before DrawCell: the text settings of the cells.
+  function BeginText(ctx, font) {
+    ctx.font = font;
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+  }
+
   // Draws one cell: background, then the character in the foreground colour.
-  // Text glyphs are clipped to their cell, so redrawing one cell never
-  // leaves traces in its neighbours.
-  function DrawCell(ctx, code, fg, bg, x, y, w, h, font) {
+  // Letters and digits fit their cell by the font's size; the other glyphs
+  // (symbols that may come from a wider fallback font) are clipped to it,
+  // so redrawing one cell never leaves traces in its neighbours.
+  function DrawCell(ctx, code, fg, bg, x, y, w, h) {
     var ink = palette[fg], paper = palette[bg];
     if (code >= 0xb0 && code <= 0xb2) {
       ctx.fillStyle = Mix(ink, paper, (code - 0xaf) / 4);
@@ -99,7 +107,7 @@ var tarvenGlyphs = (function () {
     }
     ctx.fillStyle = paper;
     ctx.fillRect(x, y, w, h);
-    if (fg === bg && code !== 0xdb) return;
+    if (fg === bg) return;
     ctx.fillStyle = ink;
     var half = Math.floor(h / 2), mid = Math.floor(w / 2);
     switch (code) {
@@ -114,16 +122,18 @@ var tarvenGlyphs = (function () {
       DrawLines(ctx, arms[code - 0xb3], x, y, w, h);
       return;
     }
+    var baseline = y + h / 2 + Math.round(h / 16);
+    if (code > 0x20 && code < 0x7f) {
+      ctx.fillText(unicode[code], x + w / 2, baseline);
+      return;
+    }
     ctx.save();
     ctx.beginPath();
     ctx.rect(x, y, w, h);
     ctx.clip();
-    ctx.font = font;
-    ctx.textAlign = 'center';
-    ctx.textBaseline = 'middle';
-    ctx.fillText(unicode[code], x + w / 2, y + h / 2 + Math.round(h / 16));
+    ctx.fillText(unicode[code], x + w / 2, baseline);
     ctx.restore();
   }
 
-  return {palette: palette, unicode: unicode, fromUnicode: fromUnicode, DrawCell: DrawCell};
+  return {palette: palette, unicode: unicode, fromUnicode: fromUnicode, BeginText: BeginText, DrawCell: DrawCell};
 })();

@@ -87,7 +87,7 @@ var tarvenPage = (function () {
 
   // The address's ?bz is the command line's /bz.
   Module.arguments = /(^|[?&])bz(=|&|$)/.test(location.search.slice(1)) ? ['/bz'] : [];
-  Module.preRun = (Module.preRun || []).concat([tarvenPositions.Mount]);
+  Module.preInit = (Module.preInit || []).concat([tarvenPositions.Mount]);
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
   Wire();

@@ -8,7 +8,8 @@ var tarvenPositions = (function () {
   var kLargest = 65536;  // no position comes near this; anything larger is not one
   var onChange = [];
 
-  // Before the game starts: mount the folder and fill it from IndexedDB.
+  // As the script starts (while the wasm compiles): mount the folder and
+  // fill it from IndexedDB; the game starts when both are done.
   function Mount() {
     FS.mkdir(kFolder);
     FS.mount(IDBFS, {}, kFolder);

@@ -62,6 +62,7 @@ var tarvenScreen = (function () {
   function Draw() {
     if (!ctx) return;
     var blinking = false;
+    tarvenGlyphs.BeginText(ctx, font);
     for (var i = 0; i < kCells; i++) {
       var code = shown[2 * i], attr = shown[2 * i + 1];
       var blinks = (attr & 0x80) !== 0;
@@ -70,7 +71,7 @@ var tarvenScreen = (function () {
       if (drawnValid && drawn[2 * i] === code && drawn[2 * i + 1] === attr && drawnBlink[i] === phase) continue;
       var fg = attr & 0x0f, bg = (attr >> 4) & 0x07;
       tarvenGlyphs.DrawCell(ctx, code, phase ? bg : fg, bg,
-                            (i % kColumns) * cellW, Math.floor(i / kColumns) * cellH, cellW, cellH, font);
+                            (i % kColumns) * cellW, Math.floor(i / kColumns) * cellH, cellW, cellH);
       drawn[2 * i] = code;
       drawn[2 * i + 1] = attr;
       drawnBlink[i] = phase;
