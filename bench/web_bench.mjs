@@ -40,9 +40,9 @@ async function LoadToTitle(browser, url) {
     times.push(await page.evaluate(() => window.tarven.readyMs));
     await page.close();
   }
-  console.log(`load to title screen (navigation start to the title's key wait, ${kLoads} loads)`);
-  console.log(`  median ${Median(times).toFixed(1)} ms, fastest ${Math.min(...times).toFixed(1)} ms, ` +
-              `slowest ${Math.max(...times).toFixed(1)} ms   (goal: under 300 ms)`);
+  console.log(`load to title screen (navigation start to the title's key wait, ${kLoads} loads in a fresh profile)`);
+  console.log(`  first load ${times[0].toFixed(1)} ms; median ${Median(times).toFixed(1)} ms, ` +
+              `fastest ${Math.min(...times).toFixed(1)} ms, slowest ${Math.max(...times).toFixed(1)} ms   (goal: under 300 ms)`);
 }
 
 async function Idle(browser, url) {
