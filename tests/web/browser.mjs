@@ -16,7 +16,7 @@ export async function Open(site = defaultSite) {
   const profile = mkdtempSync(join(tmpdir(), 'tarven-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                '--autoplay-policy=no-user-gesture-required', `--user-data-dir=${profile}`];
+                `--user-data-dir=${profile}`];
   // Chromium's sandbox cannot start as root (CI runs as root).
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({

@@ -64,6 +64,25 @@ test('a game in the browser, from the title to the quit', async (t) => {
   t.after(() => session.Close());
   const page = await session.browser.newPage();
   await page.setViewport({width: 1024, height: 700, hasTouch: true});
+  // Every oscillator the page schedules, with its wave, frequency and
+  // start and stop on the audio clock.
+  await page.evaluateOnNewDocument(() => {
+    window.scheduled = [];
+    const create = AudioContext.prototype.createOscillator;
+    AudioContext.prototype.createOscillator = function () {
+      const oscillator = create.call(this);
+      const record = {oscillator, hz: null, start: null, stop: null};
+      window.scheduled.push(record);
+      const set = oscillator.frequency.setValueAtTime.bind(oscillator.frequency);
+      oscillator.frequency.setValueAtTime = (hz, at) => { record.hz = hz; return set(hz, at); };
+      const start = oscillator.start.bind(oscillator), stop = oscillator.stop.bind(oscillator);
+      oscillator.start = (at) => { record.start = at; return start(at); };
+      oscillator.stop = (at) => { record.stop = at; return stop(at); };
+      return oscillator;
+    };
+  });
+  const Scheduled = () => page.evaluate(() => window.scheduled.map(({oscillator, hz, start, stop}) =>
+    ({type: oscillator.type, hz, ms: Math.round((stop - start) * 1000), state: oscillator.context.state})));
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   const downloads = mkdtempSync(join(tmpdir(), 'tarven-downloads-'));
@@ -111,6 +130,12 @@ test('a game in the browser, from the title to the quit', async (t) => {
     const tones = await TonesSince(page, before);
     assert.deepEqual(tones.map((tone) => [tone.hz, Length(tone)]), gainMelody);
     for (let i = 1; i < tones.length; i++) assert.equal(tones[i].startMs, tones[i - 1].endMs, 'notes back to back');
+
+    // The speaker started with the first key; each note is a square wave
+    // scheduled for its length (plus the 2 ms fade at its end).
+    const played = await Scheduled();
+    assert.deepEqual(played.map(({type, hz, ms, state}) => [type, hz, ms - 2, state]),
+                     gainMelody.map(([hz, ms]) => ['square', hz, ms, 'running']));
   });
 
   await t.test('TAB completes the verb and keeps the focus', async () => {
