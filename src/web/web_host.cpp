@@ -5,13 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/screen.h"
+
 #include "saves/file_store.h"
 #include "web/letters.h"
 
 extern "C" {
 // The page's imports. The four waits suspend the game through Asyncify.
 void web_present(const Cell* cells, int cursorX, int cursorY);
-int web_read_key();  // kind << 24 | value: see DecodeKey
+int web_read_key();  // kind << 24 | value, kind a KeyKind
 void web_sleep_until(double ms);
 void web_sync_files();
 void web_halt(int code);  // never wakes: the game ends here
@@ -46,6 +48,9 @@ void SyncIfChanged() {
 void MarkPositionsChanged() { positionsChanged = true; }
 
 WebHost::WebHost() { fileCalls.rename = RenameAndMark; }
+
+// The page reads the cells as 4000 bytes: character, attribute, row by row.
+static_assert(sizeof(Cell) == 2 && sizeof(Screen::cells) == 2 * Screen::kColumns * Screen::kRows);
 
 void WebHost::Present(const Screen& screen) {
     web_present(&screen.cells[0][0], screen.cursorX, screen.cursorY);

@@ -126,6 +126,7 @@ test('a game in the browser, from the title to the quit', async (t) => {
     assert.ok(reply, screen.join('\n'));
     assert.equal((await page.evaluate((r) => window.tarven.cell(1, r), reply)).fg, 6);
     assert.notEqual(await Header(page), header, 'the score and move digits change');
+    assert.equal(await page.evaluate(() => window.tarven.blinking()), false, 'no timer at the prompt');
 
     const tones = await TonesSince(page, before);
     assert.deepEqual(tones.map((tone) => [tone.hz, Length(tone)]), gainMelody);
@@ -220,6 +221,8 @@ test('a game in the browser, from the title to the quit', async (t) => {
     const screen = await Screen(page);
     assert.ok(screen.some((line) => line.trim() !== ''), 'the last screen stays');
     assert.equal(await page.$eval('#again', (button) => button.hidden), false);
+    // The banner's edges blink: the blink timer runs now, and only now.
+    assert.equal(await page.evaluate(() => window.tarven.blinking()), true);
     assert.deepEqual(errors, []);
   });
 });
