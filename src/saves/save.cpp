@@ -9,7 +9,7 @@
 #include "saves/save.h"
 #include "world/game_state.h"
 
-void SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name) {
+void SavePosition(Text name) {
     if (!IsUsablePositionName(name)) {
         ShowMessage("Pozicija ce biti snimljena pod imenom (o - odustani): ");
         ReadFileName(name);
@@ -21,7 +21,7 @@ void SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Tex
     if (IsCancelName(name)) return;
 
     // The file is complete under its name before the save is confirmed.
-    switch (WritePositionFile(name.Str(), EncodePosition(score, moves, room))) {
+    switch (WritePositionFile(name.Str(), EncodePosition())) {
     case WriteOutcome::CannotCreate:
         ShowMessage("Nemoguce ime.");
         return;

@@ -2,8 +2,8 @@
 // records of 10 bytes, 420 bytes in all, in a file named as the position.
 #pragma once
 
-#include <cstdint>
-
 #include "console/bounded_string.h"
 
-void SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name);
+// Asks for a name unless `name` is usable, then writes the game state as it
+// stands under that name.
+void SavePosition(Text name);
