@@ -56,20 +56,30 @@ var tarvenKeyboard = (function () {
     }
   }
 
-  // On-screen keyboards often send no key names, only the text typed.
+  // On-screen keyboards often send no key names, only what they did to the
+  // field's text. The field keeps one blank, so that Backspace has
+  // something to delete and shows up as a deletion.
+  var kSentinel = ' ';
+
   function OnInput(event) {
     var field = event.target;
-    if (field.value) DeliverText(field.value);
-    field.value = '';
+    if (event.inputType === 'deleteContentBackward') Deliver(kByte, 8);
+    else if (event.inputType === 'insertLineBreak') Deliver(kByte, 13);
+    else if (event.data) DeliverText(event.data);
+    else if (field.value.length > kSentinel.length) DeliverText(field.value.slice(kSentinel.length));
+    field.value = kSentinel;
   }
 
   // Keys typed into the field reach the frame's handler too: they bubble.
   function Attach(field, screenFrame) {
     screenFrame.addEventListener('keydown', OnKeyDown);
+    field.value = kSentinel;
     field.addEventListener('input', OnInput);
     screenFrame.addEventListener('pointerdown', function (event) {
       event.preventDefault();
-      (event.pointerType === 'touch' ? field : screenFrame).focus();
+      if (event.pointerType !== 'touch') return screenFrame.focus();
+      field.focus();
+      field.setSelectionRange(kSentinel.length, kSentinel.length);
     });
   }
 
