@@ -109,6 +109,30 @@ test('a game in the browser, from the title to the quit', async (t) => {
     assert.deepEqual(shade && {fg: shade.fg, bg: shade.bg, blink: shade.blink}, {fg: 1, bg: 0, blink: false});
   });
 
+  await t.test('the screen fills the window in whole device pixels per cell, the cells kept at 9:16', async () => {
+    for (const [width, height, deviceScaleFactor] of [[1024, 700, 1], [640, 300, 1], [500, 800, 2], [1920, 1080, 1.5]]) {
+      await page.setViewport({width, height, deviceScaleFactor, hasTouch: true});
+      const shown = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+        const canvas = document.getElementById('screen');
+        const box = canvas.getBoundingClientRect();
+        resolve({width: canvas.width, height: canvas.height, cssWidth: box.width, cssHeight: box.height,
+                 frame: document.getElementById('frame').getBoundingClientRect().height});
+      })));
+      const label = `${width}x${height}@${deviceScaleFactor}`;
+      assert.equal(shown.width % 80, 0, label);
+      assert.equal(shown.height % 25, 0, label);
+      const cellW = shown.width / 80, cellH = shown.height / 25;
+      const Height = (w) => Math.round(w * 16 / 9);
+      assert.equal(cellH, Height(cellW), `${label}: ${cellW}x${cellH}`);
+      // One canvas pixel per device pixel, and no wider cell fits.
+      assert.ok(Math.abs(shown.cssWidth * deviceScaleFactor - shown.width) < 0.5, label);
+      const roomW = width * deviceScaleFactor, roomH = shown.frame * deviceScaleFactor;
+      assert.ok(shown.width <= roomW && shown.height <= roomH, label);
+      assert.ok((cellW + 1) * 80 > roomW || Height(cellW + 1) * 25 > roomH, `${label}: room for more`);
+    }
+    await page.setViewport({width: 1024, height: 700, hasTouch: true});
+  });
+
   await t.test('a key starts the game in room 1; a command earns points with the gain melody', async () => {
     await page.click('#frame');  // the screen takes the focus when clicked
     await Press(page, 'Space');

@@ -8,7 +8,7 @@ var tarvenScreen = (function () {
   var kBlinkMs = 267;  // the VGA's blink: about 1.9 Hz
 
   var canvas, ctx, cursor, frame;
-  var cellW = 9, cellH = 16, font = '';
+  var cellW = 9, cellH = 16, font = '', fittedRatio = 0;
   var shown = new Uint8Array(kCells * 2);    // the game's last presented cells
   var drawn = new Uint8Array(kCells * 2);    // what the canvas holds
   var drawnBlink = new Uint8Array(kCells);   // the blink phase each cell was drawn in
@@ -25,20 +25,18 @@ var tarvenScreen = (function () {
     Fit();
   }
 
-  // The largest whole number of device pixels per cell that fits the frame,
-  // with cells of 9:16 like the VGA's character box.
+  // The widest cell of whole device pixels whose grid fits the frame; its
+  // height is 16/9 of its width to the nearest pixel, like the VGA's 9 x 16
+  // character box.
   function Fit() {
     var ratio = window.devicePixelRatio || 1;
     var room = frame.getBoundingClientRect();
     var width = Math.max(80, room.width * ratio), height = Math.max(25, room.height * ratio);
-    var w = Math.floor(width / kColumns);
-    var h = Math.floor(w * 16 / 9);
-    if (h * kRows > height) {
-      h = Math.floor(height / kRows);
-      w = Math.max(1, Math.floor(h * 9 / 16));
-    }
-    h = Math.max(2, h);
-    if (w === cellW && h === cellH && canvas.width === w * kColumns) return;
+    var w = Math.max(1, Math.floor(width / kColumns));
+    while (w > 1 && Math.round(w * 16 / 9) * kRows > height) w--;
+    var h = Math.round(w * 16 / 9);
+    if (w === cellW && h === cellH && ratio === fittedRatio && canvas.width === w * kColumns) return;
+    fittedRatio = ratio;
     cellW = w;
     cellH = h;
     canvas.width = w * kColumns;
