@@ -6,6 +6,7 @@
 #include "console/dos_colours.h"
 #include "console/glyphs.h"
 #include "console/layout.h"
+#include "console/line_stream.h"
 #include "console/logos.h"
 #include "shell/title.h"
 
@@ -30,7 +31,9 @@ const char* const kCredit =
     "  (c) 1992 VELOR U PRAKSI          tekstualna avantura          pritisni taster";
 
 std::string LogoRow(int row) {
-    std::string line = "  " + LeftLogoRow(row) + " ";
+    std::string line = "  ";
+    line += LeftLogoRow(row);
+    line += ' ';
     if (row == 3) {
         line += std::string(15, Glyph::DoubleLine) + "VELOR" + Glyph::DoubleLine + "U" + Glyph::DoubleLine + "PRAKSI" +
                 std::string(16, Glyph::DoubleLine);
@@ -39,7 +42,8 @@ std::string LogoRow(int row) {
     } else {
         line += std::string(45, ' ');
     }
-    line += " " + RightLogoRow(row);
+    line += ' ';
+    line += RightLogoRow(row);
     return line;
 }
 }  // namespace
@@ -72,4 +76,11 @@ void DrawTitleScreen() {
     }
     SetTextColor(Colour::White);
     WriteText(screenLines[24]);
+
+    // In words: the title, the series band and the credit.
+    EmitLine(LineKind::Said, "MISTERIJA TARVEN-a");
+    EmitLine(LineKind::Said, "VELOR U PRAKSI");
+    std::string_view credit = screenLines[24].View();
+    while (!credit.empty() && credit.front() == ' ') credit.remove_prefix(1);
+    EmitLine(LineKind::Said, credit);
 }

@@ -7,8 +7,8 @@
 
 #include "console/screen.h"
 
+#include "console/letter_fold.h"
 #include "saves/file_store.h"
-#include "web/letters.h"
 
 extern "C" {
 // The page's imports. The four waits suspend the game through Asyncify.
