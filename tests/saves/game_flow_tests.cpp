@@ -136,7 +136,7 @@ TEST_P(QuitQuestionTest, EndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, QuitQuestionTest, ::testing::ValuesIn(kQuitCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(GameFlowTest, QuitAfterSuccessfulSaveDoesNotAsk) {
     ScriptedHost host;
@@ -215,7 +215,7 @@ TEST_P(LoadQuestionTest, LoadsAfterTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LoadQuestionTest, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // Command-line arguments are taken left to right: "/bz" silences only the
 // loads after it, the last load that works wins.
@@ -260,7 +260,7 @@ TEST_P(CommandLineTest, LoadsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kArgsCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // A load from the command line that fails leaves its report on the screen
 // until a key; then the title comes.
