@@ -1,0 +1,33 @@
+// The browser host's imports: what web_host.cpp calls on the page. The
+// waits hand a wake-up to the page and return when it is called; Asyncify
+// keeps the game's stack meanwhile (they are listed in ASYNCIFY_IMPORTS).
+mergeInto(LibraryManager.library, {
+  web_present: function (cells, cursorX, cursorY) {
+    tarvenPage.Present(HEAPU8.subarray(cells, cells + 4000), cursorX, cursorY);
+  },
+  web_read_key: function () {
+    return Asyncify.handleSleep(function (wake) { tarvenPage.ReadKey(wake); });
+  },
+  web_sleep_until: function (ms) {
+    return Asyncify.handleSleep(function (wake) {
+      setTimeout(function () { wake(0); }, Math.max(0, ms - performance.now()));
+    });
+  },
+  web_sync_files: function () {
+    return Asyncify.handleSleep(function (wake) { tarvenPage.Store(function () { wake(0); }); });
+  },
+  // The end: the game's stack is left suspended for good.
+  web_halt: function (code) {
+    return Asyncify.handleSleep(function () { tarvenPage.Halt(code); });
+  },
+  web_now: function () { return performance.now(); },
+  web_tone: function (hz, ms) { tarvenPage.Tone(hz, ms); },
+  web_random_seed: function () {
+    var seed = new Uint32Array(1);
+    crypto.getRandomValues(seed);
+    return seed[0];
+  },
+  web_line: function (kind, text, length) {
+    tarvenPage.Line(kind, HEAPU8.slice(text, text + length));
+  },
+});
