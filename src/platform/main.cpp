@@ -4,10 +4,12 @@
 
 #include "console/console.h"
 #include "platform/options.h"
+#include "platform/standard_files.h"
 #include "platform/terminal_host.h"
 #include "shell/game.h"
 
 int main(int argc, char** argv) {
+    PrepareStandardFiles();
     Options options;
     if (int code = ParseOptions(argc, argv, options); code >= 0) return code;
     std::setlocale(LC_ALL, "");

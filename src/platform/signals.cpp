@@ -23,7 +23,19 @@ char restore[256];
 std::size_t restoreLength = 0;
 int stderrCopy = -1;
 
-constexpr int kWakeSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT};
+// Every signal whose default action would end the game with the terminal
+// still raw ends it as SIGTERM does: at the next safe point, with the
+// terminal given back and the last screen left in view.
+constexpr int kWakeSignals[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT,
+    SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 
 void Wake() {

@@ -10,7 +10,7 @@
 
 // What the host has to do after a wake-up.
 struct PendingSignals {
-    int quit = 0;          // SIGINT, SIGTERM or SIGHUP: end the game
+    int quit = 0;          // SIGINT, SIGTERM, SIGHUP or another ending signal: end the game
     bool suspend = false;  // SIGTSTP: give the terminal back and stop
     bool resize = false;   // SIGWINCH: the window changed size
     bool resumed = false;  // SIGCONT: redraw, someone may have painted over us

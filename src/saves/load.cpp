@@ -27,6 +27,9 @@ void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, 
     case ReadOutcome::NotFound:
         ShowMessage("Ne mogu da nadjem snimljenu poziciju.");
         return;
+    case ReadOutcome::Unreadable:
+        ShowMessage("Pozicija nije ucitana.");  // it is there, but may not be read
+        return;
     case ReadOutcome::Damaged:
         ShowMessage("Snimljena pozicija je ostecena.");
         return;

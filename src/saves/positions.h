@@ -6,5 +6,13 @@
 
 #include "console/bounded_string.h"
 
-void SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name);
+// What became of a save: the quit and load questions go on only when it did
+// not fail.
+enum class SaveResult {
+    Saved,
+    Cancelled,  // the player answered o at the name question
+    Failed,     // the reason has been shown; nothing was written
+};
+
+SaveResult SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name);
 void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name);

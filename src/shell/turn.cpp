@@ -14,6 +14,7 @@
 #include "world/rooms.h"
 
 namespace {
+constexpr int kQuitVerb = 38;
 const char* const kSaveQuestion = "Trenutna pozicija nije snimljena. Snimi (Da/Ne) ?";
 
 // Asks the yes/no question of an unsaved position; true for yes.
@@ -26,14 +27,21 @@ bool AskToSave() {
     }
 }
 
+// A save the player asked for that failed stops the quit or the load: its
+// message stays in view, the game goes on, and the player may try another
+// name or answer N. Cancelling the save (o) lets them go ahead.
+bool SaveIfWanted(std::int16_t room, std::int16_t moves, std::int16_t score) {
+    if (!unsaved || !AskToSave()) return true;
+    return SavePosition(score, moves, room, Text()) != SaveResult::Failed;
+}
+
+// Returns only when the save before quitting failed.
 void Quit(std::int16_t room, std::int16_t moves, std::int16_t score) {
-    if (unsaved && AskToSave()) SavePosition(score, moves, room, Text());
-    QuitGame();
+    if (SaveIfWanted(room, moves, score)) QuitGame();
 }
 
 void Load(std::int16_t& room, std::int16_t& moves, std::int16_t& score, const Text& phrase) {
-    if (unsaved && AskToSave()) SavePosition(score, moves, room, Text());
-    LoadPosition(score, moves, room, phrase);
+    if (SaveIfWanted(room, moves, score)) LoadPosition(score, moves, room, phrase);
 }
 
 void Dispatch(int verbNumber, const Text& verb, const Text& phrase, std::int16_t& room,
@@ -72,7 +80,7 @@ void Dispatch(int verbNumber, const Text& verb, const Text& phrase, std::int16_t
         case 30: case 31: MoveWest(room); break;
         case 32: case 33: MoveUp(room); break;
         case 34: case 35: MoveDown(room); break;
-        case 38: Quit(room, moves, score); break;
+        case kQuitVerb: Quit(room, moves, score); break;
         case 39: case 40: ShowInventory(); break;
         case 41: ShowHelp(); break;
         case 42: SavePosition(score, moves, room, phrase); break;
@@ -116,7 +124,8 @@ void RunTurn(std::int16_t& room, std::int16_t& moves, std::int16_t& score) {
 
     if (score < oldScore) PlayLossMelody();
     if (score > oldScore) PlayGainMelody();
-    if (verbNumber <= 40) moves = static_cast<std::int16_t>(moves + 1);
+    // A quit that came back (its save failed) is no move, like the save itself.
+    if (verbNumber <= 40 && verbNumber != kQuitVerb) moves = static_cast<std::int16_t>(moves + 1);
     if (verbNumber < 41 || verbNumber > 43) unsaved = true;
     if (room != oldRoom) {
         SetTextColor(14);
