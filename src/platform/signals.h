@@ -23,6 +23,11 @@ struct PendingSignals {
 void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes,
                            const std::string& restoreBytes, int savedStderr);
 
+// Called by the host whenever the screen changes: the bytes that print it
+// into the normal screen (empty when nothing needs printing), for a fatal
+// signal to leave the last screen in view as the other exits do.
+void PublishLastScreen(std::string bytes);
+
 // Takes the signals that arrived since the last call.
 PendingSignals TakePendingSignals();
 

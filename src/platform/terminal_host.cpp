@@ -108,6 +108,7 @@ void TerminalHost::Present(const Screen& screen) {
     shown = screen;
     haveShown = true;
     if (!tooSmall) Draw(false);
+    if (hasAlternateScreen) PublishLastScreen(RenderFinalScreen(shown, utf8, colourMode));
 }
 
 // Puts the cells that changed since the last draw into the window (all of
