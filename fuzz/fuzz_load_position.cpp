@@ -16,7 +16,7 @@
 #include "console/console.h"
 #include "console/editor.h"
 #include "fuzz_setup.h"
-#include "saves/positions.h"
+#include "saves/load.h"
 #include "shell/turn.h"
 #include "shell/verbs.h"
 #include "soak/turn_checks.h"

@@ -3,6 +3,7 @@
 #include "actions/actions.h"
 
 #include "console/console.h"
+#include "console/dos_colours.h"
 #include "console/layout.h"
 #include "console/sound.h"
 #include "finale/finale.h"
@@ -25,8 +26,8 @@ void DescribeFixed(int record, bool inItsRoom) {
 [[noreturn]] void HandOverToFinale(std::int16_t score, std::int16_t moves) {
     const auto finalScore = static_cast<std::int16_t>(score + 8);
     const auto finalMoves = static_cast<std::int16_t>(moves + 1);
-    SetTextColor(0);
-    SetTextBackground(15);
+    SetTextColor(Colour::Black);
+    SetTextBackground(Colour::White);
     LowIntensity();
     GotoXY(66, 6);
     WriteLine(static_cast<int>(finalScore));
@@ -41,7 +42,7 @@ void DescribeFixed(int record, bool inItsRoom) {
 
 void DoExamine(Text phrase, std::int16_t room, std::int16_t score, std::int16_t moves) {
     if (phrase.Empty()) {
-        SetTextColor(14);
+        SetTextColor(Colour::Yellow);
         HighIntensity();
         DescribeRoom(room);
         return;

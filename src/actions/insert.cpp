@@ -2,6 +2,7 @@
 #include "actions/actions.h"
 
 #include "console/layout.h"
+#include "console/letter_case.h"
 #include "world/objects.h"
 
 namespace {
@@ -26,9 +27,7 @@ void InsertBattery(std::int16_t& score) {
 bool StartsWith(const Text& phrase, std::string_view word) {
     if (phrase.Length() < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i) {
-        char c = phrase[i];
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        if (c != word[i]) return false;
+        if (UpperCase(phrase[i]) != word[i]) return false;
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "console/completion.h"
 
 #include "console/editor.h"
+#include "console/letter_case.h"
 #include "console/sound.h"
 
 namespace {
@@ -20,12 +21,6 @@ int LastMatch(const Word* table, int count, const Text& partial) {
     return found;
 }
 
-Text Upper(std::string_view text) {
-    Text result(text);
-    for (std::size_t i = 0; i < result.Length(); ++i)
-        if (result[i] >= 'a' && result[i] <= 'z') result[i] = static_cast<char>(result[i] - 'a' + 'A');
-    return result;
-}
 }  // namespace
 
 void SetCompletionWords(const CompletionWords& newWords) { words = newWords; }
@@ -34,7 +29,7 @@ void CompleteWord(Text& line) {
     std::string_view text = line.View();
     std::size_t blank = text.rfind(' ');
     if (blank != std::string_view::npos) {
-        Text partial = Upper(text.substr(blank + 1));
+        Text partial = UpperCase(Text(text.substr(blank + 1)));
         int noun = LastMatch(words.nouns, words.nounCount, partial);
         if (noun == 0) {
             PlayTone(1000, 300);
@@ -44,7 +39,7 @@ void CompleteWord(Text& line) {
         completed.Append(words.nouns[noun].View());
         line = completed;
     } else {
-        Text partial = Upper(text);
+        Text partial = UpperCase(Text(text));
         int verb = LastMatch(words.verbs, words.verbCount, partial);
         if (verb == 0) {
             PlayTone(1000, 300);

@@ -5,12 +5,13 @@
 
 #include "console/console.h"
 #include "console/completion.h"
+#include "console/dos_colours.h"
 #include "console/layout.h"
+#include "console/letter_case.h"
 #include "console/sound.h"
 #include "console/sound_switch.h"
 
 namespace {
-constexpr int kRow = 21;
 constexpr int kFirstColumn = 3;
 constexpr int kFullColumn = 72;  // typing stops when the cursor reaches it
 constexpr char kEnter = 13, kBackspace = 8, kEscape = 27, kTab = 9;
@@ -18,7 +19,7 @@ constexpr char kEnter = 13, kBackspace = 8, kEscape = 27, kTab = 9;
 int cursorColumn = kFirstColumn;
 
 void RedrawCommandLine(const Text& line) {
-    GotoXY(1, kRow);
+    GotoXY(1, kCommandRow);
     WriteText("=>");
     WriteText(line);
     for (int i = static_cast<int>(line.Length()); i < 70; ++i) WriteText(' ');
@@ -84,19 +85,14 @@ bool ApplyExtendedKey(std::uint8_t scanCode, Text& line) {
     RedrawCommandLine(line);
     if (scanCode == ScanCode::F8 || scanCode == ScanCode::F9) {
         cursorColumn = scanCode == ScanCode::F8 ? 11 : 8;
-        GotoXY(cursorColumn, kRow);
+        GotoXY(cursorColumn, kCommandRow);
     }
     return submits;
 }
 
-void UpperCase(Text& text) {
-    for (std::size_t i = 0; i < text.Length(); ++i)
-        if (text[i] >= 'a' && text[i] <= 'z') text[i] = static_cast<char>(text[i] - 'a' + 'A');
-}
-
-void ReadLineOnRow21(Text& result, int promptForeground, bool highIntensity, int promptBackground) {
-    SetTextBackground(0);
-    for (int row = 22; row <= 24; ++row) {
+void ReadLineOnCommandRow(Text& result, int promptForeground, bool highIntensity, int promptBackground) {
+    SetTextBackground(Colour::Black);
+    for (int row = kCommandRow + 1; row <= 24; ++row) {
         GotoXY(1, row);
         WriteText(std::string_view(std::string(80, ' ')));
     }
@@ -106,17 +102,15 @@ void ReadLineOnRow21(Text& result, int promptForeground, bool highIntensity, int
     result.Clear();
     Text line;
     do {
-        GotoXY(1, kRow);
+        GotoXY(1, kCommandRow);
         WriteText("=>");
         WriteText(std::string_view(std::string(70, ' ')));
-        GotoXY(kFirstColumn, kRow);
-        EditLine(line, 15);
+        GotoXY(kFirstColumn, kCommandRow);
+        EditLine(line, Colour::White);
     } while (line.Empty());
-    result = line;
-    UpperCase(result);
-    SetTextBackground(0);
-    GotoXY(1, 10);
-    DeleteLine();
+    result = UpperCase(line);
+    SetTextBackground(Colour::Black);
+    ScrollMessageWindow();
     LowIntensity();
 }
 }  // namespace
@@ -127,7 +121,7 @@ void EditLine(Text& line, int colour) {
     refusalOwed = false;
     for (;;) {
         SetTextColor(colour);
-        GotoXY(cursorColumn, kRow);
+        GotoXY(cursorColumn, kCommandRow);
         char key = ReadKey();
         bool refused = key != 0 && key != kEnter && key != kBackspace && key != kEscape &&
                        key != kTab && cursorColumn >= kFullColumn;
@@ -149,29 +143,28 @@ void EditLine(Text& line, int colour) {
                     line.RemoveLast();
                     --cursorColumn;
                     RedrawCommandLine(line);
-                    GotoXY(cursorColumn, kRow);
+                    GotoXY(cursorColumn, kCommandRow);
                 }
                 break;
             case kEscape:
                 line.Clear();
                 RedrawCommandLine(line);
-                GotoXY(kFirstColumn, kRow);
+                GotoXY(kFirstColumn, kCommandRow);
                 cursorColumn = kFirstColumn;
                 break;
             case kTab:
                 if (line.Length() >= 2) {
                     CompleteWord(line);
-                    for (std::size_t i = 0; i < line.Length(); ++i)
-                        if (line[i] >= 'A' && line[i] <= 'Z') line[i] = static_cast<char>(line[i] - 'A' + 'a');
+                    line = LowerCase(line);
                     cursorColumn = static_cast<int>(line.Length()) + 3;
                     RedrawCommandLine(line);
-                    GotoXY(cursorColumn, kRow);
+                    GotoXY(cursorColumn, kCommandRow);
                 } else {
                     PlayTone(1000, 300);
                 }
                 break;
             default:
-                GotoXY(cursorColumn, kRow);
+                GotoXY(cursorColumn, kCommandRow);
                 WriteText(key);
                 line.Append(key);
                 ++cursorColumn;
@@ -180,9 +173,9 @@ void EditLine(Text& line, int colour) {
     }
 }
 
-void ReadCommand(Text& command) { ReadLineOnRow21(command, 15, true, 1); }
+void ReadCommand(Text& command) { ReadLineOnCommandRow(command, Colour::White, true, Colour::Blue); }
 
-void ReadFileName(Text& name) { ReadLineOnRow21(name, 0, false, 2); }
+void ReadFileName(Text& name) { ReadLineOnCommandRow(name, Colour::Black, false, Colour::Green); }
 
 void SplitCommand(const Text& command, Text& verb, Text& phrase) {
     std::string_view text = command.View();

@@ -1,7 +1,9 @@
-// The one seam between the game and the machine it runs on. The console
-// services call it; the game never does. platform/ implements it for a real
-// terminal and sound card; tests/support/ implements it with a script and a
-// virtual clock.
+// The seam between the game and the machine it runs on for the screen, the
+// keys, the speaker and the clock. The console services call it; the game
+// never does. platform/ implements it for a real terminal and sound card;
+// tests/support/ implements it with a script and a virtual clock.
+// Position files are the one other way out: saves/file_store.cpp makes its
+// POSIX calls itself, through the FileCalls table a test can swap.
 #pragma once
 
 #include <chrono>

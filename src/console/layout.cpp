@@ -5,14 +5,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
+#include "console/glyphs.h"
 #include "console/logos.h"
 
 ScreenLine screenLines[25];
 
 namespace {
-constexpr char kBox = static_cast<char>(186);       // ║
-constexpr char kDouble = static_cast<char>(205);    // ═
-constexpr char kSingle = static_cast<char>(196);    // ─
 constexpr int kMessageWidth = 75;
 
 // Places text into a row of blanks at a 1-based column.
@@ -25,10 +24,16 @@ void Put(std::string& row, int column, const std::string& text) {
 std::string Repeat(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
 
 std::string BoxTop() {
-    return std::string(1, static_cast<char>(201)) + Repeat(kDouble, 6) + static_cast<char>(187);
+    return std::string(1, Glyph::DoubleTopLeft) + Repeat(Glyph::DoubleLine, 6) + Glyph::DoubleTopRight;
 }
 std::string BoxBottom() {
-    return std::string(1, static_cast<char>(200)) + Repeat(kDouble, 6) + static_cast<char>(188);
+    return std::string(1, Glyph::DoubleBottomLeft) + Repeat(Glyph::DoubleLine, 6) +
+           Glyph::DoubleBottomRight;
+}
+
+bool IsDoubleFrame(char c) {
+    return c == Glyph::DoubleTopLeft || c == Glyph::DoubleTopRight || c == Glyph::DoubleBottomLeft ||
+           c == Glyph::DoubleBottomRight || c == Glyph::DoubleVertical || c == Glyph::DoubleLine;
 }
 
 std::string HeaderLine(int row) {
@@ -53,20 +58,20 @@ std::string HeaderLine(int row) {
             Put(line, 50, BoxTop());
             break;
         case 5:
-            Put(line, 17, Repeat(kDouble, 3));
-            Put(line, 28, Repeat(kDouble, 2) + "MISTERIJA" + kDouble + "TARVEN-a" + Repeat(kDouble, 2));
-            Put(line, 58, Repeat(kDouble, 3));
+            Put(line, 17, Repeat(Glyph::DoubleLine, 3));
+            Put(line, 28, Repeat(Glyph::DoubleLine, 2) + "MISTERIJA" + Glyph::DoubleLine + "TARVEN-a" + Repeat(Glyph::DoubleLine, 2));
+            Put(line, 58, Repeat(Glyph::DoubleLine, 3));
             break;
         case 6:
-            Put(line, 17, Repeat(kSingle, 3));
-            Put(line, 28, Repeat(kSingle, 22));
-            Put(line, 58, Repeat(kSingle, 3));
+            Put(line, 17, Repeat(Glyph::SingleLine, 3));
+            Put(line, 28, Repeat(Glyph::SingleLine, 22));
+            Put(line, 58, Repeat(Glyph::SingleLine, 3));
             break;
         default:
             break;
     }
     if (row >= 5) {
-        for (int column : {20, 27, 50, 57}) Put(line, column, std::string(1, kBox));
+        for (int column : {20, 27, 50, 57}) Put(line, column, std::string(1, Glyph::DoubleVertical));
     }
     return line;
 }
@@ -100,15 +105,19 @@ void DrawTwoDigits(int value, int column) {
 
 void ShowMessage(std::string_view text) {
     std::string_view shown = text.substr(0, kMessageWidth);
-    SetTextBackground(0);
+    SetTextBackground(Colour::Black);
     GotoXY(1, 23);
     WriteText(std::string_view(Repeat(' ', 80)));
     GotoXY(1, 24);
     WriteText(std::string_view(Repeat(' ', 80)));
-    GotoXY(1, 10);
-    DeleteLine();
-    GotoXY(1, 20);
+    ScrollMessageWindow();
+    GotoXY(1, kMessageBottomRow);
     WriteLine(shown);
+}
+
+void ScrollMessageWindow() {
+    GotoXY(1, kMessageTopRow);
+    DeleteLine();
 }
 
 void DrawStatusHeader() {
@@ -116,15 +125,14 @@ void DrawStatusHeader() {
     GotoXY(1, 1);
     for (int row = 1; row <= 8; ++row) {
         for (char c : screenLines[row].View()) {
-            auto code = static_cast<unsigned char>(c);
-            if (code >= 'A' && code <= 'Z') {
-                SetTextColor(14);
-            } else if (code == 201 || code == 187 || code == 200 || code == 188 || code == 186 || code == 205) {
-                SetTextColor(4);
-            } else if (code == 196) {
-                SetTextColor(2);
-            } else if (code == 219) {
-                SetTextColor(15);
+            if (c >= 'A' && c <= 'Z') {
+                SetTextColor(Colour::Yellow);
+            } else if (IsDoubleFrame(c)) {
+                SetTextColor(Colour::Red);
+            } else if (c == Glyph::SingleLine) {
+                SetTextColor(Colour::Green);
+            } else if (c == Glyph::FullBlock) {
+                SetTextColor(Colour::White);
             }
             WriteText(c);
         }
@@ -133,7 +141,7 @@ void DrawStatusHeader() {
 }
 
 void DrawScoreDigits(int moves, int score) {
-    SetTextColor(4);
+    SetTextColor(Colour::Red);
     HighIntensity();
     GotoXY(25, 3);
     WriteLine(80);

@@ -10,6 +10,16 @@
 // the header rows 1..8 during play.
 extern ScreenLine screenLines[25];  // indexed 1..24
 
+// The message window runs from its oldest row to its newest; the command
+// editor sits on the row below it.
+constexpr int kMessageTopRow = 10;
+constexpr int kMessageBottomRow = 20;
+constexpr int kCommandRow = 21;
+
+// Removes the oldest row of the message window: every row below it moves up
+// one, so the newest row and the command row are free again.
+void ScrollMessageWindow();
+
 // Shows the first 75 characters of text as the newest line of the message
 // window (row 20), in the current foreground, on black.
 void ShowMessage(std::string_view text);

@@ -1,6 +1,8 @@
 // The two logos, drawn with '#' for the full block.
 #include "console/logos.h"
 
+#include "console/glyphs.h"
+
 namespace {
 const char* const kLeftLogo[5] = {
     "#   # ### ###",
@@ -23,13 +25,13 @@ std::string Cp437Art(const char* drawing, char block) {
     for (const char* p = drawing; *p != '\0'; ++p) {
         switch (*p) {
             case '#': out.push_back(block); break;
-            case '^': out.push_back(static_cast<char>(220)); break;
-            case 'v': out.push_back(static_cast<char>(223)); break;
+            case '^': out.push_back(Glyph::LowerHalf); break;
+            case 'v': out.push_back(Glyph::UpperHalf); break;
             default: out.push_back(*p); break;
         }
     }
     return out;
 }
 
-std::string LeftLogoRow(int row) { return Cp437Art(kLeftLogo[row - 1], static_cast<char>(219)); }
-std::string RightLogoRow(int row) { return Cp437Art(kRightLogo[row - 1], static_cast<char>(219)); }
+std::string LeftLogoRow(int row) { return Cp437Art(kLeftLogo[row - 1], Glyph::FullBlock); }
+std::string RightLogoRow(int row) { return Cp437Art(kRightLogo[row - 1], Glyph::FullBlock); }

@@ -4,6 +4,8 @@
 #include "console/console.h"
 #include "console/sound_switch.h"
 
+bool soundOn = true;
+
 namespace {
 struct Note {
     unsigned hz;

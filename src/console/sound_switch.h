@@ -1,5 +1,6 @@
-// The melodies switch. It belongs to the game state, but the editor (F5, F6)
-// and the melodies live below the world, so it is declared here on its own.
+// The melodies switch: F5 and F6 in the editor set it, the melodies and the
+// confirmation tones of saves and loads read it. It lives in the console,
+// beside the melodies, so the console links on its own.
 #pragma once
 
-extern bool soundOn;
+extern bool soundOn;  // true at start; "/bz" on the command line clears it

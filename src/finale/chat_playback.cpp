@@ -3,13 +3,12 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
 #include "finale/chat_script.h"
 #include "finale/finale.h"
 
 namespace {
 
-constexpr int kCyan = 3;
-constexpr int kWhite = 15;
 constexpr unsigned kBoardPaceMs = 15;
 
 Text lastTyped;  // what tfelumar typed last, for the board's echo
@@ -43,17 +42,17 @@ void TimeLimitBeeps() {
 // cyan; then the row is wiped from right to left, leaving the cursor at
 // column 1 with white in force.
 void ConfirmLogoff() {
-    SetTextColor(kCyan);
+    SetTextColor(Colour::Cyan);
     WriteAtBoardPace("Kraj rada (");
-    SetTextColor(kWhite);
+    SetTextColor(Colour::White);
     WriteText('D');
-    SetTextColor(kCyan);
+    SetTextColor(Colour::Cyan);
     WriteAtBoardPace("a/");
-    SetTextColor(kWhite);
+    SetTextColor(Colour::White);
     WriteText('N');
-    SetTextColor(kCyan);
+    SetTextColor(Colour::Cyan);
     WriteAtBoardPace("e)? ");
-    SetTextColor(kWhite);
+    SetTextColor(Colour::White);
     WriteText('D');
 
     while (WhereX() > 1) {
@@ -99,8 +98,8 @@ void PlayStep(const ChatStep& step) {
 }  // namespace
 
 void RunFinale(std::int16_t finalScore, std::int16_t finalMoves) {
-    SetTextColor(15);
-    SetTextBackground(0);
+    SetTextColor(Colour::White);
+    SetTextBackground(Colour::Black);
     LowIntensity();  // light grey on black
     ClearScreen();
     Delay(500);

@@ -3,14 +3,11 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
 #include "finale/finale.h"
 
 namespace {
 
-constexpr int kWhite = 15;
-constexpr int kYellow = 14;
-constexpr int kLightRed = 12;
-constexpr int kCyan = 3;
 
 constexpr unsigned kBoardPaceMs = 15;  // the board prints one character per 15 ms
 
@@ -28,10 +25,10 @@ bool ActivityAt23(const Text& text, std::string_view word) {
 
 void PrintChatLine(const Text& text, unsigned pauseMs) {
     // The later rules override the earlier ones.
-    if (!text.Empty() && text[0] != ' ') SetTextColor(kWhite);
-    if (Contains(text, "se ukljucuje") || Contains(text, "napusta razgovor")) SetTextColor(kCyan);
+    if (!text.Empty() && text[0] != ' ') SetTextColor(Colour::White);
+    if (Contains(text, "se ukljucuje") || Contains(text, "napusta razgovor")) SetTextColor(Colour::Cyan);
     if (Contains(text, "clan od") || Contains(text, "slednji poziv")) {
-        SetTextColor(kYellow);
+        SetTextColor(Colour::Yellow);
         LowIntensity();  // brown
     }
 
@@ -42,8 +39,8 @@ void PrintChatLine(const Text& text, unsigned pauseMs) {
 
     for (std::size_t i = 0; i < text.Length(); ++i) {
         if (i + 1 == 20) {
-            if (busy) SetTextColor(kLightRed);
-            else if (idle) SetTextColor(kCyan);
+            if (busy) SetTextColor(Colour::LightRed);
+            else if (idle) SetTextColor(Colour::Cyan);
         }
         WriteText(text[i]);
         Delay(kBoardPaceMs);
@@ -53,7 +50,7 @@ void PrintChatLine(const Text& text, unsigned pauseMs) {
 }
 
 void PrintSpeakerHeader(const Text& text, unsigned pauseMs) {
-    SetTextColor(Contains(text, "BEOGRAD") ? kYellow : kWhite);
+    SetTextColor(Contains(text, "BEOGRAD") ? Colour::Yellow : Colour::White);
     for (std::size_t i = 0; i < text.Length(); ++i) {
         WriteText(text[i]);
         Delay(kBoardPaceMs);
@@ -62,7 +59,7 @@ void PrintSpeakerHeader(const Text& text, unsigned pauseMs) {
 }
 
 void PrintPlayerTyping(const Text& text, unsigned pauseMs) {
-    SetTextColor(kWhite);
+    SetTextColor(Colour::White);
     for (std::size_t i = 0; i < text.Length(); ++i) {
         WriteText(text[i]);
         Delay(30 + static_cast<unsigned>(Random(50)));  // a human's uneven pace

@@ -2,12 +2,10 @@
 // with the colours and the pauses the node's screen showed.
 #include "finale/chat_script.h"
 
+#include "console/dos_colours.h"
+
 namespace {
 
-constexpr int kGreen = 2;
-constexpr int kCyan = 3;
-constexpr int kBrown = 6;
-constexpr int kYellow = 14;
 
 constexpr ChatStep Speaker(const char* header, int colour, const char* text, unsigned pauseMs) {
     return ChatStep{StepKind::Speaker, header, "", colour, text, pauseMs};
@@ -19,13 +17,13 @@ constexpr ChatStep Typing(const char* text, unsigned pauseMs) {
     return ChatStep{StepKind::Typing, "", "", 0, text, pauseMs};
 }
 constexpr ChatStep Echo(unsigned pauseMs) {
-    return ChatStep{StepKind::Echo, "tfelumar --", "", kBrown, "", pauseMs};
+    return ChatStep{StepKind::Echo, "tfelumar --", "", Colour::Brown, "", pauseMs};
 }
 
 }  // namespace
 
 const ChatStep chatScript[] = {
-    /*  1 */ Speaker("kadrena --", kGreen, " Bas je dosadno. :(", 600),
+    /*  1 */ Speaker("kadrena --", Colour::Green, " Bas je dosadno. :(", 600),
     /*  2 */ Typing("A-ha. :(", 30),
     /*  3 */ Echo(950),
     /*  4 */ Typing("..who", 30),
@@ -45,34 +43,34 @@ const ChatStep chatScript[] = {
     /* 17 */ Notice("", 0),
     /* 18 */ Typing("evo nekog novajlije, zela. da probamo domine na njemu?", 30),
     /* 19 */ Echo(5030),
-    /* 20 */ Speaker("kadrena --", kGreen, " ;))))) ajde, pejdzuj ga!", 850),
+    /* 20 */ Speaker("kadrena --", Colour::Green, " ;))))) ajde, pejdzuj ga!", 850),
     /* 21 */ Typing("..page zela", 30),
     /* 22 */ Notice("Poruka:", 530),
     /* 23 */ Typing("eto, gotovo :)", 30),
     /* 24 */ Echo(4400),
-    /* 25 */ Speaker("kadrena --", kGreen, " i odavde isto ;)", 6910),
+    /* 25 */ Speaker("kadrena --", Colour::Green, " i odavde isto ;)", 6910),
     /* 26 */ Notice("(zela se ukljucuje u razgovor)", 1400),
-    /* 27 */ Speaker("zela --", kCyan, " zdravo, trazili ste me?", 5900),
+    /* 27 */ Speaker("zela --", Colour::Cyan, " zdravo, trazili ste me?", 5900),
     /* 28 */ Typing("hi", 30),
-    /* 29 */ Speaker("kadrena --", kGreen, " cao! jesi li ikada igrao domine?", 10),
+    /* 29 */ Speaker("kadrena --", Colour::Green, " cao! jesi li ikada igrao domine?", 10),
     /* 30 */ Echo(4500),
-    /* 31 */ Speaker("zela --", kCyan, " ne, sta je to?", 3500),
+    /* 31 */ Speaker("zela --", Colour::Cyan, " ne, sta je to?", 3500),
     /* 32 */ Typing(".to kadrena Uspece! :>>>", 30),
-    /* 33 */ Speaker("tfelumar **", kYellow, " Uspece! :>>>", 1200),
-    /* 34 */ Speaker("kadrena --", kGreen, " nova igra na veloru, samo kucaj ..log(domine;)!", 600),
-    /* 35 */ Speaker("kadrena **", kGreen, " ;>>", 300),
+    /* 33 */ Speaker("tfelumar **", Colour::Yellow, " Uspece! :>>>", 1200),
+    /* 34 */ Speaker("kadrena --", Colour::Green, " nova igra na veloru, samo kucaj ..log(domine;)!", 600),
+    /* 35 */ Speaker("kadrena **", Colour::Green, " ;>>", 300),
     /* 36 */ Typing("odlicna je, obavezno je probaj!", 30),
     /* 37 */ Echo(2500),
     /* 38 */ Notice("(zela napusta razgovor)", 450),
-    /* 39 */ Speaker("kadrena --", kGreen, " genijalna je, zelo, veruj mi!", 450),
+    /* 39 */ Speaker("kadrena --", Colour::Green, " genijalna je, zelo, veruj mi!", 450),
     /* 40 */ Typing(";>>>>>>>>>>", 30),
     /* 41 */ Echo(4500),
-    /* 42 */ Speaker("kadrena --", kGreen, " vec?! :( :>>>>>>> a tek je pocelo ubedjivanje, hehe", 4500),
+    /* 42 */ Speaker("kadrena --", Colour::Green, " vec?! :( :>>>>>>> a tek je pocelo ubedjivanje, hehe", 4500),
     /* 43 */ ChatStep{StepKind::Beeps},
     /* 44 */ Notice("< 2 MIN", 2890),
     /* 45 */ Typing("istice mi vreme... cao :(", 30),
     /* 46 */ Echo(1030),
-    /* 47 */ Speaker("kadrena --", kGreen, " cao :(", 1060),
+    /* 47 */ Speaker("kadrena --", Colour::Green, " cao :(", 1060),
     /* 48 */ Notice(".ex", 190),
     /* 49 */ Notice("R:\\>log(d;)", 1100),
     /* 50 */ ChatStep{StepKind::Logoff},

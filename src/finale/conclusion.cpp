@@ -1,6 +1,8 @@
 // ConcludeFinale: the board logs tfelumar off, the node shuts down, a DOS
 // prompt answers DIR and TARVEN, and the game ends with the final tally.
 #include "console/console.h"
+#include "console/dos_colours.h"
+#include "console/letter_case.h"
 #include "console/sound.h"
 #include "finale/finale.h"
 
@@ -30,15 +32,6 @@ void ShutdownSweep() {
         Delay(20);
     }
     StopTone();
-}
-
-// Upper-cases a to z only; blanks and everything else stay as typed.
-Text UpperCase(const Text& line) {
-    Text upper = line;
-    for (std::size_t i = 0; i < upper.Length(); ++i) {
-        if (upper[i] >= 'a' && upper[i] <= 'z') upper[i] = static_cast<char>(upper[i] - 'a' + 'A');
-    }
-    return upper;
 }
 
 void ListDirectory() {
@@ -72,7 +65,7 @@ void RunTarven(std::int16_t finalScore, std::int16_t finalMoves) {
     WriteLine("Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,");
     WriteLine("        ali si ipak srecan, jer znas da te na Veloru niko ne blokira.");
 
-    SetTextColor(2);
+    SetTextColor(Colour::Green);
     WriteLine();
     WriteText("          Na kraju partije imao si ");
     WriteText(static_cast<int>(finalScore));
@@ -82,7 +75,7 @@ void RunTarven(std::int16_t finalScore, std::int16_t finalMoves) {
     WriteLine(" od potrebnih 23 za osvajanje svih poena.");
     WriteLine();
 
-    SetTextColor(4);
+    SetTextColor(Colour::Red);
     HighIntensity();
     WriteLine("                           HAPPY END");
 }

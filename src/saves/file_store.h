@@ -9,7 +9,7 @@
 #include <string>
 #include <sys/types.h>
 
-#include "saves/position_file.h"
+#include "saves/position_bytes.h"
 
 enum class WriteOutcome {
     Written,       // the file holds the new position

@@ -4,9 +4,9 @@
 #include "console/layout.h"
 #include "console/sound.h"
 #include "saves/file_store.h"
-#include "saves/position_file.h"
+#include "saves/position_bytes.h"
 #include "saves/position_name.h"
-#include "saves/positions.h"
+#include "saves/load.h"
 #include "world/game_state.h"
 
 void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name) {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
+#include "console/glyphs.h"
 #include "console/logos.h"
-#include "shell/screen_art.h"
+#include "shell/banner.h"
 
 namespace {
 // '#' is █, '[' is ▌ and ']' is ▐, '-' is ─.
@@ -18,15 +20,12 @@ const char* const kBannerRows[7] = {
     "[   - VELOR U PRAKSI -   ]",
 };
 
-constexpr char kLeftHalf = static_cast<char>(221);   // ▌
-constexpr char kRightHalf = static_cast<char>(222);  // ▐
-
 std::string BannerText(const char* drawing) {
-    std::string out = Cp437Art(drawing, static_cast<char>(219));
+    std::string out = Cp437Art(drawing, Glyph::FullBlock);
     for (char& c : out) {
-        if (c == '[') c = kLeftHalf;
-        else if (c == ']') c = kRightHalf;
-        else if (c == '-') c = static_cast<char>(196);
+        if (c == '[') c = Glyph::LeftHalf;
+        else if (c == ']') c = Glyph::RightHalf;
+        else if (c == '-') c = Glyph::SingleLine;
     }
     return out;
 }
@@ -35,17 +34,17 @@ std::string BannerText(const char* drawing) {
 void DrawBannerRow(const char* text, int rowNumber) {
     int stripePeriod = Random(3) + 1;
     for (const char* p = text; *p != '\0'; ++p) {
-        if (*p == kLeftHalf || *p == kRightHalf) {
+        if (*p == Glyph::LeftHalf || *p == Glyph::RightHalf) {
             if ((rowNumber / stripePeriod) % 2 == 1) {
-                SetTextColor(132);
-                SetTextBackground(0);
+                SetTextColor(Colour::Blink + Colour::Red);
+                SetTextBackground(Colour::Black);
             } else {
-                SetTextColor(128);
-                SetTextBackground(4);
+                SetTextColor(Colour::Blink + Colour::Black);
+                SetTextBackground(Colour::Red);
             }
         } else {
-            SetTextColor(14);
-            SetTextBackground(0);
+            SetTextColor(Colour::Yellow);
+            SetTextBackground(Colour::Black);
             LowIntensity();
         }
         WriteText(*p);

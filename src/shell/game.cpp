@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
 #include "console/editor.h"
-#include "saves/positions.h"
-#include "shell/screen_art.h"
+#include "saves/load.h"
+#include "shell/title.h"
 #include "shell/turn.h"
 #include "shell/verbs.h"
 #include "world/game_state.h"
@@ -33,14 +34,14 @@ void GameMain(int argc, const char* const* argv) {
         }
     }
 
-    SetTextBackground(0);
+    SetTextBackground(Colour::Black);
     ClearScreen();
     FillTitleLines();
     DrawTitleScreen();
     lastKey = ReadKey();
 
-    SetTextBackground(0);
-    SetTextColor(14);
+    SetTextBackground(Colour::Black);
+    SetTextColor(Colour::Yellow);
     HighIntensity();
     ClearScreen();
     DescribeRoom(room);

@@ -3,15 +3,13 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/dos_colours.h"
+#include "console/glyphs.h"
 #include "console/layout.h"
 #include "console/logos.h"
-#include "shell/screen_art.h"
+#include "shell/title.h"
 
 namespace {
-constexpr char kMedium = static_cast<char>(177);  // ▒
-constexpr char kDouble = static_cast<char>(205);  // ═
-constexpr char kSingle = static_cast<char>(196);  // ─
-
 // Block letters five rows high, '#' for ▒.
 const char* const kMisterija[5] = {
     "#     # ### ##### ####### ##### ####  ###     #  #### ",
@@ -34,10 +32,10 @@ const char* const kCredit =
 std::string LogoRow(int row) {
     std::string line = "  " + LeftLogoRow(row) + " ";
     if (row == 3) {
-        line += std::string(15, kDouble) + "VELOR" + kDouble + "U" + kDouble + "PRAKSI" +
-                std::string(16, kDouble);
+        line += std::string(15, Glyph::DoubleLine) + "VELOR" + Glyph::DoubleLine + "U" + Glyph::DoubleLine + "PRAKSI" +
+                std::string(16, Glyph::DoubleLine);
     } else if (row == 4) {
-        line += std::string(45, kSingle);
+        line += std::string(45, Glyph::SingleLine);
     } else {
         line += std::string(45, ' ');
     }
@@ -51,9 +49,9 @@ void FillTitleLines() {
     screenLines[2] = "  ";
     for (int r = 1; r <= 5; ++r) screenLines[2 + r] = ScreenLine(LogoRow(r));
     screenLines[8] = "  ";
-    for (int r = 1; r <= 5; ++r) screenLines[8 + r] = ScreenLine(std::string(13, ' ') + Cp437Art(kMisterija[r - 1], kMedium));
+    for (int r = 1; r <= 5; ++r) screenLines[8 + r] = ScreenLine(std::string(13, ' ') + Cp437Art(kMisterija[r - 1], Glyph::MediumShade));
     screenLines[14] = "  ";
-    for (int r = 1; r <= 5; ++r) screenLines[14 + r] = ScreenLine(std::string(15, ' ') + Cp437Art(kTarvenA[r - 1], kMedium));
+    for (int r = 1; r <= 5; ++r) screenLines[14 + r] = ScreenLine(std::string(15, ' ') + Cp437Art(kTarvenA[r - 1], Glyph::MediumShade));
     for (int r = 20; r <= 23; ++r) screenLines[r] = "  ";
     screenLines[24] = kCredit;
 }
@@ -62,16 +60,16 @@ void DrawTitleScreen() {
     GotoXY(1, 1);
     for (int row = 1; row <= 8; ++row) {
         for (char c : screenLines[row].View()) {
-            bool rule = c == kSingle || c == kDouble;
-            SetTextColor(rule ? 4 : 15);
+            bool rule = c == Glyph::SingleLine || c == Glyph::DoubleLine;
+            SetTextColor(rule ? Colour::Red : Colour::White);
             WriteText(c);
         }
         WriteLine();
     }
     for (int row = 9; row <= 23; ++row) {
-        SetTextColor(1);
+        SetTextColor(Colour::Blue);
         WriteLine(screenLines[row]);
     }
-    SetTextColor(15);
+    SetTextColor(Colour::White);
     WriteText(screenLines[24]);
 }

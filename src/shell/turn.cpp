@@ -4,11 +4,13 @@
 
 #include "actions/actions.h"
 #include "console/console.h"
+#include "console/dos_colours.h"
 #include "console/editor.h"
 #include "console/layout.h"
 #include "console/sound.h"
-#include "saves/positions.h"
-#include "shell/screen_art.h"
+#include "saves/load.h"
+#include "saves/save.h"
+#include "shell/banner.h"
 #include "shell/verbs.h"
 #include "world/game_state.h"
 #include "world/rooms.h"
@@ -104,9 +106,9 @@ void QuitGame() {
 }
 
 void RunTurn(std::int16_t& room, std::int16_t& moves, std::int16_t& score) {
-    SetTextColor(15);
+    SetTextColor(Colour::White);
     LowIntensity();
-    SetTextBackground(0);
+    SetTextBackground(Colour::Black);
     DrawStatusHeader();
     DrawScoreDigits(moves, score);
 
@@ -116,7 +118,7 @@ void RunTurn(std::int16_t& room, std::int16_t& moves, std::int16_t& score) {
     int verbNumber = FindVerb(verb);
 
     LowIntensity();
-    SetTextColor(6);
+    SetTextColor(Colour::Brown);
     LowIntensity();
     std::int16_t oldScore = score;
     std::int16_t oldRoom = room;
@@ -128,7 +130,7 @@ void RunTurn(std::int16_t& room, std::int16_t& moves, std::int16_t& score) {
     if (verbNumber <= 40 && verbNumber != kQuitVerb) moves = static_cast<std::int16_t>(moves + 1);
     if (verbNumber < 41 || verbNumber > 43) unsaved = true;
     if (room != oldRoom) {
-        SetTextColor(14);
+        SetTextColor(Colour::Yellow);
         HighIntensity();
         DescribeRoom(room);
     }

@@ -5,5 +5,4 @@ std::int16_t room = 1;
 std::int16_t moves = 0;
 std::int16_t score = 0;
 bool unsaved = false;
-bool soundOn = true;
 char lastKey = 0;

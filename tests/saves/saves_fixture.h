@@ -19,7 +19,8 @@
 
 #include "console/console.h"
 #include "saves/file_store.h"
-#include "saves/positions.h"
+#include "saves/load.h"
+#include "saves/save.h"
 #include "support/scripted_host.h"
 #include "world/game_state.h"
 #include "world/objects.h"

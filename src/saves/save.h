@@ -1,4 +1,4 @@
-// Position files: the flags of every object and the three counters, 42
+// Saving a position: the flags of every object and the three counters, 42
 // records of 10 bytes, 420 bytes in all, in a file named as the position.
 #pragma once
 
@@ -15,4 +15,3 @@ enum class SaveResult {
 };
 
 SaveResult SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name);
-void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name);

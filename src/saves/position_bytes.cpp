@@ -1,7 +1,7 @@
 // Encoding and decoding of the 420 bytes of a position file. Within a record
 // the flags stand as opened, carried, active, revealed; record 1 then holds
 // score, room and moves as 16-bit words, low byte first.
-#include "saves/position_file.h"
+#include "saves/position_bytes.h"
 
 #include "world/objects.h"
 
