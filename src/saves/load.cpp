@@ -9,7 +9,7 @@
 #include "saves/load.h"
 #include "world/game_state.h"
 
-void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name) {
+void LoadPosition(std::int16_t& loadedScore, std::int16_t& loadedMoves, std::int16_t& loadedRoom, Text name) {
     if (!IsUsablePositionName(name)) {
         // A typed answer is taken at any length.
         do {
@@ -36,7 +36,7 @@ void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, 
     case ReadOutcome::Read:
         break;
     }
-    DecodePosition(bytes, score, moves, room);
+    DecodePosition(bytes, loadedScore, loadedMoves, loadedRoom);
     ShowMessage("Pozicija uspesno ucitana.");
     unsaved = false;
     if (soundOn) PlayTone(300, 60);

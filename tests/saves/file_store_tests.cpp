@@ -150,7 +150,7 @@ TEST_P(FileStoreTest, RefusesOrSavesAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileStoreTest, ::testing::ValuesIn(kStoreCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 using FileStore = SavesTest;
 

@@ -136,7 +136,7 @@ TEST_P(QuitQuestionTest, EndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, QuitQuestionTest, ::testing::ValuesIn(kQuitCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(GameFlowTest, QuitAfterSuccessfulSaveDoesNotAsk) {
     ScriptedHost host;
@@ -226,7 +226,7 @@ TEST_P(FailedSaveAtQuestionTest, GoesBackToTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FailedSaveAtQuestionTest, ::testing::ValuesIn(kFailedSaveCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // UCITAJ with the position unsaved: other keys do nothing, N loads, D saves
 // (asking for a name) and then loads.
@@ -274,7 +274,7 @@ TEST_P(LoadQuestionTest, LoadsAfterTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LoadQuestionTest, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // Command-line arguments are taken left to right: "/bz" silences only the
 // loads after it, the last load that works wins.
@@ -312,7 +312,7 @@ TEST_P(CommandLineTest, LoadsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kArgsCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // An argument of 13 characters asks for a name before the title screen: the
 // first keys answer the question, the next one ends the title.

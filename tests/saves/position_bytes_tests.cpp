@@ -173,6 +173,6 @@ TEST_P(FailedLoadTest, FromTheCommandLineStartsAFreshGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedLoadTest, ::testing::ValuesIn(kFailedLoads),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 }  // namespace

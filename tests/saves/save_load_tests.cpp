@@ -139,7 +139,7 @@ TEST_P(FailedSaveTest, LeavesOldFileAndGameAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedSaveTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(SaveLoadTest, InterruptedAndShortWritesStillGiveTheWholeFile) {
     static int calls;
