@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "support/scripted_host.h"
+#include "support/winning_game.h"
 
 namespace {
-const char* const kWalkthrough[] = {
-    "pomeri stolicu", "otvori donju fioku", "uzmi lampu", "uzmi uputstvo", "otvori gornju fioku",
-    "uzmi plan", "uzmi testeru", "otvori pc", "uzmi bateriju", "ubaci bateriju", "ukljuci testeru",
-    "upali lampu", "dole", "jug", "jug", "jug", "istok", "istok", "sever", "pretesterisi resetke",
-    "sever", "ispitaj node",
-};
-
 void Script(ScriptedHost& host) {
     host.Key(' ');  // past the title
-    for (const char* command : kWalkthrough) host.Command(command);
+    for (const std::string& command : kWinningCommands) host.Command(command);
     host.Key(' ');  // the key that shuts the node down
     host.Command("tarven").Command("Pera");
 }
@@ -31,7 +25,7 @@ void WholeGame(benchmark::State& state) {
         Script(host);
         GameResult result = RunGame(host);
         if (!result.halted || result.exitCode != 0 || host.KeysLeft() != 0) {
-            state.SkipWithError("the walkthrough did not end the game with code 0");
+            state.SkipWithError("the won game did not end with code 0");
             return;
         }
         virtualMs = host.NowMs();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pty_session.h"
+#include "support/temp_dir.h"
 
 namespace {
 const char* Binary() {
@@ -23,18 +24,6 @@ const char* Binary() {
     return path != nullptr ? path : TARVEN_BINARY_PATH;
 }
 
-// A directory of its own, removed afterwards, so that no position file of a
-// player is touched.
-struct WorkDirectory {
-    std::string path;
-    WorkDirectory() {
-        char name[] = "/tmp/tarven-bench-XXXXXX";
-        path = mkdtemp(name) != nullptr ? name : "";
-    }
-    ~WorkDirectory() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-};
 
 // utime + stime in clock ticks from a stat file: /proc/<pid>/stat for the
 // whole process (all its threads), /proc/<pid>/task/<tid>/stat for one
@@ -80,8 +69,8 @@ long long StatusKb(pid_t pid, const std::string& name) {
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // Starts the game and goes past the title to the first command prompt.
-bool StartAtPrompt(PtySession& game, const WorkDirectory& dir, const Environment& environment = {}) {
-    if (dir.path.empty() || !game.Start(Binary(), {}, dir.path, environment)) return false;
+bool StartAtPrompt(PtySession& game, const TempDir& dir, const Environment& environment = {}) {
+    if (dir.Path().empty() || !game.Start(Binary(), {}, dir.Path(), environment)) return false;
     if (!game.WaitFor("pritisni", 5000)) return false;
     game.Type(" ");
     if (!game.WaitFor("Nalazite", 5000)) return false;
@@ -100,7 +89,7 @@ void Quit(PtySession& game) {
 void IdleCpu(benchmark::State& state, Environment environment, const char* label) {
     long long ticks = 0, mainTicks = 0, mainWakeups = 0, allWakeups = 0;
     for (auto _ : state) {
-        WorkDirectory dir;
+        TempDir dir("tarven-bench");  // so that no position file of a player is touched
         PtySession game;
         if (!StartAtPrompt(game, dir, environment)) {
             state.SkipWithError("the game did not reach the command prompt");
@@ -135,7 +124,7 @@ void IdleCpu(benchmark::State& state, Environment environment, const char* label
 void PeakMemory(benchmark::State& state) {
     long long peakKb = 0, residentKb = 0, anonymousKb = 0;
     for (auto _ : state) {
-        WorkDirectory dir;
+        TempDir dir("tarven-bench");  // so that no position file of a player is touched
         PtySession game;
         if (!StartAtPrompt(game, dir)) {
             state.SkipWithError("the game did not reach the command prompt");

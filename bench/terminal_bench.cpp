@@ -16,6 +16,7 @@
 #include <string>
 
 #include "support/scripted_host.h"
+#include "support/temp_dir.h"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
@@ -27,15 +28,9 @@ const char* Binary() {
 
 // A directory of its own, removed at exit, so that no position file of a
 // player is touched.
-char workDirectory[] = "/tmp/tarven-bench-XXXXXX";
-
 const char* WorkDirectory() {
-    static const char* dir = [] {
-        if (mkdtemp(workDirectory) == nullptr) return "/tmp";
-        std::atexit([] { std::filesystem::remove_all(workDirectory); });
-        return static_cast<const char*>(workDirectory);
-    }();
-    return dir;
+    static const TempDir folder("tarven-bench");
+    return folder.Path().empty() ? "/tmp" : folder.Path().c_str();
 }
 
 // The last word of the title screen's row 24, as the game itself draws it.

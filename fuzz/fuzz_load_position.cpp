@@ -70,7 +70,7 @@ std::int16_t LittleEndianWord(const std::uint8_t* data, std::size_t at) {
 // change nothing.
 void SetUpGameInProgress() {
     InitObjects();
-    SetCompletionWords(CompletionWords{verbTable, kVerbCount, nounTable, kNounCount});
+    SetCompletionWords(CompletionWords{verbTable.data(), kVerbCount, nounTable, kNounCount});
     SeedRandom();
     soundOn = true;
     room = 9;
@@ -149,9 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int16_t scoreBefore = score, roomBefore = room, movesBefore = moves;
 
     try {
-        LoadPosition(score, moves, room, Text(kFileName));
+        LoadPosition(Text(kFileName));
         CheckLoad(host, data, size, before, scoreBefore, roomBefore, movesBefore);
-        for (;;) RunTurn(room, moves, score);
+        for (;;) RunTurn();
     } catch (const HaltSignal& halt) {
         if (halt.code != 0) Broken("the game halted with exit code " + std::to_string(halt.code));
     } catch (const ScriptExhausted&) {

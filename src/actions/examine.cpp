@@ -6,33 +6,55 @@
 #include "console/dos_colours.h"
 #include "console/layout.h"
 #include "console/sound.h"
+#include "console/tally.h"
 #include "finale/finale.h"
+#include "world/facts.h"
+#include "world/game_state.h"
 #include "world/objects.h"
 #include "world/rooms.h"
 
 namespace {
 
 // A fixed object: its description in its own room only.
-void DescribeFixed(int record, bool inItsRoom) {
-    if (inItsRoom) {
+void DescribeFixed(int record, int itsRoom) {
+    if (room == itsRoom) {
         ShowMessage(objectTable[record].text);
     } else {
         ShowMessage("Nema toga ovde.");
     }
 }
 
+// True when the player has the record's object; else the not-carried reply.
+bool IsCarried(int record) {
+    if (Has(record)) return true;
+    SayNotCarried();
+    return false;
+}
+
+// A carried object with a switch: its description and whether it is on.
+void DescribeCarried(int record, const char* on, const char* off) {
+    const ObjectRecord& thing = objectTable[record];
+    ShowMessage(thing.text);
+    ShowMessage(thing.active ? on : off);
+}
+
+void ReadTwoRecords(int first, int second) {
+    ShowMessage(objectTable[first].text);
+    ShowMessage(objectTable[second].text);
+}
+
 // The node's figures over the header's logos, the gain melody, a pause, and
 // the game goes to the finale with the last 8 points and the last move.
-[[noreturn]] void HandOverToFinale(std::int16_t score, std::int16_t moves) {
-    const auto finalScore = static_cast<std::int16_t>(score + 8);
-    const auto finalMoves = static_cast<std::int16_t>(moves + 1);
+[[noreturn]] void HandOverToFinale() {
+    const Points finalScore(static_cast<std::int16_t>(score + 8));
+    const Moves finalMoves(static_cast<std::int16_t>(moves + 1));
     SetTextColor(Colour::Black);
     SetTextBackground(Colour::White);
     LowIntensity();
     GotoXY(66, 6);
-    WriteLine(static_cast<int>(finalScore));
-    GotoXY(finalMoves >= 100 ? 12 : 13, 6);
-    WriteLine(static_cast<int>(finalMoves));
+    WriteLine(finalScore.value);
+    GotoXY(finalMoves.value >= 100 ? 12 : 13, 6);
+    WriteLine(finalMoves.value);
     PlayGainMelody();
     Delay(2000);
     RunFinale(finalScore, finalMoves);
@@ -40,91 +62,63 @@ void DescribeFixed(int record, bool inItsRoom) {
 
 }  // namespace
 
-void DoExamine(Text phrase, std::int16_t room, std::int16_t score, std::int16_t moves) {
+void DoExamine(const Text& phrase) {
     if (phrase.Empty()) {
         SetTextColor(Colour::Yellow);
         HighIntensity();
         DescribeRoom(room);
         return;
     }
-    const int n = FindNoun(phrase);
-    switch (n) {
-    case Noun::Kompjuter: case Noun::At: case Noun::Pc: case Noun::Modem: case Noun::Sto:
-    case Noun::RadniSto: case Noun::Stolicu: case Noun::GornjuFioku: case Noun::DonjuFioku:
-    case Noun::Tastaturu: case Noun::Prozor: case Noun::Vrata: case Noun::Cip:
-    case Noun::Procesor: case Noun::OsnovnaPloca: case Noun::Memorija: case Noun::Ploca:
-        DescribeFixed(n, room == 1);
+    const int record = StateRecord(FindNoun(phrase));
+    switch (record) {
+    case Noun::Kompjuter: case Noun::Modem: case Noun::Sto: case Noun::RadniSto:
+    case Noun::Stolicu: case Noun::GornjuFioku: case Noun::DonjuFioku: case Noun::Tastaturu:
+    case Noun::Prozor: case Noun::Vrata: case Noun::Cip: case Noun::Procesor:
+    case Noun::OsnovnaPloca: case Noun::Memorija: case Noun::Ploca:
+        DescribeFixed(record, Room::PlayersRoom);
         break;
     case Noun::TelefonskeZice: case Noun::Zice:
-        DescribeFixed(Noun::TelefonskeZice, room == 4);
+        DescribeFixed(Noun::TelefonskeZice, Room::BelowServerRoom);
         break;
     case Noun::Resetke:
-        DescribeFixed(Noun::Resetke, room == 4);
+        DescribeFixed(Noun::Resetke, Room::BelowServerRoom);
         break;
     case Noun::Servere: case Noun::Server:
-        DescribeFixed(Noun::Servere, room == 3);
+        DescribeFixed(Noun::Servere, Room::ServerRoom);
         break;
     case Noun::Orman:
-        DescribeFixed(Noun::Orman, room == 3);
+        DescribeFixed(Noun::Orman, Room::ServerRoom);
         break;
-    case Noun::MotornuTesteru: case Noun::Testeru: {
-        const ObjectRecord& saw = objectTable[Noun::MotornuTesteru];
-        if (!saw.carried) {
-            ShowMessage("To nemas.");
-            break;
+    case Noun::MotornuTesteru:
+        if (IsCarried(record)) DescribeCarried(record, "Testera je ukljucena.", "Testera je iskljucena.");
+        break;
+    case Noun::CmosBateriju:
+        if (IsCarried(record)) ShowMessage(objectTable[record].text);
+        break;
+    case Noun::BaterijskuLampu:
+        if (IsCarried(record)) {
+            DescribeCarried(record, "Baterijska lampa je ukljucena.", "Baterijska lampa je iskljucena.");
         }
-        ShowMessage(saw.text);
-        ShowMessage(saw.active ? "Testera je ukljucena." : "Testera je iskljucena.");
         break;
-    }
-    case Noun::CmosBateriju: case Noun::Bateriju: {
-        const ObjectRecord& battery = objectTable[Noun::CmosBateriju];
-        ShowMessage(battery.carried ? battery.text.View() : "To nemas.");
-        break;
-    }
-    case Noun::BaterijskuLampu: case Noun::Lampu: {
-        const ObjectRecord& lamp = objectTable[Noun::BaterijskuLampu];
-        if (!lamp.carried) {
-            ShowMessage("To nemas.");
-            break;
-        }
-        ShowMessage(lamp.text);
-        ShowMessage(lamp.active ? "Baterijska lampa je ukljucena." : "Baterijska lampa je iskljucena.");
-        break;
-    }
-    case Noun::UputstvoZaTesteru: case Noun::Uputstvo:
+    case Noun::UputstvoZaTesteru:
         // The instructions and the plan each read as two records, in order.
-        if (!objectTable[Noun::UputstvoZaTesteru].carried) {
-            ShowMessage("To nemas.");
-            break;
-        }
-        ShowMessage(objectTable[Noun::UputstvoZaTesteru].text);
-        ShowMessage(objectTable[Noun::Uputstvo].text);
+        if (IsCarried(record)) ReadTwoRecords(Noun::UputstvoZaTesteru, Noun::Uputstvo);
         break;
-    case Noun::Plan: case Noun::Mapu:
-        if (!objectTable[Noun::Plan].carried) {
-            ShowMessage("To nemas.");
-            break;
-        }
-        ShowMessage(objectTable[Noun::Plan].text);
-        ShowMessage(objectTable[Noun::Mapu].text);
+    case Noun::Plan:
+        if (IsCarried(record)) ReadTwoRecords(Noun::Plan, Noun::Mapu);
         break;
     case Noun::LampicuNaTesteri: case Noun::Lampicu:
         // The little lamp sits on the chainsaw: seen only while it is carried.
-        if (!objectTable[Noun::MotornuTesteru].carried) {
-            ShowMessage("To nemas.");
-            break;
+        if (IsCarried(Noun::MotornuTesteru)) {
+            DescribeCarried(Noun::LampicuNaTesteri, "Lampica je upaljena.", "Lampica je ugasena.");
         }
-        ShowMessage(objectTable[Noun::LampicuNaTesteri].text);
-        ShowMessage(objectTable[Noun::LampicuNaTesteri].active ? "Lampica je upaljena."
-                                                               : "Lampica je ugasena.");
         break;
     case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
-        if (room != 3) {
+        if (room != Room::ServerRoom) {
             SayNotHere();
             break;
         }
-        HandOverToFinale(score, moves);
+        HandOverToFinale();
     default:
         ShowMessage("Neopisivo.");
         break;

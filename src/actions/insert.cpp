@@ -3,18 +3,20 @@
 
 #include "console/layout.h"
 #include "console/letter_case.h"
+#include "world/facts.h"
+#include "world/game_state.h"
 #include "world/objects.h"
 
 namespace {
 
 // With the chainsaw and the battery both carried and the battery not yet in,
 // the battery goes in for good and leaves the inventory.
-void InsertBattery(std::int16_t& score) {
+void InsertBattery() {
     ObjectRecord& battery = objectTable[Noun::CmosBateriju];
-    if (objectTable[Noun::MotornuTesteru].carried && battery.carried && !battery.active) {
+    if (Has(Noun::MotornuTesteru) && Has(Noun::CmosBateriju) && !BatteryInSaw()) {
         ShowMessage("To je bila dobra ideja! Lampica na testeri je malo");
         ShowMessage("zatreperila a zatim se ukljucila. Testera je spremna.");
-        score = static_cast<std::int16_t>(score + 10);
+        AddPoints(10);
         objectTable[Noun::LampicuNaTesteri].active = 1;
         battery.carried = 0;
         battery.active = 1;
@@ -36,12 +38,12 @@ bool StartsWith(const Text& phrase, std::string_view word) {
 
 // The battery goes in anywhere; "BATERIJU U TESTERU" and the like name it by
 // their first words.
-void DoInsert(Text phrase, std::int16_t, std::int16_t& score) {
+void DoInsert(const Text& phrase) {
     const int n = FindNoun(phrase);
-    if (n == Noun::CmosBateriju || n == Noun::Bateriju) {
-        InsertBattery(score);
+    if (StateRecord(n) == Noun::CmosBateriju) {
+        InsertBattery();
     } else if (n == 0 && (StartsWith(phrase, "BATERIJU") || StartsWith(phrase, "CMOS BATERIJU"))) {
-        InsertBattery(score);
+        InsertBattery();
     } else {
         ShowMessage("To ne mozes ubaciti nigde.");
     }

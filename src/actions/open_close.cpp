@@ -3,26 +3,26 @@
 #include "actions/actions.h"
 
 #include "console/layout.h"
+#include "world/facts.h"
+#include "world/game_state.h"
 #include "world/objects.h"
 
 namespace {
 
-bool NamesComputer(int n) { return n == Noun::Kompjuter || n == Noun::At || n == Noun::Pc; }
+bool InPlayersRoom() { return room == Room::PlayersRoom; }
 
-// The three names of the PC share the case's state in record 1.
-int StateRecord(int n) { return NamesComputer(n) ? Noun::Kompjuter : n; }
-
-bool IsOpenable(int n) {
-    return NamesComputer(n) || n == Noun::GornjuFioku || n == Noun::DonjuFioku || n == Noun::Prozor;
+// The things of the player's room that open and close, by state record.
+bool IsOpenable(int record) {
+    return record == Noun::Kompjuter || record == Noun::GornjuFioku || record == Noun::DonjuFioku ||
+           record == Noun::Prozor;
 }
 
 // A drawer opens only once the chair has been moved away from the desk.
-void OpenDrawer(int n, std::int16_t room) {
-    ObjectRecord& drawer = objectTable[n];
-    const bool chairMoved = objectTable[Noun::Stolicu].opened != 0;
-    if (!drawer.opened && room == 1 && chairMoved) {
+void OpenDrawer(int record) {
+    ObjectRecord& drawer = objectTable[record];
+    if (!drawer.opened && InPlayersRoom() && ChairMoved()) {
         drawer.opened = 1;
-        if (n == Noun::GornjuFioku) {
+        if (record == Noun::GornjuFioku) {
             ShowMessage("Otvorio si gornju fioku. U njoj vidis neku mapu.");
             objectTable[Noun::Plan].revealed = 1;
         } else {
@@ -31,16 +31,16 @@ void OpenDrawer(int n, std::int16_t room) {
             objectTable[Noun::BaterijskuLampu].revealed = 1;
             objectTable[Noun::UputstvoZaTesteru].revealed = 1;
         }
-    } else if (room != 1) {
+    } else if (!InPlayersRoom()) {
         SayNotHere();
-    } else if (!chairMoved) {
+    } else if (!ChairMoved()) {
         ShowMessage("Ne mozes dok je stolica prislonjena uz nju.");
     }
 }
 
 // Shows `reply` in the room the object is in, else the not-here reply.
-void ReplyInRoom(bool inItsRoom, const char* reply) {
-    if (inItsRoom) {
+void ReplyInRoom(int itsRoom, const char* reply) {
+    if (room == itsRoom) {
         ShowMessage(reply);
     } else {
         SayNotHere();
@@ -49,31 +49,31 @@ void ReplyInRoom(bool inItsRoom, const char* reply) {
 
 }  // namespace
 
-void DoOpen(Text phrase, std::int16_t room, std::int16_t& score) {
-    const int n = FindNoun(phrase);
-    if (room == 1 && IsOpenable(n) && objectTable[StateRecord(n)].opened) {
+void DoOpen(const Text& phrase) {
+    const int record = StateRecord(FindNoun(phrase));
+    if (InPlayersRoom() && IsOpenable(record) && objectTable[record].opened) {
         ShowMessage("Vec je otvoreno!");
     }
 
-    switch (n) {
-    case Noun::Kompjuter: case Noun::At: case Noun::Pc:
-        if (!objectTable[Noun::Kompjuter].opened && room == 1) {
+    switch (record) {
+    case Noun::Kompjuter:
+        if (!CaseOpen() && InPlayersRoom()) {
             objectTable[Noun::Kompjuter].opened = 1;
             ShowMessage("Otvorio si svog PC-a. Iznutra izgleda isto kao i ostali");
             ShowMessage("noname kompatibilci. Tu je osnovna ploca, procesor, BIOS,");
             ShowMessage("memorija, baterija za CMOS, cipovi, zice...itd.");
-        } else if (room != 1) {
+        } else if (!InPlayersRoom()) {
             SayNotHere();
         }
         break;
     case Noun::Stolicu:
-        if (room == 1 && !objectTable[Noun::Stolicu].opened) {
+        if (InPlayersRoom() && !ChairMoved()) {
             ShowMessage("Pomeras stolicu. Pomerio si je ali je nesto zapinjalo.");
             ShowMessage("Saginjes se i ispod stola nalazis motornu testeru!!!");
-            score = static_cast<std::int16_t>(score + 7);
+            AddPoints(7);
             objectTable[Noun::Stolicu].opened = 1;
             objectTable[Noun::MotornuTesteru].revealed = 1;
-        } else if (room != 1) {
+        } else if (!InPlayersRoom()) {
             SayNotHere();
         } else {
             ShowMessage("Vec si je pomerio.");
@@ -81,32 +81,32 @@ void DoOpen(Text phrase, std::int16_t room, std::int16_t& score) {
         break;
     case Noun::GornjuFioku:
     case Noun::DonjuFioku:
-        OpenDrawer(n, room);
+        OpenDrawer(record);
         break;
     case Noun::Fioku:
-        ReplyInRoom(room == 1, "Koju?");
+        ReplyInRoom(Room::PlayersRoom, "Koju?");
         break;
     case Noun::Orman:
-        ReplyInRoom(room == 3, "Nece ici. Zakljucan je a samo izabrani imaju kljuc.");
+        ReplyInRoom(Room::ServerRoom, "Nece ici. Zakljucan je a samo izabrani imaju kljuc.");
         break;
     case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
-        ReplyInRoom(room == 3, "Zapecaceni su. VELOR ne zeli da mu neko petlja po kompjuterima.");
+        ReplyInRoom(Room::ServerRoom, "Zapecaceni su. VELOR ne zeli da mu neko petlja po kompjuterima.");
         break;
     case Noun::Prozor:
-        if (room == 1 && !objectTable[Noun::Prozor].opened) {
+        if (InPlayersRoom() && !objectTable[Noun::Prozor].opened) {
             objectTable[Noun::Prozor].opened = 1;
             ShowMessage("Otvorio si prozor. Napolju pljusti kisa. A sad i u tvojoj sobi.");
-        } else if (room != 1) {
+        } else if (!InPlayersRoom()) {
             SayNotHere();
         }
         break;
     case Noun::Vrata:
-        ReplyInRoom(room == 1, "Napolju pljusti kisa. Ko je lud da izlazi po ovakvom vremenu?");
+        ReplyInRoom(Room::PlayersRoom, "Napolju pljusti kisa. Ko je lud da izlazi po ovakvom vremenu?");
         break;
     case Noun::Resetke:
-        if (room != 4) {
+        if (room != Room::BelowServerRoom) {
             SayNotHere();
-        } else if (!objectTable[Noun::Resetke].opened) {
+        } else if (!BarsSawn()) {
             ShowMessage("Nece moci. Zakljucana su.");
         } else {
             ShowMessage("Vec je otvoreno!");
@@ -118,26 +118,26 @@ void DoOpen(Text phrase, std::int16_t room, std::int16_t& score) {
     }
 }
 
-void DoClose(Text phrase, std::int16_t room) {
-    const int n = FindNoun(phrase);
-    if (n == Noun::Fioku) {
-        ReplyInRoom(room == 1, "Koju?");
+void DoClose(const Text& phrase) {
+    const int record = StateRecord(FindNoun(phrase));
+    if (record == Noun::Fioku) {
+        ReplyInRoom(Room::PlayersRoom, "Koju?");
         return;
     }
-    if (!IsOpenable(n)) {
+    if (!IsOpenable(record)) {
         ShowMessage("To se ne moze zatvoriti.");
         return;
     }
-    ObjectRecord& thing = objectTable[StateRecord(n)];
-    if (room != 1) {
+    ObjectRecord& thing = objectTable[record];
+    if (!InPlayersRoom()) {
         SayNotHere();
     } else if (!thing.opened) {
         ShowMessage("Vec je zatvoreno!");
     } else {
         thing.opened = 0;
-        if (NamesComputer(n)) {
+        if (record == Noun::Kompjuter) {
             ShowMessage("SKLJOC. Zatvoren.");
-        } else if (n == Noun::Prozor) {
+        } else if (record == Noun::Prozor) {
             ShowMessage("Pametno. Prozor je zatvoren.");
         } else {
             ShowMessage("Umph. Moraces malo da podmazes ove fioke, polomio si");

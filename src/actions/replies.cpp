@@ -2,19 +2,22 @@
 #include "actions/actions.h"
 
 #include "console/layout.h"
+#include "world/facts.h"
 #include "world/objects.h"
 
 void SayNotHere() { ShowMessage("Ovde? Jok."); }
 
 void SayAlreadyHave() { ShowMessage("To vec imas..."); }
 
+void SayNotCarried() { ShowMessage("To nemas."); }
+
 // Nothing can ever be put down, whatever the phrase and the room.
-void DoDrop(Text, std::int16_t) { ShowMessage("Bolje ne bacaj. Sta ako ti zatreba?"); }
+void DoDrop(const Text&) { ShowMessage("Bolje ne bacaj. Sta ako ti zatreba?"); }
 
 // The header, then the noun of every carried record in table order.
 void ShowInventory() {
     ShowMessage("Sa sobom nosis:");
     for (int n = 1; n <= kNounCount; ++n) {
-        if (objectTable[n].carried) ShowMessage(nounTable[n]);
+        if (Has(n)) ShowMessage(nounTable[n]);
     }
 }

@@ -4,17 +4,16 @@
 
 #include "console/console.h"
 #include "console/layout.h"
+#include "world/facts.h"
+#include "world/game_state.h"
 #include "world/objects.h"
 
 namespace {
 
-bool NamesComputer(int n) { return n == Noun::Kompjuter || n == Noun::At || n == Noun::Pc; }
-
 // The PC in room 1 beeps twice without its CMOS battery; with the battery in
 // place it boots, dials the board and finds the line busy.
 void StartComputer() {
-    const ObjectRecord& battery = objectTable[Noun::CmosBateriju];
-    if (battery.carried || battery.active) {
+    if (Has(Noun::CmosBateriju) || BatteryInSaw()) {
         ShowMessage("tak,tak,tak,tak,tak,tak,tak,tak. Trrrrrr. BIP-BIP!");
         Delay(1000);
         ShowMessage("CMOS Failure. Batery low.");
@@ -31,61 +30,54 @@ void StartComputer() {
     ShowMessage("Zauzeto. Nikad neces dobiti VELOR u ovo vreme.");
 }
 
+// Runs `action` in `itsRoom`; elsewhere the not-here reply.
+template <typename Action>
+void InRoom(int itsRoom, Action action) {
+    if (room == itsRoom) {
+        action();
+    } else {
+        SayNotHere();
+    }
+}
+
 }  // namespace
 
-void DoSwitchOn(Text phrase, std::int16_t room, std::int16_t& score) {
-    const int n = FindNoun(phrase);
-    ObjectRecord& saw = objectTable[Noun::MotornuTesteru];
-    const bool lampLit = objectTable[Noun::LampicuNaTesteri].active != 0;
-    const bool isSaw = n == Noun::MotornuTesteru || n == Noun::Testeru;
-    if (isSaw) {
-        if (saw.active) ShowMessage("Vec je ukljucena!");
-        if (saw.carried && !lampLit) ShowMessage("Procitaj uputstvo.");
-        if (!saw.carried) ShowMessage("Pa, ti to nemas.");
+void DoSwitchOn(const Text& phrase) {
+    const int record = StateRecord(FindNoun(phrase));
+    if (record == Noun::MotornuTesteru) {
+        if (SawRunning()) ShowMessage("Vec je ukljucena!");
+        if (Has(Noun::MotornuTesteru) && !SawLampLit()) ShowMessage("Procitaj uputstvo.");
+        if (!Has(Noun::MotornuTesteru)) ShowMessage("Pa, ti to nemas.");
     }
 
-    switch (n) {
-    case Noun::Kompjuter: case Noun::At: case Noun::Pc:
-        if (room == 1) {
-            StartComputer();
-        } else {
-            SayNotHere();
-        }
+    switch (record) {
+    case Noun::Kompjuter:
+        InRoom(Room::PlayersRoom, StartComputer);
         break;
     case Noun::Modem:
-        if (room == 1) {
-            ShowMessage("Prvo ukljuci kompjuter.");
-        } else {
-            SayNotHere();
-        }
+        InRoom(Room::PlayersRoom, [] { ShowMessage("Prvo ukljuci kompjuter."); });
         break;
-    case Noun::MotornuTesteru: case Noun::Testeru:
-        if (saw.carried && lampLit && !saw.active) {
+    case Noun::MotornuTesteru:
+        if (Has(Noun::MotornuTesteru) && SawLampLit() && !SawRunning()) {
             ShowMessage("VRRRRRRRRRRRRRRRRRR");
             ShowMessage("Uz veliku buku, testera je proradila.");
-            score = static_cast<std::int16_t>(score + 5);
-            saw.active = 1;
+            AddPoints(5);
+            objectTable[Noun::MotornuTesteru].active = 1;
         }
         break;
-    case Noun::BaterijskuLampu: case Noun::Lampu: {
-        ObjectRecord& lamp = objectTable[Noun::BaterijskuLampu];
-        if (lamp.carried && !lamp.active) {
-            lamp.active = 1;
+    case Noun::BaterijskuLampu:
+        if (Has(Noun::BaterijskuLampu) && !FlashlightOn()) {
+            objectTable[Noun::BaterijskuLampu].active = 1;
             ShowMessage("KLIK. Lampa je ukljucena.");
-            score = static_cast<std::int16_t>(score + 2);
-        } else if (!lamp.carried) {
+            AddPoints(2);
+        } else if (!Has(Noun::BaterijskuLampu)) {
             ShowMessage("Nemas je.");
         } else {
             ShowMessage("Vec je ukljucena.");
         }
         break;
-    }
     case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
-        if (room == 3) {
-            ShowMessage("Oni su uvek ukljuceni.");
-        } else {
-            SayNotHere();
-        }
+        InRoom(Room::ServerRoom, [] { ShowMessage("Oni su uvek ukljuceni."); });
         break;
     default:
         ShowMessage("To se ne moze ukljuciti.");
@@ -93,42 +85,37 @@ void DoSwitchOn(Text phrase, std::int16_t room, std::int16_t& score) {
     }
 }
 
-void DoSwitchOff(Text phrase, std::int16_t room, std::int16_t& score) {
-    const int n = FindNoun(phrase);
-    if (NamesComputer(n) || n == Noun::Modem) {
-        if (room == 1) {
-            ShowMessage("Iskljucen je.");
-        } else {
-            SayNotHere();
-        }
-        return;
-    }
-    if (n == Noun::BaterijskuLampu || n == Noun::Lampu) {
-        ObjectRecord& lamp = objectTable[Noun::BaterijskuLampu];
-        if (lamp.carried && lamp.active) {
+void DoSwitchOff(const Text& phrase) {
+    const int record = StateRecord(FindNoun(phrase));
+    switch (record) {
+    case Noun::Kompjuter:
+    case Noun::Modem:
+        InRoom(Room::PlayersRoom, [] { ShowMessage("Iskljucen je."); });
+        break;
+    case Noun::BaterijskuLampu:
+        if (Has(Noun::BaterijskuLampu) && FlashlightOn()) {
             ShowMessage("Lampa je sada iskljucena.");
-            score = static_cast<std::int16_t>(score - 2);
-            lamp.active = 0;
-        } else if (!lamp.carried) {
+            AddPoints(-2);
+            objectTable[Noun::BaterijskuLampu].active = 0;
+        } else if (!Has(Noun::BaterijskuLampu)) {
             ShowMessage("Nemas baterijsku lampu.");
         } else {
             ShowMessage("Nije ni ukljucena.");
         }
-        return;
-    }
-    if (n == Noun::MotornuTesteru || n == Noun::Testeru) {
-        ObjectRecord& saw = objectTable[Noun::MotornuTesteru];
-        if (saw.carried && saw.active) {
+        break;
+    case Noun::MotornuTesteru:
+        if (Has(Noun::MotornuTesteru) && SawRunning()) {
             ShowMessage("Testera je sada iskljucena.");
-            score = static_cast<std::int16_t>(score - 5);
-            saw.active = 0;
-        } else if (!saw.carried) {
+            AddPoints(-5);
+            objectTable[Noun::MotornuTesteru].active = 0;
+        } else if (!Has(Noun::MotornuTesteru)) {
             ShowMessage("Nemas testeru.");
         } else {
             ShowMessage("Nije ni ukljucena.");
         }
-        return;
+        break;
+    default:
+        ShowMessage(Has(Noun::BaterijskuLampu) ? "Nije ukljucena." : "Nemas je. Potrazi okolo.");
+        break;
     }
-    ShowMessage(objectTable[Noun::BaterijskuLampu].carried ? "Nije ukljucena."
-                                                           : "Nemas je. Potrazi okolo.");
 }

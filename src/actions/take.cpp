@@ -3,26 +3,28 @@
 #include "actions/actions.h"
 
 #include "console/layout.h"
+#include "world/facts.h"
+#include "world/game_state.h"
 #include "world/objects.h"
 
 namespace {
 
-bool IsPortable(int n) {
-    return n == Noun::MotornuTesteru || n == Noun::CmosBateriju || n == Noun::BaterijskuLampu ||
-           n == Noun::UputstvoZaTesteru || n == Noun::Plan || n == Noun::TelefonskeZice ||
-           n == Noun::Zice;
+bool IsPortable(int record) {
+    return record == Noun::MotornuTesteru || record == Noun::CmosBateriju ||
+           record == Noun::BaterijskuLampu || record == Noun::UputstvoZaTesteru ||
+           record == Noun::Plan || record == Noun::TelefonskeZice || record == Noun::Zice;
 }
 
-bool IsComputerPart(int n) { return n >= Noun::Cip && n <= Noun::Ploca; }
+bool IsComputerPart(int record) { return record >= Noun::Cip && record <= Noun::Ploca; }
 
 // The reply names the object as the player typed it; the flag is the record's.
-void Take(int record, const Text& phrase, int points, std::int16_t& score) {
+void Take(int record, const Text& phrase, int points) {
     objectTable[record].carried = 1;
     Text reply("Uzeo si ");
     reply.Append(phrase.View());
     reply.Append('.');
     ShowMessage(reply);
-    score = static_cast<std::int16_t>(score + points);
+    AddPoints(points);
 }
 
 // One of the five objects of room 1 that lie behind a gate (the chair for the
@@ -30,62 +32,53 @@ void Take(int record, const Text& phrase, int points, std::int16_t& score) {
 // gate is open; a closed gate is named even when the object is already
 // carried; an object in view from another room gets the not-here reply.
 void TakeBehindGate(int record, bool gateOpen, const char* gateClosedReply, const Text& phrase,
-                    int points, std::int16_t room, std::int16_t& score) {
-    const bool carried = objectTable[record].carried != 0;
-    if (!carried && room == 1 && gateOpen) {
-        Take(record, phrase, points, score);
+                    int points) {
+    if (!Has(record) && room == Room::PlayersRoom && gateOpen) {
+        Take(record, phrase, points);
     } else if (!gateOpen) {
         ShowMessage(gateClosedReply);
-    } else if (!carried) {
+    } else if (!Has(record)) {
         SayNotHere();
     }
 }
 
 }  // namespace
 
-void DoTake(Text phrase, std::int16_t room, std::int16_t& score) {
-    int n = FindNoun(phrase);
-    // The short names share the state record of their long names.
-    if (n == Noun::Testeru || n == Noun::Bateriju || n == Noun::Lampu || n == Noun::Uputstvo ||
-        n == Noun::Mapu) {
-        --n;
-    }
+void DoTake(const Text& phrase) {
+    const int record = StateRecord(FindNoun(phrase));
+    const bool inPlayersRoom = room == Room::PlayersRoom;
 
-    if (IsPortable(n) && objectTable[n].carried) {
+    if (IsPortable(record) && Has(record)) {
         SayAlreadyHave();
-    } else if (IsComputerPart(n) && room != 1) {
+    } else if (IsComputerPart(record) && !inPlayersRoom) {
         SayNotHere();
     }
-    const bool caseOpen = objectTable[Noun::Kompjuter].opened != 0;
-    if (IsComputerPart(n) && room == 1 && !caseOpen) ShowMessage("Kompjuter je zatvoren.");
+    if (IsComputerPart(record) && inPlayersRoom && !CaseOpen()) ShowMessage("Kompjuter je zatvoren.");
 
     const char* const outOfReach = "Do toga (za sada) ne mozes doci.";
-    switch (n) {
+    switch (record) {
     case Noun::MotornuTesteru:
-        TakeBehindGate(n, objectTable[n].revealed != 0, "A gde je ta testera??", phrase, 7, room,
-                       score);
+        TakeBehindGate(record, objectTable[record].revealed != 0, "A gde je ta testera??", phrase, 7);
         break;
     case Noun::CmosBateriju:
         // Once in the chainsaw the battery stays there: taking it again would
         // hand out its 12 points a second time.
-        if (!objectTable[n].carried && objectTable[n].active) {
+        if (!Has(record) && BatteryInSaw()) {
             ShowMessage("Baterija je vec u testeri.");
             break;
         }
-        TakeBehindGate(n, caseOpen, outOfReach, phrase, 12, room, score);
+        TakeBehindGate(record, CaseOpen(), outOfReach, phrase, 12);
         break;
     case Noun::BaterijskuLampu:
     case Noun::UputstvoZaTesteru:
-        TakeBehindGate(n, objectTable[Noun::DonjuFioku].opened != 0, outOfReach, phrase, 3, room,
-                       score);
+        TakeBehindGate(record, LowerDrawerOpen(), outOfReach, phrase, 3);
         break;
     case Noun::Plan:
-        TakeBehindGate(n, objectTable[Noun::GornjuFioku].opened != 0, outOfReach, phrase, 3, room,
-                       score);
+        TakeBehindGate(record, UpperDrawerOpen(), outOfReach, phrase, 3);
         break;
     case Noun::TelefonskeZice:
     case Noun::Zice:
-        if (room == 4) {
+        if (room == Room::BelowServerRoom) {
             ShowMessage("Malo si povukao zice. Naizgled se nista nije desilo, ali");
             ShowMessage("znaj da te desetak korisnika VELOR-a upravo proklinje.");
         } else {
@@ -94,7 +87,7 @@ void DoTake(Text phrase, std::int16_t room, std::int16_t& score) {
         break;
     case Noun::Cip: case Noun::Procesor: case Noun::OsnovnaPloca: case Noun::Memorija:
     case Noun::Ploca:
-        if (room == 1 && caseOpen) ShowMessage("Nemoj. Kompjuteri su danas skupi.");
+        if (inPlayersRoom && CaseOpen()) ShowMessage("Nemoj. Kompjuteri su danas skupi.");
         break;
     default:
         ShowMessage("To se ne moze uzeti.");

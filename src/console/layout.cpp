@@ -140,13 +140,13 @@ void DrawStatusHeader() {
     }
 }
 
-void DrawScoreDigits(int moves, int score) {
+void DrawScoreDigits(Points points, Moves moves) {
     SetTextColor(Colour::Red);
     HighIntensity();
     GotoXY(25, 3);
     WriteLine(80);
     GotoXY(55, 3);
     WriteLine(23);
-    DrawTwoDigits(score, 21);
-    DrawTwoDigits(moves, 51);
+    DrawTwoDigits(points.value, 21);
+    DrawTwoDigits(moves.value, 51);
 }

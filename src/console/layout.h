@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/bounded_string.h"
+#include "console/tally.h"
 
 // The 24 screen lines drawn at the top of the screen: the title at start,
 // the header rows 1..8 during play.
@@ -27,4 +28,4 @@ template <std::size_t N>
 void ShowMessage(const BoundedString<N>& text) { ShowMessage(text.View()); }
 
 void DrawStatusHeader();
-void DrawScoreDigits(int moves, int score);
+void DrawScoreDigits(Points points, Moves moves);  // modulo 100, over the box frames

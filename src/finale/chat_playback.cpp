@@ -97,7 +97,7 @@ void PlayStep(const ChatStep& step) {
 
 }  // namespace
 
-void RunFinale(std::int16_t finalScore, std::int16_t finalMoves) {
+void RunFinale(Points finalScore, Moves finalMoves) {
     SetTextColor(Colour::White);
     SetTextBackground(Colour::Black);
     LowIntensity();  // light grey on black

@@ -44,7 +44,7 @@ void ListDirectory() {
     WriteLine("   12728432 bytes free");
 }
 
-void RunTarven(std::int16_t finalScore, std::int16_t finalMoves) {
+void RunTarven(Points finalScore, Moves finalMoves) {
     Text userName;
     WriteText("Username: ");
     ReadLine(userName);
@@ -68,10 +68,10 @@ void RunTarven(std::int16_t finalScore, std::int16_t finalMoves) {
     SetTextColor(Colour::Green);
     WriteLine();
     WriteText("          Na kraju partije imao si ");
-    WriteText(static_cast<int>(finalScore));
+    WriteText(finalScore.value);
     WriteLine(" od mogucih 80.");
     WriteText("Igru si zavrsio za ");
-    WriteText(static_cast<int>(finalMoves));
+    WriteText(finalMoves.value);
     WriteLine(" od potrebnih 23 za osvajanje svih poena.");
     WriteLine();
 
@@ -82,7 +82,7 @@ void RunTarven(std::int16_t finalScore, std::int16_t finalMoves) {
 
 }  // namespace
 
-void ConcludeFinale(std::int16_t finalScore, std::int16_t finalMoves) {
+void ConcludeFinale(Points finalScore, Moves finalMoves) {
     LogOffLines();
     WriteLine("+++ATH0");
     WriteLine("Waiting for call.");

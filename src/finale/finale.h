@@ -3,12 +3,11 @@
 // Neither entry returns; the program ends with exit code 0.
 #pragma once
 
-#include <cstdint>
-
 #include "console/bounded_string.h"
+#include "console/tally.h"
 
-[[noreturn]] void RunFinale(std::int16_t finalScore, std::int16_t finalMoves);
-[[noreturn]] void ConcludeFinale(std::int16_t finalScore, std::int16_t finalMoves);
+[[noreturn]] void RunFinale(Points finalScore, Moves finalMoves);
+[[noreturn]] void ConcludeFinale(Points finalScore, Moves finalMoves);
 
 void PrintChatLine(const Text& text, unsigned pauseMs);
 void PrintSpeakerHeader(const Text& text, unsigned pauseMs);

@@ -9,7 +9,7 @@
 #include "saves/load.h"
 #include "world/game_state.h"
 
-void LoadPosition(std::int16_t& loadedScore, std::int16_t& loadedMoves, std::int16_t& loadedRoom, Text name) {
+void LoadPosition(Text name) {
     if (!IsUsablePositionName(name)) {
         // A typed answer is taken at any length.
         do {
@@ -36,7 +36,7 @@ void LoadPosition(std::int16_t& loadedScore, std::int16_t& loadedMoves, std::int
     case ReadOutcome::Read:
         break;
     }
-    DecodePosition(bytes, loadedScore, loadedMoves, loadedRoom);
+    DecodePosition(bytes);
     ShowMessage("Pozicija uspesno ucitana.");
     unsaved = false;
     if (soundOn) PlayTone(300, 60);

@@ -1,8 +1,8 @@
 // Loading a position saved by SavePosition.
 #pragma once
 
-#include <cstdint>
-
 #include "console/bounded_string.h"
 
-void LoadPosition(std::int16_t& score, std::int16_t& moves, std::int16_t& room, Text name);
+// Asks for a name unless `name` is usable, then replaces the game state by
+// the position saved under it, if it reads whole.
+void LoadPosition(Text name);

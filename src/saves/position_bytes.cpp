@@ -3,6 +3,7 @@
 // score, room and moves as 16-bit words, low byte first.
 #include "saves/position_bytes.h"
 
+#include "world/game_state.h"
 #include "world/objects.h"
 
 static_assert(kPositionRecordCount == kNounCount, "one position record per object record");
@@ -25,7 +26,7 @@ std::int16_t GetWord(const PositionBytes& bytes, std::size_t at) {
 
 }  // namespace
 
-PositionBytes EncodePosition(std::int16_t score, std::int16_t moves, std::int16_t room) {
+PositionBytes EncodePosition() {
     PositionBytes bytes{};
     for (std::size_t i = 1; i <= kPositionRecordCount; ++i) {
         const ObjectRecord& object = objectTable[i];
@@ -41,8 +42,7 @@ PositionBytes EncodePosition(std::int16_t score, std::int16_t moves, std::int16_
     return bytes;
 }
 
-void DecodePosition(const PositionBytes& bytes, std::int16_t& score, std::int16_t& moves,
-                    std::int16_t& room) {
+void DecodePosition(const PositionBytes& bytes) {
     for (std::size_t i = 1; i <= kPositionRecordCount; ++i) {
         ObjectRecord& object = objectTable[i];
         std::size_t at = (i - 1) * kPositionRecordSize;

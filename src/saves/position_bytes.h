@@ -12,11 +12,10 @@ constexpr std::size_t kPositionFileSize = kPositionRecordSize * kPositionRecordC
 
 using PositionBytes = std::array<std::uint8_t, kPositionFileSize>;
 
-// Called by SavePosition: the flags of every object record as they stand and
-// the three counters given, laid out as the file holds them.
-PositionBytes EncodePosition(std::int16_t score, std::int16_t moves, std::int16_t room);
+// Called by SavePosition: the flags of every object record and the three
+// counters of the game state as they stand, laid out as the file holds them.
+PositionBytes EncodePosition();
 
 // Called by LoadPosition once the whole file has been read: copies every flag
 // byte into the object table, unchanged, and sets the three counters.
-void DecodePosition(const PositionBytes& bytes, std::int16_t& score, std::int16_t& moves,
-                    std::int16_t& room);
+void DecodePosition(const PositionBytes& bytes);

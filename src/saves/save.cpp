@@ -9,7 +9,7 @@
 #include "saves/save.h"
 #include "world/game_state.h"
 
-SaveResult SavePosition(std::int16_t savedScore, std::int16_t savedMoves, std::int16_t savedRoom, Text name) {
+SaveResult SavePosition(Text name) {
     if (!IsUsablePositionName(name)) {
         ShowMessage("Pozicija ce biti snimljena pod imenom (o - odustani): ");
         ReadFileName(name);
@@ -21,7 +21,7 @@ SaveResult SavePosition(std::int16_t savedScore, std::int16_t savedMoves, std::i
     if (IsCancelName(name)) return SaveResult::Cancelled;
 
     // The file is complete under its name before the save is confirmed.
-    switch (WritePositionFile(name.Str(), EncodePosition(savedScore, savedMoves, savedRoom))) {
+    switch (WritePositionFile(name.Str(), EncodePosition())) {
     case WriteOutcome::CannotCreate:
         ShowMessage("Nemoguce ime.");
         return SaveResult::Failed;

@@ -2,8 +2,6 @@
 // records of 10 bytes, 420 bytes in all, in a file named as the position.
 #pragma once
 
-#include <cstdint>
-
 #include "console/bounded_string.h"
 
 // What became of a save: the quit and load questions go on only when it did
@@ -14,4 +12,6 @@ enum class SaveResult {
     Failed,     // the reason has been shown; nothing was written
 };
 
-SaveResult SavePosition(std::int16_t score, std::int16_t moves, std::int16_t room, Text name);
+// Asks for a name unless `name` is usable, then writes the game state as it
+// stands under that name.
+SaveResult SavePosition(Text name);

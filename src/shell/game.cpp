@@ -16,21 +16,21 @@
 
 void GameMain(int argc, const char* const* argv) {
     soundOn = true;
-    room = 1;
+    room = Room::PlayersRoom;
     InitObjects();
     SeedRandom();
     moves = 0;
     score = 0;
     unsaved = false;
     lastKey = 0;
-    SetCompletionWords(CompletionWords{verbTable, kVerbCount, nounTable, kNounCount});
+    SetCompletionWords(CompletionWords{verbTable.data(), kVerbCount, nounTable, kNounCount});
 
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
         if (argument == "/bz") {
             soundOn = false;
         } else {
-            LoadPosition(score, moves, room, Text(argument));
+            LoadPosition(Text(argument));
         }
     }
 
@@ -46,5 +46,5 @@ void GameMain(int argc, const char* const* argv) {
     ClearScreen();
     DescribeRoom(room);
     unsaved = false;
-    for (;;) RunTurn(room, moves, score);
+    for (;;) RunTurn();
 }

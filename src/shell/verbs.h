@@ -1,10 +1,30 @@
-// The verb table and its lookup.
+// The verb table: each verb's word, its handler, and what a turn with it
+// does to the books (whether it counts a move, whether the position then
+// differs from the saved one).
 #pragma once
+
+#include <array>
 
 #include "console/bounded_string.h"
 
+// Every handler takes the phrase after the verb, empty when there is none.
+using VerbHandler = void (*)(const Text& phrase);
+
+struct Verb {
+    const char* word;
+    VerbHandler handler;  // nullptr for the entry of words that are no verb
+    bool countsMove;
+    bool marksUnsaved;
+};
+
 constexpr int kVerbCount = 49;
-extern const Word verbTable[kVerbCount + 1];  // entries 1..49
+
+// Entries 1..49; entry 0 stands for a word that is no verb: it has no
+// handler, yet counts a move and marks the position unsaved.
+extern const Verb verbEntries[kVerbCount + 1];
+
+// The words of the verb table, for TAB completion (entries 1..49).
+extern const std::array<Word, kVerbCount + 1> verbTable;
 
 // The number of the verb equal to the whole word (the last equal entry), or 0.
 int FindVerb(const Text& verb);

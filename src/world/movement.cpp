@@ -1,14 +1,15 @@
 // The six movement handlers and the map they carry.
 #include "console/layout.h"
-#include "world/objects.h"
+#include "world/facts.h"
+#include "world/game_state.h"
 #include "world/rooms.h"
 
 namespace {
-// Exits by direction; 0 where the way is refused.
 enum Direction { North, East, South, West, Up, Down };
 
+// Exits by direction; Room::None where the way is refused.
 struct Exits {
-    int room;
+    int from;
     int to[6];
 };
 
@@ -26,15 +27,15 @@ const char* const kRefusals[6] = {
     "Odavde ne mozete ici gore.",     "Odavde ne mozete ici dole.",
 };
 
-int Target(int room, Direction direction) {
+int Target(Direction direction) {
     for (const Exits& exits : kMap)
-        if (exits.room == room) return exits.to[direction];
-    return 0;
+        if (exits.from == room) return exits.to[direction];
+    return Room::None;
 }
 
-void Move(std::int16_t& room, Direction direction) {
-    int target = Target(room, direction);
-    if (target == 0) {
+void Move(Direction direction) {
+    int target = Target(direction);
+    if (target == Room::None) {
         ShowMessage(kRefusals[direction]);
         return;
     }
@@ -42,21 +43,21 @@ void Move(std::int16_t& room, Direction direction) {
 }
 }  // namespace
 
-void MoveNorth(std::int16_t& room, std::int16_t& score) {
-    if (room == 4 && objectTable[Noun::Resetke].opened == 0) {
+void MoveNorth() {
+    if (room == Room::BelowServerRoom && !BarsSawn()) {
         ShowMessage("Resetke vam zatvaraju prolaz.");
         return;
     }
-    if (room == 12) score = static_cast<std::int16_t>(score + 5);
-    Move(room, North);
+    if (room == Room::TunnelBeforeBars) AddPoints(5);
+    Move(North);
 }
 
-void MoveSouth(std::int16_t& room, std::int16_t& score) {
-    if (room == 4) score = static_cast<std::int16_t>(score - 5);
-    Move(room, South);
+void MoveSouth() {
+    if (room == Room::BelowServerRoom) AddPoints(-5);
+    Move(South);
 }
 
-void MoveEast(std::int16_t& room) { Move(room, East); }
-void MoveWest(std::int16_t& room) { Move(room, West); }
-void MoveUp(std::int16_t& room) { Move(room, Up); }
-void MoveDown(std::int16_t& room) { Move(room, Down); }
+void MoveEast() { Move(East); }
+void MoveWest() { Move(West); }
+void MoveUp() { Move(Up); }
+void MoveDown() { Move(Down); }

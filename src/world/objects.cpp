@@ -63,6 +63,18 @@ void InitObjects() {
     objectTable[Noun::Node].active = 1;
 }
 
+int StateRecord(int noun) {
+    switch (noun) {
+    case Noun::At: case Noun::Pc: return Noun::Kompjuter;
+    case Noun::Testeru: return Noun::MotornuTesteru;
+    case Noun::Bateriju: return Noun::CmosBateriju;
+    case Noun::Lampu: return Noun::BaterijskuLampu;
+    case Noun::Uputstvo: return Noun::UputstvoZaTesteru;
+    case Noun::Mapu: return Noun::Plan;
+    default: return noun;
+    }
+}
+
 int FindNoun(const Text& phrase) {
     int result = 0;
     for (int i = 1; i <= kNounCount; ++i)

@@ -36,3 +36,8 @@ void InitObjects();
 
 // The number of the noun equal to the whole phrase (the last equal entry), or 0.
 int FindNoun(const Text& phrase);
+
+// The record that holds the state of what the noun names: the PC's other
+// names and the short names share the record of their long name; every other
+// noun is its own record.
+int StateRecord(int noun);

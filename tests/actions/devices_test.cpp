@@ -4,6 +4,7 @@
 
 #include "actions/actions.h"
 #include "handler_cases.h"
+#include "world/game_state.h"
 
 namespace {
 
@@ -91,21 +92,22 @@ TEST(SwitchOn, TheComputerBootsOnlyWithItsBattery) {
         RecordingHost host;
         FreshWorld(host, c.flags);
         const std::string flags = SetFlags();
-        std::int16_t points = 30;
-        DoSwitchOn(c.phrase, 1, points);
+        room = 1;
+        score = 30;
+        DoSwitchOn(c.phrase);
         EXPECT_EQ(WindowLines(), c.lines);
         std::vector<std::pair<long long, std::string>> pauses;
         for (const RecordingHost::Sleep& s : host.sleeps) {
             // The screen in view when the pause began.
             std::string newest;
-            for (const RecordingHost::Shown& shown : host.shown) {
+            for (const Frame& shown : host.frames) {
                 if (shown.atMs <= s.fromMs) newest = RowTextTrimmed(shown.screen, 20);
             }
             pauses.push_back({s.fromMs, newest});
         }
         EXPECT_EQ(pauses, c.pauses);
         EXPECT_EQ(host.NowMs(), c.totalMs);
-        EXPECT_EQ(points, 30);
+        EXPECT_EQ(score, 30);
         EXPECT_EQ(SetFlags(), flags);
     }
 }

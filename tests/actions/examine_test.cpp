@@ -5,6 +5,7 @@
 #include "actions/actions.h"
 #include "console/console.h"
 #include "handler_cases.h"
+#include "world/game_state.h"
 #include "world/objects.h"
 
 namespace {
@@ -92,9 +93,11 @@ TEST(Examine, ComputerPartsInRoomOne) {
         ScriptedHost host;
         FreshWorld(host, "");
         ASSERT_FALSE(objectTable[n].text.Empty());
-        DoExamine(nounTable[n], 1, 0, 0);
+        room = 1;
+        DoExamine(nounTable[n]);
         EXPECT_EQ(WindowLines(), std::vector<std::string>{objectTable[n].text.Str()});
-        DoExamine(nounTable[n], 2, 0, 0);
+        room = 2;
+        DoExamine(nounTable[n]);
         EXPECT_EQ(WindowLines().back(), "Nema toga ovde.");
     }
 }
@@ -103,7 +106,8 @@ TEST(Examine, EmptyPhraseDescribesTheRoomInYellow) {
     ScriptedHost host;
     FreshWorld(host, "");
     SetTextColor(6);
-    DoExamine("", 1, 0, 0);
+    room = 1;
+    DoExamine("");
     const std::vector<std::string> lines = WindowLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Nalazite se u svojoj sobi. Brzi pogled vam otkriva da u sobi imate samo");

@@ -1,4 +1,4 @@
-// The table runner and the recording host of the handler tests.
+// The table runner of the handler tests.
 #include "handler_cases.h"
 
 #include <gtest/gtest.h>
@@ -53,18 +53,18 @@ std::string Changed(const std::string& before, const std::string& changes) {
     return out;
 }
 
-void Call(Handler handler, const Text& phrase, std::int16_t room, std::int16_t& score) {
+void Call(Handler handler, const Text& phrase) {
     switch (handler) {
-    case Handler::Examine: DoExamine(phrase, room, score, 10); break;
-    case Handler::Take: DoTake(phrase, room, score); break;
-    case Handler::Drop: DoDrop(phrase, room); break;
+    case Handler::Examine: DoExamine(phrase); break;
+    case Handler::Take: DoTake(phrase); break;
+    case Handler::Drop: DoDrop(phrase); break;
     case Handler::Inventory: ShowInventory(); break;
-    case Handler::Open: DoOpen(phrase, room, score); break;
-    case Handler::Close: DoClose(phrase, room); break;
-    case Handler::Insert: DoInsert(phrase, room, score); break;
-    case Handler::SwitchOn: DoSwitchOn(phrase, room, score); break;
-    case Handler::SwitchOff: DoSwitchOff(phrase, room, score); break;
-    case Handler::Saw: DoSaw(phrase, room, score); break;
+    case Handler::Open: DoOpen(phrase); break;
+    case Handler::Close: DoClose(phrase); break;
+    case Handler::Insert: DoInsert(phrase); break;
+    case Handler::SwitchOn: DoSwitchOn(phrase); break;
+    case Handler::SwitchOff: DoSwitchOff(phrase); break;
+    case Handler::Saw: DoSaw(phrase); break;
     }
 }
 
@@ -108,26 +108,12 @@ void RunCases(Handler handler, const std::vector<HandlerCase>& cases) {
         ScriptedHost host;
         FreshWorld(host, c.flags);
         const std::string before = SetFlags();
-        std::int16_t points = 30;
-        Call(handler, Text(c.phrase), static_cast<std::int16_t>(c.room), points);
+        room = static_cast<std::int16_t>(c.room);
+        score = 30;
+        moves = 10;
+        Call(handler, Text(c.phrase));
         EXPECT_EQ(WindowLines(), c.lines);
-        EXPECT_EQ(points, 30 + c.points);
+        EXPECT_EQ(score, 30 + c.points);
         EXPECT_EQ(SetFlags(), Changed(before, c.changes));
     }
-}
-
-void RecordingHost::Present(const Screen& screen) {
-    ScriptedHost::Present(screen);
-    shown.push_back({NowMs(), screen});
-}
-
-void RecordingHost::SleepUntil(Clock::time_point deadline) {
-    const long long from = NowMs();
-    ScriptedHost::SleepUntil(deadline);
-    sleeps.push_back({from, NowMs()});
-}
-
-KeyEvent RecordingHost::ReadKey() {
-    reads.push_back({score, moves, room, CurrentScreen(), shown.size()});
-    return ScriptedHost::ReadKey();
 }

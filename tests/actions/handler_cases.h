@@ -1,13 +1,13 @@
 // Test support for the object handlers: a table runner that calls one handler
 // on a fresh screen with chosen flags and checks its reply lines, the score
-// and every flag byte, and a host that records what was shown and when.
+// and every flag byte.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "support/scripted_host.h"
+#include "support/recording_host.h"
 
 enum class Handler { Examine, Take, Drop, Inventory, Open, Close, Insert, SwitchOn, SwitchOff, Saw };
 
@@ -37,30 +37,3 @@ std::vector<std::string> WindowLines();
 
 // The last `count` rows of the message window.
 std::vector<std::string> WindowTail(const Screen& screen, std::size_t count);
-
-// Records every presented screen and every sleep with their virtual times.
-class RecordingHost : public ScriptedHost {
-public:
-    struct Shown {
-        long long atMs;
-        Screen screen;
-    };
-    struct Sleep {
-        long long fromMs;
-        long long toMs;
-    };
-    // The game state at each key read, before the key is handed over.
-    struct AtRead {
-        std::int16_t score, moves, room;
-        Screen screen;
-        std::size_t shownBefore;  // screens presented before this read
-    };
-
-    std::vector<Shown> shown;
-    std::vector<Sleep> sleeps;
-    std::vector<AtRead> reads;
-
-    void Present(const Screen& screen) override;
-    void SleepUntil(Clock::time_point deadline) override;
-    KeyEvent ReadKey() override;
-};

@@ -8,62 +8,70 @@
 #include "actions/actions.h"
 #include "console/console.h"
 #include "handler_cases.h"
+#include "support/winning_game.h"
 #include "world/game_state.h"
 
 namespace {
 
-struct Step {
-    std::string command;
+// The state and the reply a command leads to, as they stand at the next read.
+struct Outcome {
     int score;
     int moves;
     int room;
     std::vector<std::string> lines = {};  // the reply at the foot of the window; empty: not checked
 };
 
-const std::vector<Step> kWalkthrough = {
-    {"pomeri stolicu", 7, 1, 1,
+struct Step {
+    std::string command;
+    Outcome after;
+};
+
+// What each of the won game's commands leads to, down to the server room.
+const std::vector<Outcome> kWalkthroughOutcomes = {
+    {7, 1, 1,
      {"Pomeras stolicu. Pomerio si je ali je nesto zapinjalo.",
       "Saginjes se i ispod stola nalazis motornu testeru!!!"}},
-    {"uzmi testeru", 14, 2, 1, {"Uzeo si TESTERU."}},
-    {"otvori gornju fioku", 14, 3, 1, {"Otvorio si gornju fioku. U njoj vidis neku mapu."}},
-    {"izvuci donju fioku", 14, 4, 1,
+    {14, 2, 1, {"Uzeo si TESTERU."}},
+    {14, 3, 1, {"Otvorio si gornju fioku. U njoj vidis neku mapu."}},
+    {14, 4, 1,
      {"Otvorio si donju fioku. U njoj vidis baterijsku", "lampu i neko uputstvo."}},
-    {"uzmi plan", 17, 5, 1, {"Uzeo si PLAN."}},
-    {"uzmi lampu", 20, 6, 1, {"Uzeo si LAMPU."}},
-    {"uzmi uputstvo", 23, 7, 1, {"Uzeo si UPUTSTVO."}},
-    {"otvori pc", 23, 8, 1,
+    {17, 5, 1, {"Uzeo si PLAN."}},
+    {20, 6, 1, {"Uzeo si LAMPU."}},
+    {23, 7, 1, {"Uzeo si UPUTSTVO."}},
+    {23, 8, 1,
      {"Otvorio si svog PC-a. Iznutra izgleda isto kao i ostali",
       "noname kompatibilci. Tu je osnovna ploca, procesor, BIOS,",
       "memorija, baterija za CMOS, cipovi, zice...itd."}},
-    {"uzmi bateriju", 35, 9, 1, {"Uzeo si BATERIJU."}},
-    {"inv", 35, 10, 1,
+    {35, 9, 1, {"Uzeo si BATERIJU."}},
+    {35, 10, 1,
      {"Sa sobom nosis:", "MOTORNU TESTERU", "CMOS BATERIJU", "BATERIJSKU LAMPU",
       "UPUTSTVO ZA TESTERU", "PLAN"}},
-    {"ubaci bateriju u testeru", 45, 11, 1,
+    {45, 11, 1,
      {"To je bila dobra ideja! Lampica na testeri je malo",
       "zatreperila a zatim se ukljucila. Testera je spremna."}},
-    {"ukljuci testeru", 50, 12, 1,
+    {50, 12, 1,
      {"VRRRRRRRRRRRRRRRRRR", "Uz veliku buku, testera je proradila."}},
-    {"upali lampu", 52, 13, 1, {"KLIK. Lampa je ukljucena."}},
-    {"d", 52, 14, 14},
-    {"j", 52, 15, 10},
-    {"j", 52, 16, 6},
-    {"j", 52, 17, 2},
-    {"i", 52, 18, 23},
-    {"i", 52, 19, 12},
-    {"s", 57, 20, 4},
-    {"testerisi resetke", 72, 21, 4,
+    {52, 13, 1, {"KLIK. Lampa je ukljucena."}},
+    {52, 14, 14},
+    {52, 15, 10},
+    {52, 16, 6},
+    {52, 17, 2},
+    {52, 18, 23},
+    {52, 19, 12},
+    {57, 20, 4},
+    {72, 21, 4,
      {"Preciznim i snaznim pokretima, resetke su",
       "pretesterisane, i sada mozes uci u prostoriju",
       "sa VELOR-ovim kompjuterima. Srecno."}},
-    {"s", 72, 22, 3},
+    {72, 22, 3},
 };
 
-// Number of host key reads the title key and the commands take.
-std::size_t KeyCount(const std::vector<Step>& steps) {
-    std::size_t keys = 1;
-    for (const Step& s : steps) keys += s.command.size() + 1;
-    return keys;
+// The won game's commands with their outcomes, the node left unexamined.
+std::vector<Step> Walkthrough() {
+    std::vector<Step> steps;
+    for (std::size_t i = 0; i < kWalkthroughOutcomes.size(); ++i)
+        steps.push_back(Step{kWinningCommands[i], kWalkthroughOutcomes[i]});
+    return steps;
 }
 
 // Plays the steps from the title screen on and checks the state after each
@@ -82,13 +90,13 @@ GameResult PlaySteps(RecordingHost& host, const std::vector<Step>& steps) {
             break;
         }
         const RecordingHost::AtRead& at = host.reads[read];
-        EXPECT_EQ(at.score, s.score);
-        EXPECT_EQ(at.moves, s.moves);
-        EXPECT_EQ(at.room, s.room);
-        if (!s.lines.empty()) {
-            EXPECT_EQ(WindowTail(at.screen, s.lines.size()), s.lines);
+        EXPECT_EQ(at.score, s.after.score);
+        EXPECT_EQ(at.moves, s.after.moves);
+        EXPECT_EQ(at.room, s.after.room);
+        if (!s.after.lines.empty()) {
+            EXPECT_EQ(WindowTail(at.screen, s.after.lines.size()), s.after.lines);
             // The echo of the command stands right above its reply.
-            const std::string echo = WindowTail(at.screen, s.lines.size() + 1).front();
+            const std::string echo = WindowTail(at.screen, s.after.lines.size() + 1).front();
             EXPECT_EQ(echo.substr(0, 2), "=>") << echo;
         }
     }
@@ -114,7 +122,7 @@ std::vector<std::string> HeaderBox(const Screen& screen, int column) {
 
 TEST(Walkthrough, SeventyTwoPointsDownToTheServerRoom) {
     RecordingHost host;
-    PlaySteps(host, kWalkthrough);
+    PlaySteps(host, Walkthrough());
     EXPECT_EQ(score, 72);
     EXPECT_EQ(moves, 22);
     EXPECT_EQ(room, 3);
@@ -151,8 +159,8 @@ TEST(Walkthrough, ReplyLinesInTheOrderOfTheTests) {
 // The screens presented after key read number `read` and before toMs.
 std::vector<const Screen*> ShownAfterRead(const RecordingHost& host, std::size_t read, long long toMs) {
     std::vector<const Screen*> screens;
-    for (std::size_t i = host.reads[read].shownBefore; i < host.shown.size(); ++i) {
-        if (host.shown[i].atMs < toMs) screens.push_back(&host.shown[i].screen);
+    for (std::size_t i = host.reads[read].framesBefore; i < host.frames.size(); ++i) {
+        if (host.frames[i].atMs < toMs) screens.push_back(&host.frames[i].screen);
     }
     return screens;
 }
@@ -169,9 +177,8 @@ void ExpectFigure(const Screen& screen, int column, const std::string& figure) {
 TEST(FinaleHandOver, FiguresMelodyAndPauseBeforeTheFinale) {
     RecordingHost host;
     host.Key(' ');
-    for (const Step& s : kWalkthrough) host.Command(s.command);
-    host.Command("ispitaj node");
-    const std::size_t keys = KeyCount(kWalkthrough) + std::string("ispitaj node").size() + 1;
+    for (const std::string& command : kWinningCommands) host.Command(command);
+    const std::size_t keys = KeyCount(kWinningCommands);
     const GameResult result = RunGame(host);
     ASSERT_TRUE(result.halted || result.exhausted);
     if (result.halted) {
@@ -228,13 +235,12 @@ TEST(FinaleHandOver, FigureColumns) {
         SCOPED_TRACE(c.noun);
         RecordingHost host;
         FreshWorld(host, "");
-        try {
-            DoExamine(c.noun, 3, c.score, c.moves);
-        } catch (const HaltSignal&) {
-        } catch (const ScriptExhausted&) {
-        }
-        ASSERT_FALSE(host.shown.empty());
-        const Screen& first = host.shown.front().screen;
+        room = 3;
+        score = c.score;
+        moves = c.moves;
+        RunUntilHalt(host, [&] { DoExamine(c.noun); });
+        ASSERT_FALSE(host.frames.empty());
+        const Screen& first = host.frames.front().screen;
         ExpectFigure(first, 66, c.finalScore);
         ExpectFigure(first, c.movesColumn, c.finalMoves);
     }

@@ -20,7 +20,7 @@ protected:
     ScriptedHost host;
     void SetUp() override {
         InstallHost(&host);
-        SetCompletionWords(CompletionWords{verbTable, kVerbCount, nounTable, kNounCount});
+        SetCompletionWords(CompletionWords{verbTable.data(), kVerbCount, nounTable, kNounCount});
         soundOn = true;
     }
     const Screen& S() const { return CurrentScreen(); }

@@ -229,7 +229,7 @@ TEST_F(Layout, ScoreAndMoveDigits) {
         std::string what = "moves " + std::to_string(c.moves) + ", score " + std::to_string(c.score);
         InstallHost(&host);
         DrawHeader();
-        DrawScoreDigits(c.moves, c.score);
+        DrawScoreDigits(Points(c.score), Moves(c.moves));
         ExpectDigits(S(), 21, c.scoreTens, c.scoreOnes, what + " (score box)");
         ExpectDigits(S(), 51, c.moveTens, c.moveOnes, what + " (move box)");
     }
@@ -237,7 +237,7 @@ TEST_F(Layout, ScoreAndMoveDigits) {
 
 TEST_F(Layout, MaximumScoreAndMinimumMovesInLightRed) {
     DrawHeader();
-    DrawScoreDigits(3, 4);
+    DrawScoreDigits(Points(4), Moves(3));
     EXPECT_EQ(RowText(S(), 3).substr(20, 6), "MAX:80");
     EXPECT_EQ(RowText(S(), 3).substr(50, 6), "MIN:23");
     for (int c : {25, 26, 55, 56}) {

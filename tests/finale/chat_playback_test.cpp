@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_host.h"
+#include "play_finale.h"
 
 namespace {
 
@@ -163,7 +163,7 @@ protected:
         for (const Expected& step : steps) visibleRows += step.row.empty() ? 0 : 1;
     }
     RecordingHost host;
-    FinaleOutcome outcome;
+    GameResult outcome;
     std::vector<Expected> steps;
     std::vector<Located> rows;
     std::size_t visibleRows = 0;

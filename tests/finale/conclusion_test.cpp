@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_host.h"
+#include "play_finale.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST(FinalePrompt, AnswersDirAndTarvenInAnyCaseAndNothingElse) {
         host.Key(' ').Command(c.typed);
         if (c.answer != PromptCase::Ending) host.Command("tarven");
         host.Command("Pera");
-        const FinaleOutcome outcome = PlayFinale(host, false);
+        const GameResult outcome = PlayFinale(host, false);
         ASSERT_TRUE(outcome.halted);
         EXPECT_EQ(host.KeysLeft(), 0u);
 
@@ -75,7 +75,7 @@ TEST(FinalePrompt, AnswersDirAndTarvenInAnyCaseAndNothingElse) {
 TEST(FinalePrompt, KeepsAskingAfterEveryWrongCommandAndQueuedKeysAnswerIt) {
     RecordingHost host;
     host.Key('x').Command("ls").Command("").Command("exit").Command("TARVEN").Command("Pera");
-    const FinaleOutcome outcome = PlayFinale(host, false);
+    const GameResult outcome = PlayFinale(host, false);
     ASSERT_TRUE(outcome.halted);
     std::vector<std::string> want = {"C:\\>ls",   "Bad command or file name.", "C:\\>",
                                      "Bad command or file name.", "C:\\>exit", "Bad command or file name.",
@@ -90,7 +90,7 @@ TEST(FinaleShutdown, AnExtendedKeyIsOnePressAndItsScanCodeNeverReachesThePrompt)
         SCOPED_TRACE(int(scan));
         RecordingHost host;
         host.Extended(scan).Command("dir").Command("tarven").Command("Pera");
-        const FinaleOutcome outcome = PlayFinale(host, false);
+        const GameResult outcome = PlayFinale(host, false);
         ASSERT_TRUE(outcome.halted);
         const std::vector<std::string> rows = RowsAfterShutdown(CurrentScreen());
         ASSERT_FALSE(rows.empty());
@@ -172,7 +172,7 @@ TEST(FinaleEnding, ClosesWithTheTallyAsPassedInGreenHappyEndInLightRedAndExitCod
         SCOPED_TRACE(t.scoreLine);
         RecordingHost host;
         host.Key(' ').Command("tarven").Command("Pera");
-        const FinaleOutcome outcome = PlayFinale(host, false, t.score, t.moves);
+        const GameResult outcome = PlayFinale(host, false, t.score, t.moves);
         ASSERT_TRUE(outcome.halted);
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_EQ(TextAttribute(), 0x07);  // the attribute found at start

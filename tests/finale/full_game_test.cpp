@@ -5,16 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "recording_host.h"
+#include "console/console.h"
+#include "support/recording_host.h"
+#include "support/winning_game.h"
 
 namespace {
-
-const std::vector<std::string> kWinningCommands = {
-    "pomeri stolicu", "uzmi testeru", "otvori gornju fioku", "izvuci donju fioku", "uzmi plan",
-    "uzmi lampu", "uzmi uputstvo", "otvori pc", "uzmi bateriju", "inv", "ubaci bateriju u testeru",
-    "ukljuci testeru", "upali lampu", "d", "j", "j", "j", "i", "i", "s", "testerisi resetke", "s",
-    "ispitaj node",
-};
 
 TEST(FullGame, EndsWithTheFullTallyHappyEndAndExitCodeZero) {
     for (bool melodies : {true, false}) {
@@ -41,8 +36,7 @@ TEST(FullGame, EndsWithTheFullTallyHappyEndAndExitCodeZero) {
 
         // The sweep came with the shutdown key whatever the switch says, and
         // the three melodies of the ending only with the switch on.
-        std::size_t keysBefore = 1;  // the title key, then each command and its Enter
-        for (const std::string& c : kWinningCommands) keysBefore += c.size() + 1;
+        const std::size_t keysBefore = KeyCount(kWinningCommands);
         ASSERT_GT(host.keyReadTimesMs.size(), keysBefore);
         const long long shutdownAt = host.keyReadTimesMs[keysBefore];
         std::size_t sweep = 0, after = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "recording_host.h"
+#include "play_finale.h"
 
 namespace {
 

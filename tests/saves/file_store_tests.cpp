@@ -134,13 +134,15 @@ TEST_P(FileStoreTest, RefusesOrSavesAndSaysWhy) {
     const StoreCase& c = GetParam();
     ScriptedHost host;
     StartDirect(host);
+    score = 3;
+    moves = 4;
     c.prepare();
     const Bytes flags = AllFlags();
 
     if (c.save) {
-        SavePosition(3, 4, 1, c.name);
+        SavePosition(c.name);
     } else {
-        LoadPosition(score, moves, room, c.name);
+        LoadPosition(c.name);
         EXPECT_EQ(AllFlags(), flags);
         EXPECT_EQ(room, 1);
     }
@@ -160,9 +162,11 @@ TEST_F(FileStore, ReplacedFileKeepsItsMode) {
         SCOPED_TRACE(mode);
         ScriptedHost host;
         StartDirect(host);
+        score = 3;
+        moves = 4;
         WriteWholeFile("P", kOld);
         chmod("P", mode);
-        SavePosition(3, 4, 1, "P");
+        SavePosition("P");
         EXPECT_EQ(LastMessage(), kSaved);
         EXPECT_EQ(ReadWholeFile("P"), ExpectedFile(3, 4, 1));
         EXPECT_EQ(ModeOf("P"), mode);
@@ -174,10 +178,12 @@ TEST_F(FileStore, ReplacedFileKeepsItsMode) {
 TEST_F(FileStore, InPlaceSaveKeepsTheFile) {
     ScriptedHost host;
     StartDirect(host);
+    score = 3;
+    moves = 4;
     ReadOnlyFolderWithFile();
     WriteWholeFile("RO/P", Bytes(500, 0xCD));  // longer than a position: cut to 420
     const ino_t before = StatOf("RO/P").st_ino;
-    SavePosition(3, 4, 1, "RO/P");
+    SavePosition("RO/P");
     EXPECT_EQ(LastMessage(), kSaved);
     EXPECT_EQ(StatOf("RO/P").st_ino, before);
     EXPECT_EQ(ReadWholeFile("RO/P"), ExpectedFile(3, 4, 1));
@@ -192,7 +198,9 @@ TEST_F(FileStore, VanishedCurrentFolder) {
     ASSERT_EQ(rmdir((dir + "/GONE").c_str()), 0);
     ScriptedHost host;
     StartDirect(host);
-    SavePosition(3, 4, 1, "P");
+    score = 3;
+    moves = 4;
+    SavePosition("P");
     EXPECT_EQ(LastMessage(), kNotSaved);
     EXPECT_TRUE(unsaved);
 }
@@ -220,7 +228,9 @@ TEST_F(FileStore, RemovesItsOwnStaleTemporaries) {
 
     ScriptedHost host;
     StartDirect(host);
-    SavePosition(3, 4, 1, "P");
+    score = 3;
+    moves = 4;
+    SavePosition("P");
     EXPECT_EQ(LastMessage(), kSaved);
     EXPECT_EQ(Files(), (std::vector<std::string>{".P.tmp.AB-2cd", ".P.tmp.AB12c", ".P.tmp.AB12cde",
                                                  ".P.tmp.dir123", ".P.tmp.young1", ".Q.tmp.AB12cd", "P",

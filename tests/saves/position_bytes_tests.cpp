@@ -47,7 +47,10 @@ TEST_F(PositionFileTest, EveryFlagAndCounterSurvivesSaveAndLoad) {
     const Text description = objectTable[1].text;
     const std::int16_t savedScore = -300, savedMoves = 0x1234, savedRoom = 0x0203;
 
-    SavePosition(savedScore, savedMoves, savedRoom, "ROUND");
+    score = savedScore;
+    moves = savedMoves;
+    room = savedRoom;
+    SavePosition("ROUND");
     EXPECT_EQ(ReadWholeFile("ROUND"), ExpectedFile(savedScore, savedMoves, savedRoom));
 
     for (int i = 1; i <= 42; ++i) {
@@ -56,7 +59,7 @@ TEST_F(PositionFileTest, EveryFlagAndCounterSurvivesSaveAndLoad) {
     }
     score = moves = room = 9;
     unsaved = true;
-    LoadPosition(score, moves, room, "ROUND");
+    LoadPosition("ROUND");
 
     EXPECT_EQ(AllFlags(), flags);
     EXPECT_EQ(score, savedScore);
@@ -144,7 +147,7 @@ TEST_P(FailedLoadTest, ChangesNothing) {
     const Bytes flags = AllFlags();
     GetParam().prepare();
 
-    LoadPosition(score, moves, room, "BAD");
+    LoadPosition("BAD");
 
     EXPECT_EQ(LastMessage(), GetParam().message);
     EXPECT_EQ(AllFlags(), flags);

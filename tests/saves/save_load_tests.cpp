@@ -17,14 +17,14 @@ TEST_F(SaveLoadTest, ConfirmationToneOnlyWithMelodiesOn) {
         StartDirect(host);
         soundOn = on;
 
-        SavePosition(0, 0, 1, "P");
+        SavePosition("P");
         EXPECT_EQ(LastMessage(), kSaved);
         EXPECT_FALSE(unsaved);
         EXPECT_EQ(ConfirmationTones(host), on ? 1 : 0);
         EXPECT_EQ(host.Tones().size(), on ? 1u : 0u);
 
         unsaved = true;
-        LoadPosition(score, moves, room, "P");
+        LoadPosition("P");
         EXPECT_EQ(LastMessage(), kLoaded);
         EXPECT_FALSE(unsaved);
         EXPECT_EQ(ConfirmationTones(host), on ? 2 : 0);
@@ -41,12 +41,12 @@ TEST_F(SaveLoadTest, CancelAnswerOnBothPaths) {
         const Bytes flags = AllFlags();
         const auto window = MessageWindow(CurrentScreen());
 
-        SavePosition(3, 4, 1, cancel);
+        SavePosition(cancel);
         EXPECT_EQ(MessageWindow(CurrentScreen()), window);  // silent
         EXPECT_TRUE(Files().empty());
         EXPECT_TRUE(unsaved);
 
-        LoadPosition(score, moves, room, cancel);
+        LoadPosition(cancel);
         EXPECT_EQ(LastMessage(), kNotLoaded);
         EXPECT_EQ(AllFlags(), flags);
         EXPECT_EQ(score, 0);
@@ -65,7 +65,10 @@ TEST_F(SaveLoadTest, NameThatCannotBeCreated) {
         SCOPED_TRACE(name);
         ScriptedHost host;
         StartDirect(host);
-        SavePosition(3, 4, 1, name);
+        score = 3;
+        moves = 4;
+        room = 1;
+        SavePosition(name);
         EXPECT_EQ(LastMessage(), kBadName);
         EXPECT_TRUE(unsaved);
         EXPECT_TRUE(host.ToneLog().empty());
@@ -129,7 +132,10 @@ TEST_P(FailedSaveTest, LeavesOldFileAndGameAlone) {
         SCOPED_TRACE(name);
         ScriptedHost host;
         StartDirect(host);
-        SavePosition(3, 4, 1, name);
+        score = 3;
+        moves = 4;
+        room = 1;
+        SavePosition(name);
         EXPECT_EQ(LastMessage(), kNotSaved);
         EXPECT_TRUE(unsaved);
         EXPECT_TRUE(host.ToneLog().empty());
@@ -154,7 +160,10 @@ TEST_F(SaveLoadTest, InterruptedAndShortWritesStillGiveTheWholeFile) {
     ScriptedHost host;
     StartDirect(host);
     objectTable[Noun::Resetke].opened = 1;
-    SavePosition(-5, 300, 4, "PIECES");
+    score = -5;
+    moves = 300;
+    room = 4;
+    SavePosition("PIECES");
     EXPECT_EQ(LastMessage(), kSaved);
     EXPECT_EQ(ReadWholeFile("PIECES"), ExpectedFile(-5, 300, 4));
     EXPECT_GT(calls, 60);  // 420 bytes in pieces of 7
@@ -176,7 +185,7 @@ TEST_F(SaveLoadTest, ConfirmsOnlyOnceTheFileIsInPlace) {
         return ::rename(from, to);
     };
     StartDirect(script);
-    SavePosition(0, 0, 1, "P");
+    SavePosition("P");
     EXPECT_EQ(renames, 1);
     EXPECT_FALSE(confirmedEarly);
     EXPECT_EQ(LastMessage(), kSaved);
@@ -187,7 +196,7 @@ TEST_F(SaveLoadTest, NewFileGetsOrdinaryPermissions) {
     umask(027);
     ScriptedHost host;
     StartDirect(host);
-    SavePosition(0, 0, 1, "P");
+    SavePosition("P");
     struct stat info {};
     ASSERT_EQ(stat("P", &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);  // 0666 under the umask, not a private 0600

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include "saves/load.h"
 #include "saves/save.h"
 #include "support/scripted_host.h"
+#include "support/temp_dir.h"
 #include "world/game_state.h"
 #include "world/objects.h"
 
@@ -94,22 +96,15 @@ inline std::string LastMessage() { return MessageWindow(CurrentScreen()).back();
 class SavesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char here[PATH_MAX];
-        ASSERT_NE(getcwd(here, sizeof here), nullptr);
-        previousDir = here;
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarven-saves-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        ASSERT_EQ(chdir(dir.c_str()), 0);
+        ASSERT_FALSE(dir.empty());
+        inside.emplace(dir);
         savedCalls = fileCalls;
         previousMask = umask(022);
     }
     void TearDown() override {
         fileCalls = savedCalls;
         umask(previousMask);
-        EXPECT_EQ(chdir(previousDir.c_str()), 0);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        inside.reset();
     }
 
     // The names in the test folder, hidden ones included, sorted.
@@ -133,8 +128,9 @@ protected:
         soundOn = true;
     }
 
-    std::string dir;
-    std::string previousDir;
+    TempDir temp{"tarven-saves"};
+    std::string dir = temp.Path();
+    std::optional<WorkingDir> inside;
     FileCalls savedCalls{};
     mode_t previousMask = 0;
 };

@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "support/scripted_host.h"
+#include "support/temp_dir.h"
 #include "world/game_state.h"
 
 namespace {
@@ -23,19 +24,9 @@ constexpr unsigned char kLeftHalf = 221, kRightHalf = 222, kFullBlock = 219;
 // anything else.
 class InTempDir : public ::testing::Test {
 protected:
-    std::filesystem::path previous, dir;
-    void SetUp() override {
-        previous = std::filesystem::current_path();
-        char pattern[] = "/tmp/tarven-quit-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        std::filesystem::current_path(dir);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(dir);
-    }
-    bool DirEmpty() const { return std::filesystem::is_empty(dir); }
+    TempDir temp{"tarven-quit"};
+    WorkingDir inside{temp.Path()};
+    bool DirEmpty() const { return std::filesystem::is_empty(temp.Path()); }
 };
 
 using Quit = InTempDir;
@@ -116,7 +107,7 @@ TEST_F(Quit, YesWithANameSavesThenQuits) {
     GameResult result = RunGame(host);
     EXPECT_TRUE(result.halted);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_TRUE(std::filesystem::exists(dir / "MYPOS"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(temp.Path()) / "MYPOS"));
 }
 
 using Load = InTempDir;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "support/scripted_host.h"
+#include "support/recording_host.h"
 #include "world/game_state.h"
 
 namespace {
@@ -156,18 +156,8 @@ TEST(Turn, GainMelodyNorthInto4AndLossMelodySouthOut) {
     EXPECT_EQ(host.NowMs(), 1940 + 1990) << "nothing else takes time";
 }
 
-// Keeps the screen as it stood when each tone started.
-class SnapshotHost : public ScriptedHost {
-public:
-    std::vector<Screen> atToneStart;
-    void StartTone(unsigned hz) override {
-        atToneStart.push_back(CurrentScreen());
-        ScriptedHost::StartTone(hz);
-    }
-};
-
 TEST(Turn, NewRoomIsDescribedAfterTheMelody) {
-    SnapshotHost host;
+    RecordingHost host;
     WalkToRoom12(host);
     host.Command("sever");
     RunGame(host);

@@ -42,22 +42,13 @@ extern "C" int mkstemp(char* pattern) {
     return fd;
 }
 
-Sandbox::Sandbox() {
-    std::vector<char> pattern;
-    const std::string base = (fs::temp_directory_path() / "tarven-play-XXXXXX").string();
-    pattern.assign(base.begin(), base.end());
-    pattern.push_back('\0');
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    root = fs::canonical(pattern.data()).string();
+Sandbox::Sandbox() : folder("tarven-play"), root(folder.Path()) {
+    if (root.empty()) throw std::runtime_error("cannot make a temporary folder");
     work = root + "/a/b/c/play";
     fs::create_directories(work);
 }
 
-Sandbox::~Sandbox() {
-    Leave();
-    std::error_code error;
-    fs::remove_all(root, error);
-}
+Sandbox::~Sandbox() { Leave(); }
 
 void Sandbox::Enter() {
     if (!previous.empty()) return;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/temp_dir.h"
+
 // A fresh directory tree under the system's temporary folder, removed again
 // by the destructor. Enter makes its innermost folder the working directory
 // and Leave goes back to the one before.
@@ -33,6 +35,7 @@ public:
     const std::string& Root() const { return root; }
 
 private:
+    TempDir folder;  // removed, with all the runs left in it, after Leave
     std::string root;
     std::string work;
     std::string previous;  // empty while not entered

@@ -14,6 +14,7 @@
 #include "shell/verbs.h"
 #include "soak/sandbox.h"
 #include "soak/turn_checks.h"
+#include "support/winning_game.h"
 #include "world/objects.h"
 
 namespace {
@@ -24,15 +25,8 @@ long long FromEnvironment(const char* name, long long fallback) {
     return std::strtoll(text, nullptr, 10);
 }
 
-// The commands of a won game; a prefix of them brings a game into the middle
-// or the end of the puzzle before the random keys take over.
-const std::vector<std::string> kWinningCommands = {
-    "pomeri stolicu", "uzmi testeru", "otvori gornju fioku", "izvuci donju fioku", "uzmi plan",
-    "uzmi lampu", "uzmi uputstvo", "otvori pc", "uzmi bateriju", "inv", "ubaci bateriju u testeru",
-    "ukljuci testeru", "upali lampu", "d", "j", "j", "j", "i", "i", "s", "testerisi resetke", "s",
-    "ispitaj node",
-};
-
+// A prefix of the won game's commands brings a game into the middle or the
+// end of the puzzle before the random keys take over.
 constexpr std::uint8_t kGameScanCodes[] = {59, 60, 61, 62, 63, 64, 65, 66, 67, 68,
                                            72, 73, 75, 77, 80, 81, 71, 79, 82, 83};
 

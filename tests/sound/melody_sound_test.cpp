@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "pty_session.h"
+#include "support/temp_dir.h"
 #include "tone_analysis.h"
 
 namespace {
@@ -64,12 +65,12 @@ bool PitchIs(const Note& n, double hz) { return std::fabs(n.hz - hz) <= kPitchTo
 // Plays the session and gives the recording; empty (with a failure counted)
 // if the session did not go as it should.
 std::vector<std::int16_t> Record(const std::string& binary, bool melodiesOff) {
-    char pattern[] = "/tmp/tarven-sound-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) {
+    const TempDir folder("tarven-sound");
+    if (folder.Path().empty()) {
         Check(false, "cannot make a temporary directory");
         return {};
     }
-    const std::string dir = pattern, audio = dir + "/speaker.raw";
+    const std::string dir = folder.Path(), audio = dir + "/speaker.raw";
     const char* run = melodiesOff ? "run with /bz" : "run with melodies";
     std::vector<std::int16_t> samples;
     {
@@ -78,7 +79,6 @@ std::vector<std::int16_t> Record(const std::string& binary, bool melodiesOff) {
         if (melodiesOff) args.push_back("/bz");
         if (!game.Start(binary, args, dir, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}})) {
             Check(false, std::string(run) + ": cannot start the program");
-            std::filesystem::remove_all(dir);
             return {};
         }
         bool ok = game.WaitFor("pritisni", 10000);
@@ -110,7 +110,6 @@ std::vector<std::int16_t> Record(const std::string& binary, bool melodiesOff) {
                   std::string(run) + ": the program did not exit with code 0");
         samples = ReadSamples(audio);
     }
-    std::filesystem::remove_all(dir);
     Check(!samples.empty(), std::string(run) + ": the disk audio driver wrote no samples");
     return samples;
 }

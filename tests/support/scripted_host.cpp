@@ -2,6 +2,7 @@
 #include "support/scripted_host.h"
 
 #include "console/console.h"
+#include "console/layout.h"
 #include "shell/game.h"
 
 ScriptedHost::ScriptedHost() : start(Clock::time_point{} + std::chrono::hours(1)), now(start) {}
@@ -68,13 +69,11 @@ void ScriptedHost::SleepUntil(Clock::time_point deadline) {
 }
 void ScriptedHost::Halt(int code) { throw HaltSignal{code}; }
 
-GameResult RunGame(ScriptedHost& host, const std::vector<std::string>& args) {
-    std::vector<const char*> argv{"tarven"};
-    for (const std::string& a : args) argv.push_back(a.c_str());
+GameResult RunUntilHalt(ScriptedHost& host, const std::function<void()>& play) {
     GameResult result;
     InstallHost(&host);
     try {
-        GameMain(static_cast<int>(argv.size()), argv.data());
+        play();
     } catch (const HaltSignal& h) {
         result.halted = true;
         result.exitCode = h.code;
@@ -82,6 +81,12 @@ GameResult RunGame(ScriptedHost& host, const std::vector<std::string>& args) {
         result.exhausted = true;
     }
     return result;
+}
+
+GameResult RunGame(ScriptedHost& host, const std::vector<std::string>& args) {
+    std::vector<const char*> argv{"tarven"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    return RunUntilHalt(host, [&] { GameMain(static_cast<int>(argv.size()), argv.data()); });
 }
 
 std::string RowText(const Screen& screen, int row) {
@@ -99,6 +104,17 @@ int Background(const Screen& screen, int column, int row) { return (screen.At(co
 bool Blinks(const Screen& screen, int column, int row) { return (screen.At(column, row).attr & 0x80) != 0; }
 std::vector<std::string> MessageWindow(const Screen& screen) {
     std::vector<std::string> rows;
-    for (int r = 10; r <= 20; ++r) rows.push_back(RowTextTrimmed(screen, r));
+    for (int r = kMessageTopRow; r <= kMessageBottomRow; ++r) rows.push_back(RowTextTrimmed(screen, r));
     return rows;
+}
+std::vector<std::string> RowsFrom(const Screen& screen, int first) {
+    std::vector<std::string> rows;
+    for (int r = first; r <= Screen::kRows; ++r) rows.push_back(RowTextTrimmed(screen, r));
+    return rows;
+}
+int RowOf(const Screen& screen, const std::string& text) {
+    for (int r = 1; r <= Screen::kRows; ++r) {
+        if (RowTextTrimmed(screen, r) == text) return r;
+    }
+    return 0;
 }

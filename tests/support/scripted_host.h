@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,8 +85,12 @@ struct GameResult {
     bool exhausted = false;  // the script ran out of keys first
 };
 
-// Installs the host and runs the game's main routine with these arguments
-// until it halts or the script runs out.
+// Installs the host and runs `play` (any part of the game) on it until the
+// game halts or the script runs out.
+GameResult RunUntilHalt(ScriptedHost& host, const std::function<void()>& play);
+
+// Runs the game's main routine with these arguments until it halts or the
+// script runs out.
 GameResult RunGame(ScriptedHost& host, const std::vector<std::string>& args = {});
 
 // Screen helpers, 1-based like the game.
@@ -96,3 +101,7 @@ int Background(const Screen& screen, int column, int row);   // 0..7
 bool Blinks(const Screen& screen, int column, int row);
 // The message window rows 10..20, trailing blanks removed.
 std::vector<std::string> MessageWindow(const Screen& screen);
+// The rows from `first` to 25, trailing blanks removed.
+std::vector<std::string> RowsFrom(const Screen& screen, int first);
+// The number of the first row reading `text` (trailing blanks ignored), or 0.
+int RowOf(const Screen& screen, const std::string& text);

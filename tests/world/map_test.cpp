@@ -7,6 +7,7 @@
 
 #include "console/console.h"
 #include "support/scripted_host.h"
+#include "world/game_state.h"
 #include "world/objects.h"
 #include "world/rooms.h"
 
@@ -34,20 +35,20 @@ const MapRow kMap[] = {
     {23, {0, 12, 0, 2, 0, 0}},
 };
 
-int ExpectedTarget(int room, int direction) {
+int ExpectedTarget(int from, int direction) {
     for (const MapRow& row : kMap)
-        if (row.room == room) return row.to[direction];
+        if (row.room == from) return row.to[direction];
     return 0;  // rooms 8, 13, 17..20, 22 and any number off the map
 }
 
-void Go(std::int16_t& room, std::int16_t& score, int direction) {
+void Go(int direction) {
     switch (direction) {
-        case North: MoveNorth(room, score); break;
-        case East: MoveEast(room); break;
-        case South: MoveSouth(room, score); break;
-        case West: MoveWest(room); break;
-        case Up: MoveUp(room); break;
-        default: MoveDown(room); break;
+        case North: MoveNorth(); break;
+        case East: MoveEast(); break;
+        case South: MoveSouth(); break;
+        case West: MoveWest(); break;
+        case Up: MoveUp(); break;
+        default: MoveDown(); break;
     }
 }
 
@@ -65,9 +66,9 @@ TEST_F(Map, EveryExitAndEveryRefusal) {
         for (int direction = North; direction <= Down; ++direction) {
             InstallHost(&host);
             objectTable[Noun::Resetke].opened = 1;  // the bars are tested on their own
-            std::int16_t room = static_cast<std::int16_t>(from);
-            std::int16_t score = 20;
-            Go(room, score, direction);
+            room = static_cast<std::int16_t>(from);
+            score = 20;
+            Go(direction);
             std::string what = "room " + std::to_string(from) + " " + kDirectionNames[direction];
             int target = ExpectedTarget(from, direction);
             std::vector<std::string> window = MessageWindow(CurrentScreen());
@@ -100,8 +101,9 @@ TEST_F(Map, BarsCloseTheWayNorthFromRoom4UntilSawn) {
     for (const Case& c : cases) {
         InstallHost(&host);
         objectTable[Noun::Resetke].opened = c.opened;
-        std::int16_t room = 4, score = 30;
-        MoveNorth(room, score);
+        room = 4;
+        score = 30;
+        MoveNorth();
         EXPECT_EQ(room, c.room) << int(c.opened);
         EXPECT_EQ(score, 30) << int(c.opened) << ": no points for entering the server room";
         EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 20), c.message) << int(c.opened);
@@ -110,12 +112,13 @@ TEST_F(Map, BarsCloseTheWayNorthFromRoom4UntilSawn) {
 }
 
 TEST_F(Map, ThereAndBackBetween12And4EarnsNothing) {
-    std::int16_t room = 12, score = 0;
+    room = 12;
+    score = 0;
     for (int i = 0; i < 3; ++i) {
-        MoveNorth(room, score);
+        MoveNorth();
         EXPECT_EQ(room, 4);
         EXPECT_EQ(score, 5);
-        MoveSouth(room, score);
+        MoveSouth();
         EXPECT_EQ(room, 12);
         EXPECT_EQ(score, 0);
     }
@@ -125,9 +128,10 @@ TEST_F(Map, ShortestWayFromTheStartToTheServerRoom) {
     objectTable[Noun::Resetke].opened = 1;
     const Direction path[] = {Down, South, South, South, East, East, North, North};
     const int rooms[] = {14, 10, 6, 2, 23, 12, 4, 3};
-    std::int16_t room = 1, score = 0;
+    room = 1;
+    score = 0;
     for (int i = 0; i < 8; ++i) {
-        Go(room, score, path[i]);
+        Go(path[i]);
         EXPECT_EQ(room, rooms[i]) << "step " << i + 1;
     }
     EXPECT_EQ(score, 5);
