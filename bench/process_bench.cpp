@@ -2,7 +2,9 @@
 // pseudo-terminal of 80 x 25: the CPU it uses while it waits 10 s at the
 // command prompt (clock ticks, and the wake-ups of its threads, which show
 // activity too small for a tick), and its peak resident memory after a few
-// commands.
+// commands. Both with a sound device (ALSA's default as a file plugin over
+// the null device; SDL's disk driver for a build that plays through SDL),
+// after a tone has sounded.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "figures.h"
 #include "pty_session.h"
+#include "recording.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -66,8 +70,6 @@ long long StatusKb(pid_t pid, const std::string& name) {
     return -1;
 }
 
-using Environment = std::vector<std::pair<std::string, std::string>>;
-
 // Starts the game and goes past the title to the first command prompt.
 bool StartAtPrompt(PtySession& game, const TempDir& dir, const Environment& environment = {}) {
     if (dir.Path().empty() || !game.Start(Binary(), {}, dir.Path(), environment)) return false;
@@ -86,15 +88,24 @@ void Quit(PtySession& game) {
     game.WaitExit(5000, status);
 }
 
-void IdleCpu(benchmark::State& state, Environment environment, const char* label) {
+// TAB on the empty command line: the editor's 300 ms refusal tone.
+void SoundATone(PtySession& game) {
+    game.Type("\t");
+    game.Pump(1500);  // the tone, and time for the device to close again
+}
+
+void IdleCpu(benchmark::State& state, bool withSound, const char* label) {
     long long ticks = 0, mainTicks = 0, mainWakeups = 0, allWakeups = 0;
     for (auto _ : state) {
         TempDir dir("tarven-bench");  // so that no position file of a player is touched
         PtySession game;
+        Environment environment;
+        if (withSound) environment = RecordingEnvironment(dir.Path(), dir.Path() + "/speaker.raw");
         if (!StartAtPrompt(game, dir, environment)) {
             state.SkipWithError("the game did not reach the command prompt");
             return;
         }
+        if (withSound) SoundATone(game);
         const std::string process = "/proc/" + std::to_string(game.Pid());
         const std::string mainThread = process + "/task/" + std::to_string(game.Pid()) + "/stat";
         long long before = CpuTicks(process + "/stat"), mainBefore = CpuTicks(mainThread);
@@ -119,6 +130,8 @@ void IdleCpu(benchmark::State& state, Environment environment, const char* label
     state.counters["all_threads_wakeups"] = static_cast<double>(allWakeups);
     state.counters["cpu_ms"] = 1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     state.SetLabel(label);
+    if (withSound) ReportFigure("wake-ups in 10 s silent at the prompt, sound device", static_cast<double>(allWakeups), "", 0);
+    else ReportFigure("CPU ticks in 10 s at the prompt", static_cast<double>(ticks), "", 0);
 }
 
 void PeakMemory(benchmark::State& state) {
@@ -126,13 +139,14 @@ void PeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         TempDir dir("tarven-bench");  // so that no position file of a player is touched
         PtySession game;
-        if (!StartAtPrompt(game, dir)) {
+        if (!StartAtPrompt(game, dir, RecordingEnvironment(dir.Path(), dir.Path() + "/speaker.raw"))) {
             state.SkipWithError("the game did not reach the command prompt");
             return;
         }
         // A few ordinary turns: a description, the inventory, an unknown
-        // word, TAB completion cleared with Esc, the help text.
-        for (const char* keys : {"ispitaj sto\r", "inventar\r", "xyz\r", "uz\t\x1b", "pomoc\r"}) {
+        // word, TAB completion cleared with Esc, the refusal tone, the help
+        // text.
+        for (const char* keys : {"ispitaj sto\r", "inventar\r", "xyz\r", "uz\t\x1b", "\t", "pomoc\r"}) {
             game.Type(keys);
             game.Pump(300);
         }
@@ -150,16 +164,14 @@ void PeakMemory(benchmark::State& state) {
     // The part that is the program's own (heap, stacks) and not pages of
     // shared libraries.
     state.counters["RssAnon_MB"] = static_cast<double>(anonymousKb) / 1024.0;
-    state.SetLabel("peak resident memory after a few commands, goal < 8 MB");
+    state.SetLabel("peak resident memory after a few commands and a tone, goal < 6 MB");
+    ReportFigure("peak resident memory with sound (VmHWM)", static_cast<double>(peakKb) / 1024.0, "MB", 6);
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(IdleCpu, as_started, Environment{}, "CPU while waiting 10 s at the prompt, goal 0 ticks")
+BENCHMARK_CAPTURE(IdleCpu, no_sound_device, false, "CPU while waiting 10 s at the prompt, goal 0 ticks")
     ->Unit(benchmark::kSecond)->Iterations(1);
-// With an audio device open (SDL's disk driver writing to /dev/null) the
-// speaker's thread fills a buffer every 10 ms even in silence.
-BENCHMARK_CAPTURE(IdleCpu, audio_device_open,
-                  Environment{{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}},
-                  "the same with an audio device open, for comparison")
+// With a sound device, after a tone: no thread may wake while it is silent.
+BENCHMARK_CAPTURE(IdleCpu, sound_device, true, "the same with a sound device after a tone, goal 0 wake-ups")
     ->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(PeakMemory)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,8 +1,8 @@
 // The terminal's figures, measured on the real program under a pseudo-
-// terminal of 80 x 25: the bytes an ordinary turn sends (a key past the
-// title, then `xyz` and Enter: the echo, the reply scrolling the message
-// window, the move counter), and the time from start until the title
-// screen's last row has been sent.
+// terminal of 80 x 25: the bytes sent for each typed key's echo and for an
+// ordinary turn (a key past the title, then `xyz` and Enter: the reply
+// scrolling the message window, the move counter, the cleared command line),
+// and the time from start until the title screen's last row has been sent.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -13,8 +13,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "figures.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
@@ -103,6 +106,7 @@ void Stop(Child& child) {
 
 void StartToTitle(benchmark::State& state) {
     const std::string word = TitleLastWord();
+    std::vector<double> times;
     for (auto _ : state) {
         auto start = SteadyClock::now();
         Child child = Spawn("xterm-256color");
@@ -114,13 +118,18 @@ void StartToTitle(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        times.push_back(std::chrono::duration<double, std::milli>(elapsed).count());
     }
-    state.SetLabel("start to title, goal < 30 ms");
+    std::sort(times.begin(), times.end());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.SetLabel("start to title, goal < 8 ms");
+    ReportFigure("start to title screen (median)", times[times.size() / 2], "ms", 8);
 }
 
-void TurnBytes(benchmark::State& state, const char* term, const char* goal) {
+// The largest echo of the keys x, y, z and the turn that Enter starts.
+void TurnBytes(benchmark::State& state, const char* term, bool reported) {
     const std::string word = TitleLastWord();
-    std::size_t bytes = 0;
+    std::size_t echo = 0, turn = 0;
     for (auto _ : state) {
         Child child = Spawn(term);
         if (!ReadUntilContains(child.fd, word)) {
@@ -131,19 +140,27 @@ void TurnBytes(benchmark::State& state, const char* term, const char* goal) {
         ReadUntilQuiet(child.fd, 300);
         if (write(child.fd, " ", 1) != 1) state.SkipWithError("cannot type");
         ReadUntilQuiet(child.fd, 300);
-        for (const char* key : {"x", "y", "z", "\r"}) {
+        echo = 0;
+        for (const char* key : {"x", "y", "z"}) {
             if (write(child.fd, key, 1) != 1) state.SkipWithError("cannot type");
-            bytes += ReadUntilQuiet(child.fd, 150).size();
+            echo = std::max(echo, ReadUntilQuiet(child.fd, 150).size());
         }
+        if (write(child.fd, "\r", 1) != 1) state.SkipWithError("cannot type");
+        turn = ReadUntilQuiet(child.fd, 150).size();
         Stop(child);
     }
-    state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes), benchmark::Counter::kAvgIterations);
-    state.SetLabel(goal);
+    state.counters["echo_bytes"] = static_cast<double>(echo);
+    state.counters["turn_bytes"] = static_cast<double>(turn);
+    state.SetLabel(reported ? "echo goal <= 4, turn goal <= 150" : "8 colours, for comparison");
+    if (reported) {
+        ReportFigure("bytes per keystroke echo (largest of x, y, z)", static_cast<double>(echo), "B", 4);
+        ReportFigure("bytes per ordinary turn (xyz, Enter)", static_cast<double>(turn), "B", 150);
+    }
 }
 }  // namespace
 
 BENCHMARK(StartToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(TurnBytes, xterm_256color, "xterm-256color", "bytes per turn, goal <= 300")
+BENCHMARK_CAPTURE(TurnBytes, xterm_256color, "xterm-256color", true)
     ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(TurnBytes, xterm, "xterm", "bytes per turn on 8 colours, for comparison")
+BENCHMARK_CAPTURE(TurnBytes, xterm, "xterm", false)
     ->Unit(benchmark::kMillisecond)->Iterations(3);

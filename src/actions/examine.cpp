@@ -55,6 +55,7 @@ void ReadTwoRecords(int first, int second) {
     WriteLine(finalScore.value);
     GotoXY(finalMoves.value >= 100 ? 12 : 13, 6);
     WriteLine(finalMoves.value);
+    SayStatus(finalScore, finalMoves);
     PlayGainMelody();
     Delay(2000);
     RunFinale(finalScore, finalMoves);

@@ -8,6 +8,7 @@
 #include "console/dos_colours.h"
 #include "console/layout.h"
 #include "console/letter_case.h"
+#include "console/line_stream.h"
 #include "console/sound.h"
 #include "console/sound_switch.h"
 
@@ -106,7 +107,9 @@ void ReadLineOnCommandRow(Text& result, int promptForeground, bool highIntensity
         WriteText("=>");
         WriteText(std::string_view(std::string(70, ' ')));
         GotoXY(kFirstColumn, kCommandRow);
+        EmitLine(LineKind::Prompt, "=> ");
         EditLine(line, Colour::White);
+        EmitLine(LineKind::Typed, line.View());
     } while (line.Empty());
     result = UpperCase(line);
     SetTextBackground(Colour::Black);

@@ -1,5 +1,6 @@
 // The keyboard: ReadKey with the 0 + scan-code protocol, and line input.
 #include "console/console.h"
+#include "console/line_stream.h"
 #include "console/machine_state.h"
 
 namespace {
@@ -39,6 +40,7 @@ void ReadLineInto(Text& line) {
         auto code = static_cast<std::uint8_t>(key);
         if (code == 13) {
             WriteLine();
+            EmitLine(LineKind::Typed, line.View());
             return;
         }
         if (code == 8) {

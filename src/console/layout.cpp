@@ -2,11 +2,13 @@
 // and its big digits.
 #include "console/layout.h"
 
+#include <cstdio>
 #include <string>
 
 #include "console/console.h"
 #include "console/dos_colours.h"
 #include "console/glyphs.h"
+#include "console/line_stream.h"
 #include "console/logos.h"
 
 ScreenLine screenLines[25];
@@ -113,6 +115,7 @@ void ShowMessage(std::string_view text) {
     ScrollMessageWindow();
     GotoXY(1, kMessageBottomRow);
     WriteLine(shown);
+    EmitLine(LineKind::Said, shown);
 }
 
 void ScrollMessageWindow() {
@@ -149,4 +152,12 @@ void DrawScoreDigits(Points points, Moves moves) {
     WriteLine(23);
     DrawTwoDigits(points.value, 21);
     DrawTwoDigits(moves.value, 51);
+    SayStatus(points, moves);
+}
+
+void SayStatus(Points points, Moves moves) {
+    char line[64];
+    std::snprintf(line, sizeof line, "Poeni: %d od 80, potezi: %d", static_cast<int>(points.value),
+                  static_cast<int>(moves.value));
+    EmitLine(LineKind::Status, line);
 }

@@ -29,3 +29,6 @@ void ShowMessage(const BoundedString<N>& text) { ShowMessage(text.View()); }
 
 void DrawStatusHeader();
 void DrawScoreDigits(Points points, Moves moves);  // modulo 100, over the box frames
+
+// Tells the line stream the points and moves as one line (when they changed).
+void SayStatus(Points points, Moves moves);

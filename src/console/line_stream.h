@@ -9,9 +9,9 @@
 
 enum class LineKind {
     Said,    // a whole line the game says: message window, title words, chat, DOS output
-    Status,  // the status header changed: points and moves, as one line
-    Prompt,  // the game waits for a line: the text before the cursor ("=> ", a question)
-    Typed,   // the line the player entered at a prompt
+    Status,  // the points and moves, as one line; told only when it changed
+    Prompt,  // the game waits for input: the text before the cursor ("=> ", "C:\>")
+    Typed,   // what the player entered at that prompt (a line, or the one key answered)
 };
 
 class LineSink {
@@ -25,5 +25,9 @@ public:
 void AddLineSink(LineSink* sink);
 void RemoveLineSink(LineSink* sink);
 
-// Called by the console and the game where a line is finished.
+// Called by the console and the game where a line is finished. A Status
+// line equal to the last one told is dropped.
 void EmitLine(LineKind kind, std::string_view text);
+
+// Called by InstallHost: a new game starts with no status told yet.
+void ResetLineStream();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "console/line_stream.h"
 #include "console/machine_state.h"
 
 namespace machine {
@@ -67,6 +68,7 @@ void InstallHost(Host* newHost) {
     changed = true;
     ResetKeyboard();
     ResetClock();
+    ResetLineStream();
 }
 
 const Screen& CurrentScreen() { return screen; }

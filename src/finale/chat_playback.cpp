@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/dos_colours.h"
+#include "console/line_stream.h"
 #include "finale/chat_script.h"
 #include "finale/finale.h"
 
@@ -54,6 +55,7 @@ void ConfirmLogoff() {
     WriteAtBoardPace("e)? ");
     SetTextColor(Colour::White);
     WriteText('D');
+    EmitLine(LineKind::Said, "Kraj rada (Da/Ne)? D");
 
     while (WhereX() > 1) {
         GotoXY(WhereX() - 1, WhereY());

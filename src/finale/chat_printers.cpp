@@ -4,12 +4,23 @@
 
 #include "console/console.h"
 #include "console/dos_colours.h"
+#include "console/line_stream.h"
 #include "finale/finale.h"
 
 namespace {
 
 
 constexpr unsigned kBoardPaceMs = 15;  // the board prints one character per 15 ms
+
+// The row being printed, told to the line stream whole when it ends: a
+// speaker's header waits here for the text that follows it on the row.
+Text row;
+
+void EndRow(const Text& text) {
+    row.Append(text.View());
+    EmitLine(LineKind::Said, row.View());
+    row.Clear();
+}
 
 bool Contains(const Text& text, std::string_view part) {
     return text.View().find(part) != std::string_view::npos;
@@ -46,6 +57,7 @@ void PrintChatLine(const Text& text, unsigned pauseMs) {
         Delay(kBoardPaceMs);
     }
     WriteLine();
+    EndRow(text);
     Delay(pauseMs);
 }
 
@@ -55,6 +67,7 @@ void PrintSpeakerHeader(const Text& text, unsigned pauseMs) {
         WriteText(text[i]);
         Delay(kBoardPaceMs);
     }
+    row.Append(text.View());
     Delay(pauseMs);
 }
 
@@ -66,4 +79,5 @@ void PrintPlayerTyping(const Text& text, unsigned pauseMs) {
     }
     Delay(pauseMs);
     WriteLine();
+    EndRow(text);
 }

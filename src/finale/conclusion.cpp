@@ -1,12 +1,31 @@
 // ConcludeFinale: the board logs tfelumar off, the node shuts down, a DOS
 // prompt answers DIR and TARVEN, and the game ends with the final tally.
+#include <string>
+
 #include "console/console.h"
 #include "console/dos_colours.h"
 #include "console/letter_case.h"
+#include "console/line_stream.h"
 #include "console/sound.h"
 #include "finale/finale.h"
 
 namespace {
+
+// A whole line of the node's output, on the screen and to the line stream.
+void Say(std::string_view text) {
+    WriteLine(text);
+    EmitLine(LineKind::Said, text);
+}
+
+void SayEmptyLines(int count) {
+    for (int i = 0; i < count; ++i) Say("");
+}
+
+// Text before the cursor where the node waits for a line.
+void Prompt(std::string_view text) {
+    WriteText(text);
+    EmitLine(LineKind::Prompt, text);
+}
 
 void LogOffLines() {
     PrintChatLine("", 0);
@@ -35,26 +54,21 @@ void ShutdownSweep() {
 }
 
 void ListDirectory() {
-    WriteLine("Volume in drive C is TARVEN");
-    WriteLine("Directory of    C:\\");
-    WriteLine();
-    WriteLine();
-    WriteLine("  TARVEN    EXE   12675 16.05.92. 23:11");
-    WriteLine("      12675 bytes in 1 file(s)");
-    WriteLine("   12728432 bytes free");
+    Say("Volume in drive C is TARVEN");
+    Say("Directory of    C:\\");
+    SayEmptyLines(2);
+    Say("  TARVEN    EXE   12675 16.05.92. 23:11");
+    Say("      12675 bytes in 1 file(s)");
+    Say("   12728432 bytes free");
 }
 
 void RunTarven(Points finalScore, Moves finalMoves) {
     Text userName;
-    WriteText("Username: ");
+    Prompt("Username: ");
     ReadLine(userName);
-    WriteText("Users who tarven ");
-    WriteText(userName);
-    WriteLine(":");
-    WriteLine("NONE.");
-    WriteLine();
-    WriteLine();
-    WriteLine();
+    Say("Users who tarven " + userName.Str() + ":");
+    Say("NONE.");
+    SayEmptyLines(3);
 
     PlayGainMelody();
     Delay(190);
@@ -62,43 +76,39 @@ void RunTarven(Points finalScore, Moves finalMoves) {
     Delay(190);
     PlayGainMelody();
 
-    WriteLine("Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,");
-    WriteLine("        ali si ipak srecan, jer znas da te na Veloru niko ne blokira.");
+    Say("Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,");
+    Say("        ali si ipak srecan, jer znas da te na Veloru niko ne blokira.");
 
     SetTextColor(Colour::Green);
-    WriteLine();
-    WriteText("          Na kraju partije imao si ");
-    WriteText(finalScore.value);
-    WriteLine(" od mogucih 80.");
-    WriteText("Igru si zavrsio za ");
-    WriteText(finalMoves.value);
-    WriteLine(" od potrebnih 23 za osvajanje svih poena.");
-    WriteLine();
+    Say("");
+    Say("          Na kraju partije imao si " + std::to_string(finalScore.value) + " od mogucih 80.");
+    Say("Igru si zavrsio za " + std::to_string(finalMoves.value) + " od potrebnih 23 za osvajanje svih poena.");
+    Say("");
 
     SetTextColor(Colour::Red);
     HighIntensity();
-    WriteLine("                           HAPPY END");
+    Say("                           HAPPY END");
 }
 
 }  // namespace
 
 void ConcludeFinale(Points finalScore, Moves finalMoves) {
     LogOffLines();
-    WriteLine("+++ATH0");
-    WriteLine("Waiting for call.");
-    WriteLine("Press any key to shut down node 7.");
+    Say("+++ATH0");
+    Say("Waiting for call.");
+    Say("Press any key to shut down node 7.");
 
     WaitForShutdownKey();
     ShutdownSweep();
-    WriteLine("Node 7 is now off line.");
+    Say("Node 7 is now off line.");
 
     bool finished = false;
     while (!finished) {
-        WriteText("C:\\>");
+        Prompt("C:\\>");
         Text command;
         ReadLine(command);
         const Text upper = UpperCase(command);
-        if (!(upper == "DIR") && !(upper == "TARVEN")) WriteLine("Bad command or file name.");
+        if (!(upper == "DIR") && !(upper == "TARVEN")) Say("Bad command or file name.");
         if (upper == "DIR") ListDirectory();
         if (upper == "TARVEN") {
             RunTarven(finalScore, finalMoves);

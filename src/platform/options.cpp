@@ -16,16 +16,22 @@ std::string UsageText(const char* program) {
             "\n"
             "  /bz                bez melodija (F6 ih u igri ponovo ukljucuje)\n"
             "  POZICIJA           ucitaj snimljenu poziciju pre naslovnog ekrana\n"
-            "  --plain            igra u redovima obicnog teksta (citaci ekrana, cevi)\n"
-            "  --fast             bez pauza i melodija (uz --plain, za skripte)\n"
-            "  --transcript FAJL  dopisuj sve sto je receno u FAJL\n"
+            "  --plain            igra u redovima obicnog teksta (citaci ekrana, cevi);\n"
+            "                     bira se i sam kad ulaz ili izlaz nije terminal\n"
+            "                     ili terminal ne ume da pomera kursor (TERM=dumb)\n"
+            "  --fast             bez pauza i melodija (za skripte i testove)\n"
+            "  --transcript FAJL  dopisuj u FAJL sve sto je receno, i komande\n"
             "  --help             ovaj tekst\n"
             "  --version          verzija igre\n"
+            "  --                 sve posle ovoga su imena pozicija\n"
             "\n"
-            "Pozicije se cuvaju u tekucem direktorijumu, pod imenima velikim slovima.\n"
+            "Pozicije su fajlovi u tekucem direktorijumu (snimi IME, ucitaj IME; ime od\n"
+            "1 do 12 znakova, u igri velikim slovima, sa komandne linije kako je dato).\n"
             "Tasteri: F1 pomoc, F2 ucitaj, F3 snimi, F4 inventar, F5/F6 melodije,\n"
             "F8 ispitaj, F9 uzmi, F10 kraj, TAB dopunjava rec, strelice i PgUp/PgDn\n"
-            "su pravci, Esc brise red, Ctrl-C prekida igru.\n";
+            "su pravci, Esc brise red, Ctrl-C prekida igru.\n"
+            "U redovima teksta svaki red je komanda: pomoc, snimi, ucitaj, inventar,\n"
+            "kraj...; na pitanje Da/Ne odgovara se sa d ili n.\n";
     return text;
 }
 
@@ -33,10 +39,19 @@ int ParseOptions(int argc, char** argv, Options& options) {
     options.gameArguments.clear();
     options.gameArguments.push_back(argc > 0 ? argv[0] : "tarven");
     const char* program = argc > 0 ? argv[0] : "tarven";
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
-        if (argument.substr(0, 2) != "--") {
+        if (optionsEnded || argument.substr(0, 2) != "--") {
             options.gameArguments.push_back(argv[i]);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument.substr(0, 13) == "--transcript=") {
+            options.transcript = std::string(argument.substr(13));
+            if (options.transcript.empty()) {
+                std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
+                return 2;
+            }
         } else if (argument == "--help") {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;

@@ -1,41 +1,75 @@
-// The speaker as SDL2 audio: a slew-limited square wave generated in the
-// audio callback from an atomic frequency, with a phase accumulator.
+// The speaker on ALSA. The game's thread only queues frequency changes with
+// their times. A writer thread, started with the first tone, opens the
+// default device, turns the changes into samples by the clock (each change on
+// its own sample) and writes them. After half a second of silence it drains
+// and closes the device and sleeps on a condition variable until the next
+// tone: while silent no stream is held and nothing wakes.
 #include "platform/speaker.h"
 
-#include <atomic>
+#if TARVEN_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#include <pthread.h>
+#include <signal.h>
 
-#if TARVEN_HAVE_SDL2
-#include <SDL.h>
-
-#include "platform/signals.h"
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <vector>
 
 namespace {
-constexpr int kSampleRate = 44100;
-// 441 frames are 10 ms: short enough for a 20 ms step to be heard as one,
-// and a whole number of milliseconds, which the disk driver paces by.
-constexpr int kBufferFrames = 441;
+using namespace std::chrono_literals;
+
+constexpr unsigned kSampleRate = 44100;
+// Samples are made this long after their time, so that a change the game
+// makes a little late (its thread woke after the delay's deadline, on a busy
+// machine) still lands on its own sample.
+constexpr auto kLag = 5ms;
+// How often the writer makes samples while a stream is open.
+constexpr auto kTick = 2ms;
+// The device starts playing once this much is queued: a cushion for a tick
+// that comes late. With kLag, a tone is heard about 10 ms after it starts.
+constexpr snd_pcm_uframes_t kStartFrames = kSampleRate * 5 / 1000;
+// The device's buffer: room to catch up after a late tick without blocking.
+constexpr unsigned kBufferMicroseconds = 40000;
+// More than this behind (the process was stopped, Ctrl-Z) and the writer
+// skips the missed stretch instead of playing it late.
+constexpr std::uint64_t kMaxBacklogFrames = kSampleRate / 5;
+// The stream stays open this long after the last tone, so that the rests of
+// a melody do not reopen it.
+constexpr auto kHold = 500ms;
 constexpr float kAmplitude = 0.25f * 32767.0f;
 // The wave moves at most this far per sample: a full swing takes about
 // 0.14 ms, which takes the click out of the edges without dulling the tone.
 constexpr float kSlewPerSample = 2.0f * kAmplitude / 6.0f;
 
-std::atomic<unsigned> frequency{0};
-SDL_Thread* opener = nullptr;  // an SDL thread, so that SDL frees its thread-local state
-SDL_AudioDeviceID device = 0;
-bool sdlStarted = false;
+struct Change {
+    SpeakerClock::time_point at;
+    unsigned hz;
+};
 
-// State of the callback's thread only.
-double phase = 0.0;  // 0..1 through the current period
-float level = 0.0f;  // the output, following the square wave's target
+std::mutex mutex;
+std::condition_variable wake;
+std::deque<Change> changes;          // queued, not yet turned into samples
+SpeakerClock::time_point madeUpTo;   // samples before this time have been made
+bool streaming = false;              // the writer holds an open stream
+bool quitting = false;
+bool noDevice = false;               // the device did not open: silent from now on
+bool writerStarted = false;
+pthread_t writer;
 
-void FillBuffer(void*, Uint8* stream, int length) {
-    auto* out = reinterpret_cast<Sint16*>(stream);
-    int frames = length / static_cast<int>(sizeof(Sint16));
-    unsigned hz = frequency.load(std::memory_order_relaxed);
-    double step = static_cast<double>(hz) / kSampleRate;
-    for (int i = 0; i < frames; ++i) {
+// A slew-limited square wave by a phase accumulator; the phase is kept when
+// the frequency changes.
+class SquareWave {
+public:
+    void SetFrequency(unsigned hz) {
+        sounding = hz != 0;
+        step = static_cast<double>(hz) / kSampleRate;
+    }
+    bool Sounding() const { return sounding; }
+    std::int16_t Next() {
         float target = 0.0f;
-        if (hz != 0) {
+        if (sounding) {
             target = phase < 0.5 ? kAmplitude : -kAmplitude;
             phase += step;
             if (phase >= 1.0) phase -= 1.0;
@@ -44,66 +78,173 @@ void FillBuffer(void*, Uint8* stream, int length) {
         if (delta > kSlewPerSample) delta = kSlewPerSample;
         if (delta < -kSlewPerSample) delta = -kSlewPerSample;
         level += delta;
-        out[i] = static_cast<Sint16>(level);
+        return static_cast<std::int16_t>(level);
+    }
+
+private:
+    double phase = 0.0;  // 0..1 through the current period
+    double step = 0.0;
+    float level = 0.0f;  // the output, following the square wave's target
+    bool sounding = false;
+};
+
+// The sample of a stream that began at `start` which plays at `at`.
+std::uint64_t SampleAt(SpeakerClock::time_point start, SpeakerClock::time_point at) {
+    auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(at - start).count();
+    if (ns <= 0) return 0;
+    return static_cast<std::uint64_t>(ns) * kSampleRate / 1000000000u;
+}
+
+// ALSA's messages would land on the game's screen: they go nowhere.
+void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+snd_pcm_t* OpenDevice() {
+    snd_pcm_t* pcm = nullptr;
+    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
+                           kBufferMicroseconds) < 0) {
+        snd_pcm_close(pcm);
+        return nullptr;
+    }
+    snd_pcm_sw_params_t* software = nullptr;
+    snd_pcm_sw_params_alloca(&software);
+    if (snd_pcm_sw_params_current(pcm, software) == 0 &&
+        snd_pcm_sw_params_set_start_threshold(pcm, software, kStartFrames) == 0)
+        snd_pcm_sw_params(pcm, software);
+    return pcm;
+}
+
+void Write(snd_pcm_t* pcm, const std::vector<std::int16_t>& samples) {
+    const std::int16_t* data = samples.data();
+    auto left = static_cast<snd_pcm_uframes_t>(samples.size());
+    while (left > 0) {
+        snd_pcm_sframes_t n = snd_pcm_writei(pcm, data, left);
+        if (n < 0) {
+            // An underrun (a tick very late): start again from here.
+            if (snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) return;
+            continue;
+        }
+        data += n;
+        left -= static_cast<snd_pcm_uframes_t>(n);
     }
 }
 
-// SDL's messages would land on the game's screen: they go nowhere.
-void DiscardLog(void*, int, SDL_LogPriority, const char*) {}
+// Plays from the change that opened the stream until the speaker has been
+// silent for kHold, or the program ends. Entered and left with the lock held.
+void Play(snd_pcm_t* pcm, std::unique_lock<std::mutex>& lock) {
+    const SpeakerClock::time_point start = changes.front().at;
+    SquareWave wave;
+    std::uint64_t made = 0;  // samples made since the start
+    SpeakerClock::time_point lastSound = start;
+    std::vector<Change> due;
+    std::vector<std::int16_t> samples;
+    for (;;) {
+        SpeakerClock::time_point until = SpeakerClock::now() - kLag;
+        bool ending = quitting;
+        if (ending && !changes.empty() && changes.back().at > until) until = changes.back().at;
+        if (until < start) until = start;
+        if (until > madeUpTo) madeUpTo = until;
+        due.clear();
+        while (!changes.empty() && changes.front().at <= until) {
+            due.push_back(changes.front());
+            changes.pop_front();
+        }
+        const bool more = !changes.empty();
+        lock.unlock();
 
-int OpenDevice(void*) {
-    BlockHostSignals();  // SDL's threads inherit this; signals go to the game
-    SDL_LogSetOutputFunction(DiscardLog, nullptr);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return 0;
-    sdlStarted = true;
-    SDL_AudioSpec want;
-    SDL_zero(want);
-    want.freq = kSampleRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = 1;
-    want.samples = kBufferFrames;
-    want.callback = FillBuffer;
-    SDL_AudioSpec have;
-    device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // opens paused
-    if (device != 0) {
-        SDL_PauseAudioDevice(device, 0);
-    } else {
-        // No device: the game runs silent. Stopping the audio subsystem also
-        // stops its device-watching thread, which would wake ten times a second.
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        const std::uint64_t end = SampleAt(start, until);
+        const std::uint64_t skipBefore = end > kMaxBacklogFrames ? end - kMaxBacklogFrames : 0;
+        samples.clear();
+        auto makeTo = [&](std::uint64_t sample) {
+            if (made < skipBefore) made = sample < skipBefore ? sample : skipBefore;
+            for (; made < sample; ++made) samples.push_back(wave.Next());
+        };
+        for (const Change& change : due) {
+            makeTo(SampleAt(start, change.at));
+            if (wave.Sounding() && change.hz == 0) lastSound = change.at;
+            wave.SetFrequency(change.hz);
+        }
+        // Silent for kHold: the stream ends exactly there, however late
+        // this tick came.
+        const bool closing = !wave.Sounding() && !more && until - lastSound >= kHold;
+        makeTo(closing ? SampleAt(start, lastSound + kHold) : end);
+        if (wave.Sounding()) lastSound = until;
+        Write(pcm, samples);
+
+        lock.lock();
+        if (ending || closing) return;
+        wake.wait_until(lock, SpeakerClock::now() + kTick, [] { return quitting; });
     }
-    return 0;
+}
+
+void* RunWriter(void*) {
+    snd_lib_error_set_handler(DiscardAlsaMessage);
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+        wake.wait(lock, [] { return quitting || !changes.empty(); });
+        if (quitting) break;
+        while (!changes.empty() && changes.front().hz == 0) changes.pop_front();  // already silent
+        if (changes.empty()) continue;
+        lock.unlock();
+        snd_pcm_t* pcm = OpenDevice();
+        lock.lock();
+        if (pcm == nullptr) {
+            noDevice = true;
+            changes.clear();
+            break;
+        }
+        streaming = true;
+        Play(pcm, lock);
+        streaming = false;
+        lock.unlock();
+        snd_pcm_drain(pcm);
+        snd_pcm_close(pcm);
+        lock.lock();
+    }
+    return nullptr;
+}
+
+// The writer takes no signal: they go to the game's thread and its wait.
+void StartWriter() {
+    sigset_t all, before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    writerStarted = pthread_create(&writer, nullptr, RunWriter, nullptr) == 0;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!writerStarted) noDevice = true;
 }
 }  // namespace
 
-void OpenSpeaker() {
-    if (opener != nullptr || sdlStarted) return;
-    opener = SDL_CreateThread(OpenDevice, "speaker", nullptr);
+void SetSpeakerFrequency(unsigned hz, SpeakerClock::time_point at) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (noDevice || quitting) return;
+    if (hz == 0 && !streaming && changes.empty()) return;  // silent already
+    if (at < madeUpTo) at = madeUpTo;
+    if (!changes.empty() && at < changes.back().at) at = changes.back().at;
+    changes.push_back(Change{at, hz});
+    if (!writerStarted) {
+        StartWriter();
+    } else if (!streaming) {
+        wake.notify_one();
+    }
 }
-
-void SetSpeakerFrequency(unsigned hz) { frequency.store(hz, std::memory_order_relaxed); }
 
 void CloseSpeaker() {
-    frequency.store(0, std::memory_order_relaxed);
-    if (opener != nullptr) {
-        SDL_WaitThread(opener, nullptr);
-        opener = nullptr;
+    SetSpeakerFrequency(0, SpeakerClock::now());
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!writerStarted) return;
+        quitting = true;
     }
-    if (device != 0) {
-        SDL_CloseAudioDevice(device);
-        device = 0;
-    }
-    if (sdlStarted) {
-        SDL_Quit();
-        sdlStarted = false;
-    }
+    wake.notify_one();
+    pthread_join(writer, nullptr);
+    std::lock_guard<std::mutex> lock(mutex);
+    writerStarted = false;
 }
 
-#else  // no SDL2: a silent speaker
+#else  // built without ALSA: a silent speaker
 
-void OpenSpeaker() {}
-void SetSpeakerFrequency(unsigned) {}
+void SetSpeakerFrequency(unsigned, SpeakerClock::time_point) {}
 void CloseSpeaker() {}
 
 #endif

@@ -1,15 +1,18 @@
-// The PC speaker on the sound card: a square wave at the frequency last set.
-// Without SDL2, or without an audio device, it stays silent; the game's
-// timing does not depend on it.
+// The PC speaker on the sound card (ALSA's default device): a square wave at
+// the frequency last set. While nothing sounds no stream is open and no
+// thread runs; without a device the game runs silent, with the same timing.
 #pragma once
 
-// Called once at start-up: opens the audio device in the background so that
-// the first screen is not held up by the sound server.
-void OpenSpeaker();
+#include <chrono>
 
-// Called by the host's StartTone (hz > 0) and StopTone (hz == 0).
-void SetSpeakerFrequency(unsigned hz);
+using SpeakerClock = std::chrono::steady_clock;
 
-// Called once before the program ends: stops the sound and closes the
-// device (the disk driver's file is complete after this).
+// Called by the host's StartTone (hz > 0) and StopTone (hz == 0). `at` is
+// when the change belongs on the game's timeline (the deadline of the delay
+// that just ended, or now): the wave changes on that very sample. A time
+// before samples already made is moved up to the first sample not yet made.
+void SetSpeakerFrequency(unsigned hz, SpeakerClock::time_point at);
+
+// Called once before the program ends: stops the sound, writes out what is
+// left and closes the device.
 void CloseSpeaker();

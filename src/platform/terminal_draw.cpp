@@ -10,6 +10,12 @@
 #include "platform/curses_wide.h"
 
 namespace {
+// The colour pair that stands for pair 0 (see SetRestingColours); -1 while
+// pair 0 is the terminal's own default colours.
+int restingPair = -1;
+// What erasing leaves (a resize, the too-small notice): light grey on black.
+int erasePair = 0;
+
 attr_t AttributesOf(const TerminalLook& look) {
     attr_t attrs = A_NORMAL;
     if (look.bold) attrs |= A_BOLD;
@@ -67,9 +73,38 @@ ColourMode SetUpColours() {
         int bg = colours.bg < 0 && !defaultsUsable ? COLOR_BLACK : colours.bg;
         init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(bg));
     }
-    // What erasing leaves (a resize, the too-small notice): light grey on black.
-    bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(LookOf(0x07, mode).pair));
+    erasePair = LookOf(0x07, mode).pair;
+    SetRestingColours(mode);
     return mode;
+}
+
+// ncurses puts the terminal back to pair 0 at the end of every update, and
+// the next update sets its colours again. With 16 colours pair 0 is free, so
+// it gets the colours of the command line, where the cursor rests while the
+// player types: the echo of a key is then the key alone.
+// The window's background stays without colour, else ncurses would mix it
+// into the cells of pair 0; EraseWindow erases in light grey on black.
+void SetRestingColours(ColourMode mode) {
+    restingPair = -1;
+    TerminalLook look = LookOf(kRestingAttribute, mode);
+    if (mode == ColourMode::Sixteen && !look.bold && !look.blink && !look.reverse &&
+        assume_default_colors(look.fg, look.bg) == OK)
+        restingPair = look.pair;
+    bkgdset(static_cast<chtype>(' ') | (restingPair < 0 ? COLOR_PAIR(erasePair) : 0));
+}
+
+void EraseWindow() {
+    if (restingPair < 0) {
+        werase(stdscr);
+        return;
+    }
+    bkgdset(static_cast<chtype>(' ') | COLOR_PAIR(erasePair));
+    werase(stdscr);
+    bkgdset(static_cast<chtype>(' '));
+}
+
+short PairOnTerminal(const TerminalLook& look) {
+    return static_cast<short>(look.pair == restingPair ? 0 : look.pair);
 }
 
 void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode) {
@@ -78,17 +113,37 @@ void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode)
     if (utf8) {
         wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
         cchar_t shown;
-        setcchar(&shown, text, attrs, static_cast<short>(look.pair), nullptr);
-        mvwadd_wch(stdscr, row, column, &shown);
+        setcchar(&shown, text, attrs, PairOnTerminal(look), nullptr);
+        mvwadd_wchnstr(stdscr, row, column, &shown, 1);  // as it is: no background mixed in
         return;
     }
     chtype glyph = AcsOf(Cp437LineGlyph(cell.ch));
     if (glyph == 0) glyph = static_cast<unsigned char>(Cp437ToAscii(cell.ch));
-    mvwaddch(stdscr, row, column, glyph | attrs | COLOR_PAIR(look.pair));
+    chtype shown = glyph | attrs | COLOR_PAIR(PairOnTerminal(look));
+    mvwaddchnstr(stdscr, row, column, &shown, 1);
+}
+
+// A blank shows only its background: one whose background matches the cell
+// before it takes that cell's colours whole, so that a run of text and the
+// blanks after it need no colour change (and erasing to the end of the row
+// can take the colours already set).
+void QuietBlanks(Screen& screen) {
+    for (auto& row : screen.cells) {
+        for (int column = 1; column < Screen::kColumns; ++column) {
+            Cell& cell = row[column];
+            const Cell& before = row[column - 1];
+            bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
+            if (blank && (cell.attr & 0x70) == (before.attr & 0x70)) cell.attr = before.attr;
+        }
+    }
 }
 
 void DrawTooSmallNotice() {
-    werase(stdscr);
+    EraseWindow();
+    attr_t before = 0;
+    short beforePair = 0;
+    wattr_get(stdscr, &before, &beforePair, nullptr);
+    wattr_set(stdscr, A_NORMAL, static_cast<short>(erasePair), nullptr);
     char size[64];
     std::snprintf(size, sizeof size, "(sada %d x %d)", COLS, LINES);
     const char* lines[] = {"Prozor mora biti najmanje 80 x 25.", size,
@@ -98,4 +153,5 @@ void DrawTooSmallNotice() {
         if (row >= LINES) break;
         mvwaddnstr(stdscr, row++, 0, line, COLS);
     }
+    wattr_set(stdscr, before, beforePair, nullptr);
 }

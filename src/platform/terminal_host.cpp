@@ -85,7 +85,6 @@ TerminalHost::TerminalHost() {
     std::string restore = WithoutPadding(Capability("sgr0")) + WithoutPadding(Capability("cnorm")) +
                           WithoutPadding(Capability("rmkx")) + WithoutPadding(Capability("rmcup"));
     InstallSignalHandlers(wakeWrite, terminalFd, shellModes, restore, savedStderr);
-    OpenSpeaker();
     Resize();
 }
 
@@ -115,15 +114,17 @@ void TerminalHost::Present(const Screen& screen) {
 // them after a resize) and lets ncurses send the difference.
 void TerminalHost::Draw(bool everything) {
     if (!haveShown) return;
+    Screen view = shown;
+    QuietBlanks(view);
     for (int row = 1; row <= Screen::kRows; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& cell = shown.At(column, row);
+            const Cell& cell = view.At(column, row);
             const Cell& old = drawn.At(column, row);
             if (everything || !drawnValid || cell.ch != old.ch || cell.attr != old.attr)
                 DrawCell(row - 1, column - 1, cell, utf8, colourMode);
         }
     }
-    drawn = shown;
+    drawn = view;
     drawnValid = true;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
     int y = shown.cursorY < 1 ? 1 : (shown.cursorY > Screen::kRows ? Screen::kRows : shown.cursorY);
@@ -138,7 +139,7 @@ void TerminalHost::Resize() {
     if (terminalFd >= 0 && ioctl(terminalFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
     tooSmall = !Fits();
-    werase(stdscr);
+    EraseWindow();
     clearok(curscr, TRUE);
     drawnValid = false;
     if (tooSmall) {
@@ -179,8 +180,16 @@ void TerminalHost::HandleSignals() {
     if (pending.resize || pending.resumed) Resize();
 }
 
-void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz); }
-void TerminalHost::StopTone() { SetSpeakerFrequency(0); }
+// A tone that changes after a delay belongs at the delay's deadline, not at
+// the moment the thread happened to wake: so a note lasts its exact time.
+// After a wait for a key it changes now.
+Host::Clock::time_point TerminalHost::ToneTime() const {
+    Clock::time_point now = Clock::now();
+    return toneAtDeadline && sleptUntil <= now ? sleptUntil : now;
+}
+
+void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz, ToneTime()); }
+void TerminalHost::StopTone() { SetSpeakerFrequency(0, ToneTime()); }
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 
@@ -194,7 +203,7 @@ void TerminalHost::Halt(int code) { Finish(code, true, nullptr); }
 // Gives the terminal back, leaves the last screen in the normal screen and
 // ends the program.
 void TerminalHost::Finish(int code, bool printScreen, const char* message) {
-    SetSpeakerFrequency(0);
+    SetSpeakerFrequency(0, Clock::now());
     if (haveShown && !tooSmall) Draw(false);
     endwin();
     CloseSpeaker();  // before stderr comes back: the sound libraries talk on closing

@@ -1,5 +1,5 @@
 // The machine the game runs on when played: the terminal through ncursesw,
-// the speaker through SDL2 audio, the steady clock, and the signals that
+// the speaker through ALSA, the steady clock, and the signals that
 // come with a terminal.
 #pragma once
 
@@ -39,6 +39,7 @@ private:
     void RestoreStderr();
     void RestoreShellModes();
     [[noreturn]] void Finish(int code, bool printScreen, const char* message);
+    Clock::time_point ToneTime() const;
 
     Screen shown;            // the screen as the game last presented it
     Screen drawn;            // what the ncurses window holds of it
@@ -54,4 +55,6 @@ private:
     int wakeWrite = -1;
     int savedStderr = -1;
     std::deque<KeyEvent> keys;  // typed keys not yet given to the game
+    Clock::time_point sleptUntil{};  // the deadline of the last sleep
+    bool toneAtDeadline = false;     // no key has been waited for since
 };

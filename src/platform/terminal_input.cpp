@@ -74,6 +74,7 @@ void TerminalHost::CheckEndOfInput(short events) {
 }
 
 KeyEvent TerminalHost::ReadKey() {
+    toneAtDeadline = false;
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
@@ -103,7 +104,11 @@ void TerminalHost::SleepUntil(Clock::time_point deadline) {
     for (;;) {
         HandleSignals();
         Clock::time_point now = Clock::now();
-        if (now >= deadline) return;
+        if (now >= deadline) {
+            sleptUntil = deadline;
+            toneAtDeadline = true;
+            return;
+        }
         timespec timeout = ToTimespec(deadline - now);
         Wait(false, &timeout);
     }

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/dos_colours.h"
 #include "console/glyphs.h"
+#include "console/line_stream.h"
 #include "console/logos.h"
 #include "shell/banner.h"
 
@@ -54,4 +55,5 @@ void DrawBannerRow(const char* text, int rowNumber) {
 
 void DrawQuitBanner() {
     for (int n = 1; n <= 7; ++n) DrawBannerRow(BannerText(kBannerRows[n - 1]).c_str(), n);
+    EmitLine(LineKind::Said, "VELOR U PRAKSI");
 }

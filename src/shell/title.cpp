@@ -6,6 +6,7 @@
 #include "console/dos_colours.h"
 #include "console/glyphs.h"
 #include "console/layout.h"
+#include "console/line_stream.h"
 #include "console/logos.h"
 #include "shell/title.h"
 
@@ -72,4 +73,11 @@ void DrawTitleScreen() {
     }
     SetTextColor(Colour::White);
     WriteText(screenLines[24]);
+
+    // In words: the title, the series band and the credit.
+    EmitLine(LineKind::Said, "MISTERIJA TARVEN-a");
+    EmitLine(LineKind::Said, "VELOR U PRAKSI");
+    std::string_view credit = screenLines[24].View();
+    while (!credit.empty() && credit.front() == ' ') credit.remove_prefix(1);
+    EmitLine(LineKind::Said, credit);
 }

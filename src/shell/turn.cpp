@@ -6,6 +6,7 @@
 #include "console/dos_colours.h"
 #include "console/editor.h"
 #include "console/layout.h"
+#include "console/line_stream.h"
 #include "console/sound.h"
 #include "saves/load.h"
 #include "saves/save.h"
@@ -21,7 +22,11 @@ const char* const kSaveQuestion = "Trenutna pozicija nije snimljena. Snimi (Da/N
 bool AskToSave() {
     ShowMessage(kSaveQuestion);
     for (;;) {
+        EmitLine(LineKind::Prompt, "=> ");
         lastKey = ReadKey();
+        // The key as typed; a control key or an extended key shows as nothing.
+        const char answer[1] = {lastKey};
+        EmitLine(LineKind::Typed, std::string_view(answer, static_cast<unsigned char>(lastKey) < 32 ? 0 : 1));
         if (lastKey == 'D' || lastKey == 'd') return true;
         if (lastKey == 'N' || lastKey == 'n') return false;
     }

@@ -25,24 +25,21 @@ wait_game_running() {
     sleep 0.5
 }
 
-# stdout to a file: nothing is seen; the keys still play the game.
+# stdout to a file or a pipe: the game plays in plain lines of text, and
+# the terminal it reads from is left as it was.
 row_stdout_file() {
     send "$TARVEN > out.txt; echo EXIT=\$?" Enter
     wait_game_running "stdout to a file"
-    send Space
-    sleep 0.3
     send -l kraj
     send Enter
     wait_for '^EXIT=' 5 || fail "stdout to a file: kraj did not end the game"
     [ "$(exit_code)" = 0 ] || fail "stdout to a file: exit code $(exit_code), expected 0"
-    grep -q 'Nalazite se u svojoj sobi' "$WORK/out.txt" || fail "stdout to a file: the game did not write its screen there"
+    grep -q 'Nalazite se u svojoj sobi' "$WORK/out.txt" || fail "stdout to a file: the game did not write there"
 }
 
-# stdout to a pipe that passes everything on.
 row_stdout_pipe() {
     send "$TARVEN | cat; echo EXIT=\${PIPESTATUS[0]}" Enter
-    wait_for_title
-    enter_room_one
+    wait_for 'Nalazite se u svojoj sobi' 5 || fail "stdout to a pipe: room 1 was not described"
     send -l kraj
     send Enter
     wait_for '^EXIT=' 5 || fail "stdout to a pipe: kraj did not end the game"
@@ -64,9 +61,14 @@ row_signal() {
     screen_text | grep -q '^Nalazite se u svojoj sobi' || fail "SIG$signal: the last screen is not left in view"
 }
 
-# The reader of the game's output goes away: the next write breaks the pipe.
+# The reader of the game's output goes away: the next write breaks the pipe
+# (the answer to a command, if the first lines went out before the reader
+# left).
 row_broken_pipe() {
     send "$TARVEN | head -c 1 >/dev/null; echo EXIT=\${PIPESTATUS[0]}" Enter
+    sleep 0.5
+    send -l xyz
+    send Enter
     wait_for '^EXIT=' 5 || fail "broken pipe: the game did not end"
     [ "$(exit_code)" = 141 ] || fail "broken pipe: exit code $(exit_code), expected 141"
 }

@@ -44,13 +44,53 @@ std::vector<double> RisingCrossings(const std::vector<std::int16_t>& samples, Sp
 
 bool Agrees(double period, double reference) { return std::fabs(period - reference) <= 0.03 * reference; }
 
-// One note under construction: its start and its cycles of steady pitch.
+// One note under construction: its start and its cycles of steady pitch,
+// the cycles first..last (cycle k runs from crossing k to crossing k + 1).
 struct Group {
-    double start;       // samples
+    double start;  // samples
+    std::size_t first = 0, last = 0;
     double cycleSum = 0;
     int cycles = 0;
     double Period() const { return cycleSum / cycles; }
 };
+
+// The least-squares line through crossings from..to (inclusive) against
+// their number: crossing n ~ offset + n * period.
+struct Line {
+    double offset, period;
+};
+
+Line FitCrossings(const std::vector<double>& c, std::size_t from, std::size_t to) {
+    double n = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t k = from; k <= to; ++k) {
+        double x = static_cast<double>(k);
+        n += 1;
+        sx += x;
+        sy += c[k];
+        sxx += x * x;
+        sxy += x * c[k];
+    }
+    double period = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return Line{(sy - period * sx) / n, period};
+}
+
+// The change from group a to the next group b: the phase runs on through a
+// change of frequency, so the crossings of each note lie on a line, and the
+// change is where the two lines meet. Each line is fitted over its note's
+// cycles away from the change (the cycle holding the change is a mixture).
+// The wave's edges fall on whole samples, so a single cycle is off by up to
+// a sample; the fits are not.
+double RefinedStart(const std::vector<double>& c, const Group& a, const Group& b) {
+    constexpr std::size_t kMargin = 2, kLeast = 4;
+    if (a.last < a.first + kMargin + kLeast || b.last < b.first + kMargin + kLeast) return b.start;
+    Line before = FitCrossings(c, a.first, a.last + 1 - kMargin);
+    Line after = FitCrossings(c, b.first + kMargin, b.last + 1);
+    if (std::fabs(before.period - after.period) < 1e-9) return b.start;
+    double n = (after.offset - before.offset) / (before.period - after.period);
+    double at = before.offset + n * before.period;
+    // Trust the meeting point only near where the grouping put the change.
+    return std::fabs(at - b.start) <= before.period ? at : b.start;
+}
 
 void NotesOfSpan(const std::vector<std::int16_t>& samples, Span span, int rate, std::vector<Note>& notes) {
     std::vector<double> c = RisingCrossings(samples, span);
@@ -62,6 +102,8 @@ void NotesOfSpan(const std::vector<std::int16_t>& samples, Span span, int rate, 
     for (std::size_t k = 0; k < p.size(); ++k) {
         Group& current = groups.back();
         if (current.cycles == 0 || Agrees(p[k], current.Period())) {
+            if (current.cycles == 0) current.first = k;
+            current.last = k;
             current.cycleSum += p[k];
             ++current.cycles;
             transition = false;
@@ -81,9 +123,10 @@ void NotesOfSpan(const std::vector<std::int16_t>& samples, Span span, int rate, 
             share = share < 0 ? 0 : (share > 1 ? 1 : share);
             start = c[k - 1] + share * oldPeriod;
         }
-        groups.push_back(Group{start, p[k], 1});
+        groups.push_back(Group{start, k, k, p[k], 1});
         transition = false;
     }
+    for (std::size_t g = 1; g < groups.size(); ++g) groups[g].start = RefinedStart(c, groups[g - 1], groups[g]);
 
     for (std::size_t g = 0; g < groups.size(); ++g) {
         double end = g + 1 < groups.size() ? groups[g + 1].start : static_cast<double>(span.end);

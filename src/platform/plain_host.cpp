@@ -1,0 +1,115 @@
+// PlainHost: lines out, lines in.
+#include "platform/plain_host.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/speaker.h"
+
+namespace {
+constexpr std::uint8_t kEnter = 13;
+
+// A line typed on a terminal is already shown there by the terminal's own
+// echo (also when our output goes through a pipe to the same screen, as in
+// `tarven | tee log`); a line from a file or a pipe is written after its
+// prompt, so that the output reads as a transcript.
+bool EchoTypedLines() { return !isatty(STDIN_FILENO); }
+}  // namespace
+
+PlainHost::PlainHost(bool withSound) : output(stdout, EchoTypedLines()), sound(withSound) {
+    AddLineSink(this);
+    if (!sound) return;
+    // The sound libraries write warnings on stderr from their own threads;
+    // a screen reader would read them out between the game's lines.
+    savedStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (savedStderr >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+}
+
+PlainHost::~PlainHost() { RemoveLineSink(this); }
+
+void PlainHost::Present(const Screen&) {}
+
+void PlainHost::OnLine(LineKind kind, std::string_view text) {
+    if (kind == LineKind::Prompt) {
+        // Whatever the last line left unread (the rest of a one-key answer)
+        // belongs to that line, not to this prompt.
+        keys.clear();
+        lineWanted = true;
+    }
+    output.OnLine(kind, text);
+}
+
+// Reads one line from standard input into the key queue, then Enter.
+// False at the end of input.
+bool PlainHost::ReadInputLine() {
+    std::string line;
+    int c;
+    while ((c = std::getchar()) != EOF && c != '\n') line.push_back(static_cast<char>(c));
+    if (c == EOF && line.empty()) return false;
+    for (char ch : TypedLineToCp437(line)) keys.push_back(static_cast<std::uint8_t>(ch));
+    keys.push_back(kEnter);
+    return true;
+}
+
+KeyEvent PlainHost::ReadKey() {
+    if (keys.empty()) {
+        // A wait for any key (the title, the node's shutdown) goes on by
+        // itself: only a prompt reads a line.
+        if (!lineWanted) return KeyEvent{false, kEnter};
+        lineWanted = false;
+        toneAtDeadline = false;
+        if (!ReadInputLine()) {
+            Finish(1, "end of input");
+        }
+    }
+    KeyEvent key{false, keys.front()};
+    keys.pop_front();
+    return key;
+}
+
+Host::Clock::time_point PlainHost::ToneTime() const {
+    Clock::time_point now = Clock::now();
+    return toneAtDeadline && sleptUntil <= now ? sleptUntil : now;
+}
+
+void PlainHost::StartTone(unsigned hz) {
+    if (sound) SetSpeakerFrequency(hz, ToneTime());
+}
+void PlainHost::StopTone() {
+    if (sound) SetSpeakerFrequency(0, ToneTime());
+}
+
+Host::Clock::time_point PlainHost::Now() { return Clock::now(); }
+
+void PlainHost::SleepUntil(Clock::time_point deadline) {
+    std::this_thread::sleep_until(deadline);
+    sleptUntil = deadline;
+    toneAtDeadline = true;
+}
+
+std::uint32_t PlainHost::RandomSeed() {
+    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
+}
+
+void PlainHost::Halt(int code) { Finish(code, nullptr); }
+
+void PlainHost::Finish(int code, const char* message) {
+    if (sound) {
+        SetSpeakerFrequency(0, Clock::now());
+        CloseSpeaker();  // before stderr comes back: the sound libraries talk on closing
+    }
+    if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
+    output.EndOpenPrompt();
+    std::fflush(stdout);
+    if (message != nullptr) std::fprintf(stderr, "tarven: %s\n", message);
+    std::exit(code);
+}

@@ -1,0 +1,30 @@
+// PlainTextWanted: the terminals and terminfo looked at before ncurses starts.
+#include "platform/text_mode.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/curses_wide.h"
+#include <term.h>
+
+namespace {
+// The terminal type names a terminfo entry that can move the cursor.
+bool TerminalAddressesCursor() {
+    const char* term = std::getenv("TERM");
+    if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return false;
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
+    const char* move = tigetstr(const_cast<char*>("cup"));
+    bool addresses = move != nullptr && move != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    return addresses;
+}
+}  // namespace
+
+bool PlainTextWanted(bool asked) {
+    if (asked) return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return true;
+    return !TerminalAddressesCursor();
+}
