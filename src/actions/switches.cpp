@@ -40,6 +40,21 @@ void InRoom(int itsRoom, Action action) {
     }
 }
 
+// A carried device that runs is switched off and gives back the points it
+// earned when it was switched on.
+void SwitchOffDevice(int record, const char* offReply, int points, const char* notCarriedReply) {
+    ObjectRecord& device = objectTable[record];
+    if (Has(record) && device.active) {
+        ShowMessage(offReply);
+        AddPoints(-points);
+        device.active = 0;
+    } else if (!Has(record)) {
+        ShowMessage(notCarriedReply);
+    } else {
+        ShowMessage("Nije ni ukljucena.");
+    }
+}
+
 }  // namespace
 
 void DoSwitchOn(const Text& phrase) {
@@ -93,26 +108,10 @@ void DoSwitchOff(const Text& phrase) {
         InRoom(Room::PlayersRoom, [] { ShowMessage("Iskljucen je."); });
         break;
     case Noun::BaterijskuLampu:
-        if (Has(Noun::BaterijskuLampu) && FlashlightOn()) {
-            ShowMessage("Lampa je sada iskljucena.");
-            AddPoints(-2);
-            objectTable[Noun::BaterijskuLampu].active = 0;
-        } else if (!Has(Noun::BaterijskuLampu)) {
-            ShowMessage("Nemas baterijsku lampu.");
-        } else {
-            ShowMessage("Nije ni ukljucena.");
-        }
+        SwitchOffDevice(Noun::BaterijskuLampu, "Lampa je sada iskljucena.", 2, "Nemas baterijsku lampu.");
         break;
     case Noun::MotornuTesteru:
-        if (Has(Noun::MotornuTesteru) && SawRunning()) {
-            ShowMessage("Testera je sada iskljucena.");
-            AddPoints(-5);
-            objectTable[Noun::MotornuTesteru].active = 0;
-        } else if (!Has(Noun::MotornuTesteru)) {
-            ShowMessage("Nemas testeru.");
-        } else {
-            ShowMessage("Nije ni ukljucena.");
-        }
+        SwitchOffDevice(Noun::MotornuTesteru, "Testera je sada iskljucena.", 5, "Nemas testeru.");
         break;
     default:
         ShowMessage(Has(Noun::BaterijskuLampu) ? "Nije ukljucena." : "Nemas je. Potrazi okolo.");

@@ -9,7 +9,7 @@ int Foregrounds(ColourMode mode) { return mode == ColourMode::Sixteen ? 16 : 8; 
 
 // With 8 colours, pair numbers run background-major; light grey on black and
 // black on black trade places so that the commonest combination is pair 0,
-// the one terminfo fixes to the default colours (plain xterm has only 64).
+// which holds the default colours (plain xterm has only 64 pairs).
 int SwapWithZero(int pair) {
     if (pair == kLightGrey) return 0;
     if (pair == 0) return kLightGrey;
@@ -38,17 +38,14 @@ int PairCount(ColourMode mode) {
 }
 
 PairColours ColoursOfPair(int pair, ColourMode mode) {
-    if (mode == ColourMode::None || pair <= 0 || pair >= PairCount(mode)) return {};
+    if (mode == ColourMode::None || pair < 0 || pair >= PairCount(mode)) return {};
+    if (pair == 0) return mode == ColourMode::Eight ? PairColours{kLightGrey, 0} : PairColours{};
     if (mode == ColourMode::Sixteen) {
-        // Pairs to spare: every combination is explicit, black included, so
-        // the screen is black on a light-themed terminal too.
         int combined = pair - 1;
         return {DosToAnsi(combined % 16), DosToAnsi(combined / 16)};
     }
     int combined = SwapWithZero(pair);
-    int fg = combined % Foregrounds(mode);
-    int bg = combined / Foregrounds(mode);
-    return {DosToAnsi(fg), bg == 0 ? -1 : DosToAnsi(bg)};
+    return {DosToAnsi(combined % Foregrounds(mode)), DosToAnsi(combined / Foregrounds(mode))};
 }
 
 TerminalLook LookOf(std::uint8_t attribute, ColourMode mode) {

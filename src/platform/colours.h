@@ -21,9 +21,10 @@ ColourMode ChooseColourMode(bool hasColours, int colours, int pairs);
 int PairCount(ColourMode mode);
 
 // What the terminal is asked to show for one attribute byte. fg and bg are
-// ANSI colours, or -1 for the terminal's default: with 8 colours the black
-// background, and light grey on black, which is pair 0; with 16 colours
-// every combination has explicit colours in pairs 1..128.
+// ANSI colours, black included, so the screen is black on a light-themed
+// terminal too; -1 (the terminal's default) only without colours. With 8
+// colours light grey on black is pair 0, made so as the default colours;
+// with 16 colours every combination has its own pair in 1..128.
 struct TerminalLook {
     int pair = 0;
     int fg = -1;
@@ -35,7 +36,7 @@ struct TerminalLook {
 
 TerminalLook LookOf(std::uint8_t attribute, ColourMode mode);
 
-// The colours of a pair, for init_pair; pair 0 is the terminal's default
+// The colours of a pair, for init_pair; pair 0 is the default colours
 // (light grey on black with 8 colours, unused with 16).
 struct PairColours {
     int fg = -1;

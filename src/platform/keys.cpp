@@ -1,18 +1,83 @@
 // Translation of ncurses keys to the PC keyboard's characters and scan codes.
 #include "platform/keys.h"
 
+#include <cstring>
+
 #include "console/console.h"
+#include "console/letter_fold.h"
 #include "platform/cp437.h"
 #include "platform/curses_wide.h"
 
 namespace {
+constexpr unsigned kEscape = 27;
+
 TranslatedKey Character(unsigned code) {
     return {KeyAction::Deliver, KeyEvent{false, static_cast<std::uint8_t>(code)}};
 }
 TranslatedKey Extended(std::uint8_t scanCode) {
     return {KeyAction::Deliver, KeyEvent{true, scanCode}};
 }
+
+// The PC's scan codes for Alt and a key: the rows of the keyboard, each
+// starting at the scan code of its first key, unshifted and shifted.
+struct KeyRow {
+    const char* keys;
+    const char* shifted;
+    std::uint8_t firstScanCode;
+};
+constexpr KeyRow kAltRows[] = {
+    {"1234567890-=", "!@#$%^&*()_+", 0x78},
+    {"qwertyuiop[]", "QWERTYUIOP{}", 0x10},
+    {"asdfghjkl;'`", "ASDFGHJKL:\"~", 0x1E},
+    {"\\zxcvbnm,./", "|ZXCVBNM<>?", 0x2B},
+};
+constexpr std::uint8_t kAltSpace = 0x39;
+
+TranslatedKey AltKey(unsigned code) {
+    if (code == ' ') return Extended(kAltSpace);
+    for (const KeyRow& row : kAltRows) {
+        for (const char* keys : {row.keys, row.shifted}) {
+            const char* at = code < 0x80 ? std::strchr(keys, static_cast<int>(code)) : nullptr;
+            if (at != nullptr && *at != '\0')
+                return Extended(static_cast<std::uint8_t>(row.firstScanCode + (at - keys)));
+        }
+    }
+    return {};  // Alt and a character the PC keyboard has no key for
+}
+
+constexpr char kKeypadCharacters[] = "pqrstuvwxyjklmnoX";  // 0-9 * + , - . / =
+
+// The final character of Esc O in application keypad mode.
+TranslatedKey KeypadKey(unsigned final) {
+    static constexpr char kOperators[] = "jklmno";
+    static constexpr char kOperatorCharacters[] = "*+,-./";
+    if (final >= 'p' && final <= 'y') return Character('0' + (final - 'p'));
+    if (const char* at = std::strchr(kOperators, static_cast<int>(final)); at != nullptr && final != 0)
+        return Character(static_cast<unsigned char>(kOperatorCharacters[at - kOperators]));
+    switch (final) {
+        case 'M': return Character(13);
+        case 'X': return Character('=');
+        case 'A': return Extended(ScanCode::Up);
+        case 'B': return Extended(ScanCode::Down);
+        case 'C': return Extended(ScanCode::Right);
+        case 'D': return Extended(ScanCode::Left);
+        case 'H': return Extended(ScanCode::Home);
+        case 'F': return Extended(ScanCode::End);
+        case 'P': case 'Q': case 'R': case 'S':
+            return Extended(static_cast<std::uint8_t>(ScanCode::F1 + (final - 'P')));
+        default: return {};
+    }
+}
+
+bool IsPrintable(const CursesKey& key) { return !key.functionKey && key.code >= 0x20 && key.code != 0x7F; }
+bool IsCharacter(const CursesKey& key, unsigned code) { return !key.functionKey && key.code == code; }
+
+void Put(std::vector<KeyEvent>& out, const TranslatedKey& key) {
+    if (key.action == KeyAction::Deliver) out.push_back(key.event);
+}
 }  // namespace
+
+std::string_view KeypadCharacterFinals() { return kKeypadCharacters; }
 
 TranslatedKey TranslateKey(bool functionKey, unsigned code) {
     if (functionKey) {
@@ -45,4 +110,52 @@ TranslatedKey TranslateKey(bool functionKey, unsigned code) {
     int cp = Cp437FromUnicode(static_cast<char32_t>(code));
     if (cp > 0) return Character(static_cast<unsigned>(cp));
     return {};
+}
+
+std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized) {
+    std::vector<KeyEvent> out;
+    resized = false;
+    std::size_t i = 0;
+    auto at = [&](std::size_t k) -> const CursesKey* { return k < ready.size() ? &ready[k] : nullptr; };
+    while (i < ready.size()) {
+        const CursesKey& key = ready[i];
+        if (!IsCharacter(key, kEscape)) {
+            ++i;
+            std::string_view spelling = key.functionKey ? std::string_view{} : FoldSerbianLetter(key.code);
+            if (!spelling.empty()) {
+                for (char letter : spelling) Put(out, Character(static_cast<unsigned char>(letter)));
+                continue;
+            }
+            TranslatedKey translated = TranslateKey(key.functionKey, key.code);
+            if (translated.action == KeyAction::Resize) resized = true;
+            Put(out, translated);
+            continue;
+        }
+        const CursesKey* next = at(i + 1);
+        if (next == nullptr || !IsPrintable(*next)) {  // a lone Esc
+            Put(out, Character(kEscape));
+            ++i;
+            continue;
+        }
+        if (next->code == 'O' && at(i + 2) != nullptr && !at(i + 2)->functionKey &&
+            at(i + 2)->code >= 0x40 && at(i + 2)->code <= 0x7E) {
+            Put(out, KeypadKey(at(i + 2)->code));
+            i += 3;
+            continue;
+        }
+        if (next->code == '[') {
+            // Parameters and intermediates up to the final character; what
+            // came before a break in the sequence is dropped with it.
+            i += 2;
+            while (const CursesKey* part = at(i)) {
+                if (part->functionKey || part->code < 0x20 || part->code > 0x7E) break;
+                ++i;
+                if (part->code >= 0x40) break;  // the final character
+            }
+            continue;
+        }
+        Put(out, AltKey(next->code));
+        i += 2;
+    }
+    return out;
 }

@@ -64,14 +64,17 @@ ColourMode SetUpColours() {
     if (!has_colors() || start_color() == ERR) return ColourMode::None;
     ColourMode mode = ChooseColourMode(true, COLORS, COLOR_PAIRS);
     if (mode == ColourMode::None) return mode;
-    // With 8 colours pair 0 is the terminal's default colours and stands for
-    // light grey on black, and a black background is the default background;
-    // with 16 colours every pair is explicit.
-    bool defaultsUsable = use_default_colors() == OK;
+    // Every colour is explicit, black included, so that the screen is black
+    // on a light-themed terminal too. With 8 colours pair 0 is light grey on
+    // black, set as the default colours; with 16 pair 0 is left unused.
+    if (mode == ColourMode::Eight) {
+        assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    } else {
+        use_default_colors();
+    }
     for (int pair = 1; pair < PairCount(mode); ++pair) {
         PairColours colours = ColoursOfPair(pair, mode);
-        int bg = colours.bg < 0 && !defaultsUsable ? COLOR_BLACK : colours.bg;
-        init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(bg));
+        init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(colours.bg));
     }
     erasePair = LookOf(0x07, mode).pair;
     SetRestingColours(mode);
@@ -146,8 +149,8 @@ void DrawTooSmallNotice() {
     wattr_set(stdscr, A_NORMAL, static_cast<short>(erasePair), nullptr);
     char size[64];
     std::snprintf(size, sizeof size, "(sada %d x %d)", COLS, LINES);
-    const char* lines[] = {"Prozor mora biti najmanje 80 x 25.", size,
-                           "The window must be at least 80 x 25."};
+    const char* lines[] = {"Prozor mora biti najmanje 80 x 24.", size,
+                           "The window must be at least 80 x 24."};
     int row = 0;
     for (const char* line : lines) {
         if (row >= LINES) break;

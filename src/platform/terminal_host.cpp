@@ -14,6 +14,8 @@
 
 #include "platform/curses_wide.h"
 #include "platform/final_screen.h"
+#include "platform/keys.h"
+#include "platform/screen_view.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
 #include "platform/terminal_draw.h"
@@ -50,7 +52,30 @@ void WriteAll(int fd, const std::string& bytes) {
     }
 }
 
-bool Fits() { return LINES >= Screen::kRows && COLS >= Screen::kColumns; }
+// Ctrl-S, Ctrl-Q and Ctrl-\ are keys of the game, which types them as
+// characters: no flow control, and the quit character is no signal. Ctrl-C
+// and Ctrl-Z stay signals. ncurses keeps these modes as the program's own,
+// so they come back after a suspension; the shell's modes come back at the
+// end.
+void TakeControlKeys(int fd) {
+    termios modes{};
+    if (fd < 0 || tcgetattr(fd, &modes) != 0) return;
+    modes.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+    modes.c_cc[VQUIT] = _POSIX_VDISABLE;
+    tcsetattr(fd, TCSANOW, &modes);
+    def_prog_mode();
+}
+// The keypad's digits and operators in application mode come to our own
+// reading of Esc O, which types their characters: ncurses is told to pass
+// them on as they come, unless terminfo makes them function keys.
+void LeaveKeypadCharactersToUs() {
+    for (char final : KeypadCharacterFinals()) {
+        const char sequence[] = {'\033', 'O', final, '\0'};
+        int code = key_defined(sequence);
+        bool functionKey = code >= KEY_F(0) && code <= KEY_F(63);
+        if (code > 0 && !functionKey) keyok(code, FALSE);
+    }
+}
 }  // namespace
 
 TerminalHost::TerminalHost() {
@@ -65,8 +90,10 @@ TerminalHost::TerminalHost() {
     cbreak();  // Ctrl-C and Ctrl-Z stay signals
     noecho();
     nonl();
+    TakeControlKeys(terminalFd);
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
+    LeaveKeypadCharactersToUs();
     nodelay(stdscr, TRUE);  // keys are read only after poll says they are there
     set_escdelay(10);       // a lone Esc arrives at once
     typeahead(-1);          // a pending key must not cut an update short
@@ -111,24 +138,30 @@ void TerminalHost::Present(const Screen& screen) {
 }
 
 // Puts the cells that changed since the last draw into the window (all of
-// them after a resize) and lets ncurses send the difference.
+// them after a resize, or when the window shows other rows now) and lets
+// ncurses send the difference.
 void TerminalHost::Draw(bool everything) {
     if (!haveShown) return;
     Screen view = shown;
     QuietBlanks(view);
-    for (int row = 1; row <= Screen::kRows; ++row) {
+    int first = FirstShownRow(shown, LINES);
+    int last = first + (LINES < Screen::kRows ? LINES : Screen::kRows) - 1;
+    if (last > Screen::kRows) last = Screen::kRows;
+    if (first != drawnFirstRow) everything = true;
+    for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = view.At(column, row);
             const Cell& old = drawn.At(column, row);
             if (everything || !drawnValid || cell.ch != old.ch || cell.attr != old.attr)
-                DrawCell(row - 1, column - 1, cell, utf8, colourMode);
+                DrawCell(row - first, column - 1, cell, utf8, colourMode);
         }
     }
     drawn = view;
     drawnValid = true;
+    drawnFirstRow = first;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
-    int y = shown.cursorY < 1 ? 1 : (shown.cursorY > Screen::kRows ? Screen::kRows : shown.cursorY);
-    wmove(stdscr, y - 1, x - 1);
+    int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
+    wmove(stdscr, y - first, x - 1);
     wrefresh(stdscr);
 }
 
@@ -138,7 +171,7 @@ void TerminalHost::Resize() {
     winsize size{};
     if (terminalFd >= 0 && ioctl(terminalFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
-    tooSmall = !Fits();
+    tooSmall = !WindowFits(LINES, COLS);
     EraseWindow();
     clearok(curscr, TRUE);
     drawnValid = false;

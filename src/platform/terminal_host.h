@@ -45,6 +45,7 @@ private:
     Screen drawn;            // what the ncurses window holds of it
     bool haveShown = false;
     bool drawnValid = false;
+    int drawnFirstRow = 1;   // the screen's row on the window's first row
     bool tooSmall = false;
     bool utf8 = true;
     bool hasAlternateScreen = false;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "platform/curses_wide.h"
 #include "platform/keys.h"
@@ -38,20 +39,22 @@ short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
     return watchTerminal ? fds[1].revents : 0;
 }
 
-// Moves every key ncurses can give without waiting into our own queue; keys
-// that the PC keyboard has no code for are dropped here.
+// Moves every key ncurses can give without waiting into our own queue.
+// They are decoded together, so that an escape sequence ncurses does not
+// know is read as one key; keys that the PC keyboard has no code for are
+// dropped here.
 void TerminalHost::TakeCursesKeys() {
+    std::vector<CursesKey> ready;
     for (;;) {
         wint_t ch = 0;
         int status = wget_wch(stdscr, &ch);
-        if (status == ERR) return;
-        TranslatedKey key = TranslateKey(status == KEY_CODE_YES, static_cast<unsigned>(ch));
-        if (key.action == KeyAction::Resize) {
-            Resize();
-        } else if (key.action == KeyAction::Deliver) {
-            keys.push_back(key.event);
-        }
+        if (status == ERR) break;
+        ready.push_back(CursesKey{status == KEY_CODE_YES, static_cast<unsigned>(ch)});
     }
+    if (ready.empty()) return;
+    bool resized = false;
+    for (const KeyEvent& key : DecodeKeys(ready, resized)) keys.push_back(key);
+    if (resized) Resize();
 }
 
 // The terminal's fd woke us although ncurses had no key for us. A hang-up

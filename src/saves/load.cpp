@@ -9,7 +9,7 @@
 #include "saves/load.h"
 #include "world/game_state.h"
 
-void LoadPosition(Text name) {
+bool LoadPosition(Text name) {
     if (!IsUsablePositionName(name)) {
         // A typed answer is taken at any length.
         do {
@@ -19,20 +19,20 @@ void LoadPosition(Text name) {
     }
     if (IsCancelName(name)) {
         ShowMessage("Pozicija nije ucitana.");
-        return;
+        return false;
     }
 
     PositionBytes bytes{};
     switch (ReadPositionFile(name.Str(), bytes)) {
     case ReadOutcome::NotFound:
         ShowMessage("Ne mogu da nadjem snimljenu poziciju.");
-        return;
+        return false;
     case ReadOutcome::Unreadable:
         ShowMessage("Pozicija nije ucitana.");  // it is there, but may not be read
-        return;
+        return false;
     case ReadOutcome::Damaged:
         ShowMessage("Snimljena pozicija je ostecena.");
-        return;
+        return false;
     case ReadOutcome::Read:
         break;
     }
@@ -40,4 +40,5 @@ void LoadPosition(Text name) {
     ShowMessage("Pozicija uspesno ucitana.");
     unsaved = false;
     if (soundOn) PlayTone(300, 60);
+    return true;
 }

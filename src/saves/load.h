@@ -4,5 +4,5 @@
 #include "console/bounded_string.h"
 
 // Asks for a name unless `name` is usable, then replaces the game state by
-// the position saved under it, if it reads whole.
-void LoadPosition(Text name);
+// the position saved under it, if it reads whole. Gives true when it did.
+bool LoadPosition(Text name);

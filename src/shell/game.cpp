@@ -6,6 +6,8 @@
 #include "console/console.h"
 #include "console/dos_colours.h"
 #include "console/editor.h"
+#include "console/letter_case.h"
+#include "saves/file_store.h"
 #include "saves/load.h"
 #include "shell/title.h"
 #include "shell/turn.h"
@@ -13,6 +15,22 @@
 #include "world/game_state.h"
 #include "world/objects.h"
 #include "world/rooms.h"
+
+namespace {
+// Positions are saved under upper-case names (the game upper-cases every
+// command line, as the original machine's file system ignored case), so a
+// name given on the command line that is not found as typed is looked up
+// upper-cased: `tarven moja1` loads MOJA1.
+Text PositionNameFromArgument(std::string_view argument) {
+    Text typed(argument);
+    Text upper = UpperCase(typed);
+    if (upper == typed) return typed;
+    PositionBytes probe{};
+    if (ReadPositionFile(typed.Str(), probe) != ReadOutcome::NotFound) return typed;
+    if (ReadPositionFile(upper.Str(), probe) != ReadOutcome::NotFound) return upper;
+    return typed;
+}
+}  // namespace
 
 void GameMain(int argc, const char* const* argv) {
     soundOn = true;
@@ -25,14 +43,17 @@ void GameMain(int argc, const char* const* argv) {
     lastKey = 0;
     SetCompletionWords(CompletionWords{verbTable.data(), kVerbCount, nounTable, kNounCount});
 
+    bool loadFailed = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
         if (argument == "/bz") {
             soundOn = false;
-        } else {
-            LoadPosition(Text(argument));
+        } else if (!LoadPosition(PositionNameFromArgument(argument))) {
+            loadFailed = true;
         }
     }
+    // The title would wipe the message at once: it stays until a key.
+    if (loadFailed && ReadKey() == 0) ReadKey();
 
     SetTextBackground(Colour::Black);
     ClearScreen();

@@ -31,7 +31,9 @@ const char* const kCredit =
     "  (c) 1992 VELOR U PRAKSI          tekstualna avantura          pritisni taster";
 
 std::string LogoRow(int row) {
-    std::string line = "  " + LeftLogoRow(row) + " ";
+    std::string line = "  ";
+    line += LeftLogoRow(row);
+    line += ' ';
     if (row == 3) {
         line += std::string(15, Glyph::DoubleLine) + "VELOR" + Glyph::DoubleLine + "U" + Glyph::DoubleLine + "PRAKSI" +
                 std::string(16, Glyph::DoubleLine);
@@ -40,7 +42,8 @@ std::string LogoRow(int row) {
     } else {
         line += std::string(45, ' ');
     }
-    line += " " + RightLogoRow(row);
+    line += ' ';
+    line += RightLogoRow(row);
     return line;
 }
 }  // namespace

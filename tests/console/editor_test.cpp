@@ -10,6 +10,7 @@
 #include "console/layout.h"
 #include "console/sound_switch.h"
 #include "shell/verbs.h"
+#include "support/help_lines.h"
 #include "support/scripted_host.h"
 #include "world/objects.h"
 
@@ -332,15 +333,7 @@ TEST(SplitCommand, AtTheFirstBlank) {
 }
 
 TEST_F(Editor, HelpText) {
-    const char* const lines[] = {
-        "F1  - pomoc               F8  - ISPITAJ",
-        "F2  - ucitava poziciju    F9  - UZMI",
-        "F3  - snima poziciju      F10 - kraj",
-        "F4  - inventar            ESC - brise komandu",
-        "F5  - melodije OFF        TAB - dopunjava komandu",
-        "F6  - melodije ON         PgUp- gore",
-        "F7  - PRICAJ              PgDn- dole",
-    };
+    const auto& lines = kHelpLines;
     ShowHelp();
     std::vector<std::string> window = MessageWindow(S());
     for (int i = 0; i < 7; ++i) EXPECT_EQ(window[4 + i], lines[i]) << i;

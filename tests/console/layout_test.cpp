@@ -64,9 +64,10 @@ TEST_F(Layout, EmptyMessageStillScrolls) {
 }
 
 TEST_F(Layout, TwelveMessagesPushTheFirstOutOfTheWindow) {
-    for (int i = 1; i <= 12; ++i) ShowMessage("m" + std::to_string(i));
+    auto numbered = [](int i) { return std::string("m").append(std::to_string(i)); };
+    for (int i = 1; i <= 12; ++i) ShowMessage(numbered(i));
     std::vector<std::string> window = MessageWindow(S());
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(window[i], "m" + std::to_string(i + 2)) << i;
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(window[i], numbered(i + 2)) << i;
     EXPECT_EQ(RowTextTrimmed(S(), 9), "") << "the first message is gone, not on row 9";
 }
 
@@ -77,8 +78,8 @@ std::string Place(std::string row, int column, const std::string& text) {
     return row;
 }
 std::string ExpectedHeaderWithoutLogos(int row) {
-    const std::string top = "\xC9" + std::string(6, kDoubleRule) + "\xBB";
-    const std::string bottom = "\xC8" + std::string(6, kDoubleRule) + "\xBC";
+    const std::string top = std::string("\xC9").append(6, kDoubleRule).append("\xBB");
+    const std::string bottom = std::string("\xC8").append(6, kDoubleRule).append("\xBC");
     const std::string side(1, kBoxSide);
     std::string line(row >= 3 && row <= 7 ? 76 : row == 8 ? 57 : 2, ' ');
     switch (row) {

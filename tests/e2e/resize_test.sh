@@ -1,5 +1,5 @@
 # Resizing at the awkward moments: on the title, in the middle of a typed
-# command, during a melody and during the finale. Below 80 x 25 the game
+# command, during a melody and during the finale. Below 80 x 24 the game
 # shows a notice; back at 80 x 25 the whole screen is as it was, and the game
 # goes on: typed text kept, keys typed meanwhile taken, the melody's length
 # unchanged, the finale playing on while the window was small.
@@ -13,7 +13,7 @@ rows() { screen_text | sed -n "$1,$2p"; }
 # Shrinks the window and waits for the notice naming the new size.
 shrink() {
     tm resize-window -t e2e -x "$1" -y "$2"
-    wait_for '^Prozor mora biti najmanje 80 x 25\.' 5 || fail "$3: no notice at $1 x $2"
+    wait_for '^Prozor mora biti najmanje 80 x 24\.' 5 || fail "$3: no notice at $1 x $2"
     wait_for "^\(sada $1 x $2\)" 5 || fail "$3: the notice does not give the size $1 x $2"
 }
 
@@ -31,9 +31,9 @@ run_game "$TARVEN"
 wait_for_title
 text=$(screen_text) look=$(visible_screen)
 shrink 60 20 title
-shrink 80 24 title
+shrink 80 23 title
 restore_and_compare "$text" "$look" title
-echo "ok: title: notice at 60 x 20 and 80 x 24, the title redrawn whole at 80 x 25"
+echo "ok: title: notice at 60 x 20 and 80 x 23, the title redrawn whole at 80 x 25"
 shrink 79 25 title
 send Space
 sleep 0.3

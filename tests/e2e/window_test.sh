@@ -1,4 +1,4 @@
-# Resizing and suspending: below 80 x 25 a notice, the screen again when it
+# Resizing and suspending: below 80 x 24 a notice, the screen again when it
 # fits; Ctrl-Z gives the terminal back and `fg` brings the game back drawn.
 source "$(dirname "$0")/lib.sh"
 
@@ -8,7 +8,7 @@ wait_for_title
 enter_room_one
 
 tm resize-window -t e2e -x 60 -y 20
-wait_for '80 x 25' 5 || fail "no notice in a window of 60 x 20"
+wait_for '80 x 24' 5 || fail "no notice in a window of 60 x 20"
 tm resize-window -t e2e -x 80 -y 25
 wait_for '^Nalazite se u svojoj sobi' 5 || fail "the screen did not come back at 80 x 25"
 row 21 | grep -q '^=>' || fail "the command line is not on row 21 after the resize: '$(row 21)'"

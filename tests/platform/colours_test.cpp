@@ -22,9 +22,9 @@ TEST(Colours, ModeFollowsWhatTheTerminalOffers) {
 }
 
 // Every foreground/background combination the mode shows in colour gets its
-// own pair inside the terminal's pair count; with 8 colours pair 0 is light
-// grey on black and black is the default background, with 16 every pair is
-// explicit; the pair's colours are the combination's.
+// own pair inside the terminal's pair count, and the pair's colours are the
+// combination's, black as an explicit colour; with 8 colours light grey on
+// black is pair 0, with 16 pair 0 is unused.
 void CheckPairs(ColourMode mode, int foregrounds) {
     std::set<int> pairs;
     for (int bg = 0; bg < 8; ++bg) {
@@ -34,16 +34,15 @@ void CheckPairs(ColourMode mode, int foregrounds) {
             EXPECT_LT(look.pair, PairCount(mode));
             pairs.insert(look.pair);
             PairColours colours = ColoursOfPair(look.pair, mode);
-            bool explicitBlack = mode == ColourMode::Sixteen;
             if (look.pair == 0) {
-                EXPECT_FALSE(explicitBlack) << "16 colours leave pair 0 unused";
+                EXPECT_EQ(mode, ColourMode::Eight) << "16 colours leave pair 0 unused";
                 EXPECT_EQ(fg, 7);
                 EXPECT_EQ(bg, 0);
-            } else {
-                EXPECT_EQ(colours.fg, DosToAnsi(fg)) << fg << "/" << bg;
-                EXPECT_EQ(colours.bg, bg == 0 && !explicitBlack ? -1 : DosToAnsi(bg)) << fg << "/" << bg;
             }
-            EXPECT_EQ(look.fg, look.pair == 0 ? -1 : DosToAnsi(fg));
+            EXPECT_EQ(colours.fg, DosToAnsi(fg)) << fg << "/" << bg;
+            EXPECT_EQ(colours.bg, DosToAnsi(bg)) << fg << "/" << bg;
+            EXPECT_EQ(look.fg, DosToAnsi(fg));
+            EXPECT_EQ(look.bg, DosToAnsi(bg));
         }
     }
     EXPECT_EQ(static_cast<int>(pairs.size()), foregrounds * 8);

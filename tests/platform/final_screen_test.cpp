@@ -49,11 +49,13 @@ TEST(FinalScreen, PrintsColoursThroughTerminfoAndTrimsPlainBlanks) {
     const std::string red = tparm(tigetstr("setaf"), 1, 0, 0, 0, 0, 0, 0, 0, 0);
     const std::string yellow = tparm(tigetstr("setaf"), 3, 0, 0, 0, 0, 0, 0, 0, 0);
     const std::string blue = tparm(tigetstr("setab"), 4, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::string grey = tparm(tigetstr("setaf"), 7, 0, 0, 0, 0, 0, 0, 0, 0);
+    const std::string black = tparm(tigetstr("setab"), 0, 0, 0, 0, 0, 0, 0, 0, 0);
     const std::string bold = tigetstr("bold");
-    EXPECT_EQ(out, sgr0 + red + "AB" + sgr0 + " \xE2\x95\x94\n" +  // ╔ in default colours, then nothing
+    EXPECT_EQ(out, sgr0 + red + black + "AB" + sgr0 + grey + black + " \xE2\x95\x94" + sgr0 + "\n" +  // ╔, then nothing
                        sgr0 + bold + yellow + blue + "C" + sgr0 + "\n");
 
     std::string ascii = RenderFinalScreen(screen, false, ColourMode::Eight);
-    EXPECT_NE(ascii.find(" +\n"), std::string::npos);  // the corner as ASCII
+    EXPECT_NE(ascii.find(" +" + sgr0 + "\n"), std::string::npos);  // the corner as ASCII
     del_curterm(cur_term);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/curses_wide.h"
 
 namespace {
@@ -66,4 +69,72 @@ TEST(Keys, TranslationTable) {
             EXPECT_EQ(key.event.code, c.result);
         }
     }
+}
+
+namespace {
+// Characters as ncurses hands them over, one key each.
+std::vector<CursesKey> Typed(const std::u32string& text) {
+    std::vector<CursesKey> keys;
+    for (char32_t ch : text) keys.push_back(CursesKey{false, static_cast<unsigned>(ch)});
+    return keys;
+}
+std::vector<KeyEvent> Characters(const std::string& text) {
+    std::vector<KeyEvent> keys;
+    for (char c : text) keys.push_back(KeyEvent{false, static_cast<std::uint8_t>(c)});
+    return keys;
+}
+KeyEvent Scan(std::uint8_t code) { return KeyEvent{true, code}; }
+std::string Shown(const std::vector<KeyEvent>& keys) {
+    std::string out;
+    for (const KeyEvent& key : keys) {
+        out += key.extended ? 'x' : 'c';
+        out += std::to_string(key.code);
+        out += ' ';
+    }
+    return out;
+}
+}  // namespace
+
+// What arrives in one moment, ncurses having passed on what terminfo does
+// not list, and the keys the game gets.
+TEST(Keys, SequencesReadTogether) {
+    const struct {
+        const char* what;
+        std::u32string ready;
+        std::vector<KeyEvent> keys;
+    } cases[] = {
+        {"plain text", U"abc", Characters("abc")},
+        {"a lone Esc", U"\033", Characters("\033")},
+        {"Esc before Enter", U"\033\r", Characters("\033\r")},
+        {"keypad Enter", U"ab\033OM", Characters("ab\r")},
+        {"keypad digits", U"\033Op\033Oq\033Ou\033Oy", Characters("0159")},
+        {"keypad operators", U"\033Oj\033Ok\033Ol\033Om\033On\033Oo\033OX", Characters("*+,-./=")},
+        {"keypad arrows and PF keys", U"\033OA\033OD\033OP\033OS", {Scan(72), Scan(75), Scan(59), Scan(62)}},
+        {"unknown keypad key", U"\033OZx", Characters("x")},
+        {"unknown control sequence", U"\033[1;5Ax", Characters("x")},
+        {"bracketed paste", U"\033[200~uzmi\033[201~", Characters("uzmi")},
+        {"sequence cut short", U"\033[12", {}},
+        {"Alt and letters", U"\033d\033Q\033m", {Scan(0x20), Scan(0x10), Scan(0x32)}},
+        {"Alt and digits", U"\0331\0330\033=", {Scan(0x78), Scan(0x81), Scan(0x83)}},
+        {"Alt and O or [ alone", U"\033O", {Scan(0x18)}},
+        {"Alt then text", U"\033defg", {Scan(0x20), KeyEvent{false, 'e'}, KeyEvent{false, 'f'}, KeyEvent{false, 'g'}}},
+        {"control characters", U"\x13\x11\x1c", Characters("\x13\x11\x1c")},
+        {"Serbian letters", U"ise\u0107i \u017eicu", Characters("iseci zicu")},
+        {"all small letters", U"\u010d\u0107\u0161\u017e\u0111", Characters("ccszdj")},
+        {"all capitals", U"\u010c\u0106\u0160\u017d\u0110", Characters("CCSZDj")},
+        {"other letters through the code page", U"\u00e9\u20ac", {KeyEvent{false, 130}}},
+    };
+    for (const auto& c : cases) {
+        bool resized = true;
+        std::vector<KeyEvent> keys = DecodeKeys(Typed(c.ready), resized);
+        EXPECT_EQ(Shown(keys), Shown(c.keys)) << c.what;
+        EXPECT_FALSE(resized) << c.what;
+    }
+}
+
+TEST(Keys, FunctionKeysBetweenCharacters) {
+    bool resized = false;
+    std::vector<CursesKey> ready = {{true, KEY_UP}, {false, 27}, {true, KEY_RESIZE}, {false, 'a'}};
+    EXPECT_EQ(Shown(DecodeKeys(ready, resized)), Shown({Scan(72), KeyEvent{false, 27}, KeyEvent{false, 'a'}}));
+    EXPECT_TRUE(resized);
 }

@@ -152,7 +152,7 @@ TEST_P(FileStoreTest, RefusesOrSavesAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, FileStoreTest, ::testing::ValuesIn(kStoreCases),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 using FileStore = SavesTest;
 

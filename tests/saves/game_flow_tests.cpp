@@ -136,7 +136,7 @@ TEST_P(QuitQuestionTest, EndsTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, QuitQuestionTest, ::testing::ValuesIn(kQuitCases),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(GameFlowTest, QuitAfterSuccessfulSaveDoesNotAsk) {
     ScriptedHost host;
@@ -226,7 +226,7 @@ TEST_P(FailedSaveAtQuestionTest, GoesBackToTheGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, FailedSaveAtQuestionTest, ::testing::ValuesIn(kFailedSaveCases),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // UCITAJ with the position unsaved: other keys do nothing, N loads, D saves
 // (asking for a name) and then loads.
@@ -274,7 +274,7 @@ TEST_P(LoadQuestionTest, LoadsAfterTheAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, LoadQuestionTest, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // Command-line arguments are taken left to right: "/bz" silences only the
 // loads after it, the last load that works wins.
@@ -295,6 +295,9 @@ const ArgsCase kArgsCases[] = {
     {"missing_file_keeps_earlier_load", {"P1", "MISSING"}, 1, true, 1},
     {"short_file_keeps_earlier_load", {"P1", "SHORTF"}, 1, true, 1},
     {"twelve_characters_load_at_once", {"ABCDEFGHIJKL"}, 1, true, 12},
+    {"lower_case_name_finds_the_upper_case_file", {"p1"}, 1, true, 1},
+    {"name_as_typed_comes_first", {"Mixed"}, 1, true, 7},
+    {"upper_cased_when_not_found_as_typed", {"mIxEd2"}, 1, true, 8},
 };
 
 class CommandLineTest : public SavesTest, public ::testing::WithParamInterface<ArgsCase> {};
@@ -303,8 +306,12 @@ TEST_P(CommandLineTest, LoadsInOrder) {
     MakePosition("P1", 0, 1, 1);
     MakePosition("P2", 0, 2, 1);
     MakePosition("ABCDEFGHIJKL", 0, 12, 1);
+    MakePosition("Mixed", 0, 7, 1);
+    MakePosition("MIXED", 0, 9, 1);
+    MakePosition("MIXED2", 0, 8, 1);
     WriteWholeFile("SHORTF", Bytes(100, 1));
     ScriptedHost host;
+    host.Key(' ');  // past the report of a load that failed
     ASSERT_TRUE(RunGame(host, GetParam().args).exhausted);  // at the title screen
     EXPECT_EQ(ConfirmationTones(host), GetParam().tones);
     EXPECT_EQ(soundOn, GetParam().melodies);
@@ -312,7 +319,31 @@ TEST_P(CommandLineTest, LoadsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kArgsCases),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
+
+// A load from the command line that fails leaves its report on the screen
+// until a key; then the title comes.
+TEST_F(GameFlowTest, FailedCommandLineLoadWaitsForAKeyBeforeTheTitle) {
+    WriteWholeFile("SHORTF", Bytes(100, 1));
+    const struct {
+        const char* name;
+        const char* report;
+    } cases[] = {{"MISSING", kNotFound}, {"shortf", kDamaged}, {"o", kNotLoaded}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedHost waiting;
+        ASSERT_TRUE(RunGame(waiting, {c.name}).exhausted);
+        EXPECT_EQ(MessageWindow(waiting.LastPresented()).back(), c.report);
+        EXPECT_EQ(RowTextTrimmed(waiting.LastPresented(), 24), "") << "no title yet";
+
+        ScriptedHost pressed;
+        pressed.Key('x');
+        ASSERT_TRUE(RunGame(pressed, {c.name}).exhausted);
+        EXPECT_NE(RowTextTrimmed(pressed.LastPresented(), 24).find("pritisni taster"), std::string::npos)
+            << "the title after the key";
+        EXPECT_EQ(moves, 0);
+    }
+}
 
 // An argument of 13 characters asks for a name before the title screen: the
 // first keys answer the question, the next one ends the title.

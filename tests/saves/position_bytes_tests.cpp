@@ -176,6 +176,6 @@ TEST_P(FailedLoadTest, FromTheCommandLineStartsAFreshGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailedLoadTest, ::testing::ValuesIn(kFailedLoads),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace

@@ -65,9 +65,6 @@ TEST_F(SaveLoadTest, NameThatCannotBeCreated) {
         SCOPED_TRACE(name);
         ScriptedHost host;
         StartDirect(host);
-        score = 3;
-        moves = 4;
-        room = 1;
         SavePosition(name);
         EXPECT_EQ(LastMessage(), kBadName);
         EXPECT_TRUE(unsaved);
@@ -132,9 +129,6 @@ TEST_P(FailedSaveTest, LeavesOldFileAndGameAlone) {
         SCOPED_TRACE(name);
         ScriptedHost host;
         StartDirect(host);
-        score = 3;
-        moves = 4;
-        room = 1;
         SavePosition(name);
         EXPECT_EQ(LastMessage(), kNotSaved);
         EXPECT_TRUE(unsaved);
@@ -145,7 +139,7 @@ TEST_P(FailedSaveTest, LeavesOldFileAndGameAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FailedSaveTest, ::testing::ValuesIn(kFaults),
-                         [](const auto& testCase) { return std::string(testCase.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(SaveLoadTest, InterruptedAndShortWritesStillGiveTheWholeFile) {
     static int calls;

@@ -156,7 +156,7 @@ TEST(StartUp, LongPositionNameAsksBeforeTheTitleAndTheReportIsWiped) {
     EXPECT_EQ(Background(CurrentScreen(), 1, 21), 2) << "the position-name row";
 
     ScriptedHost cancelled;
-    cancelled.Command("o");
+    cancelled.Command("o").Key(' ');  // the report stays until a key
     result = RunGame(cancelled, {"ABCDEFGHIJKLM"});
     EXPECT_TRUE(result.exhausted);
     const Screen& title = cancelled.LastPresented();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/help_lines.h"
 #include "support/recording_host.h"
 #include "world/game_state.h"
 
@@ -83,15 +84,7 @@ TEST(Turn, UnknownWords) {
 }
 
 TEST(Turn, HelpLinesInBrownAfterTheEcho) {
-    const char* const lines[] = {
-        "F1  - pomoc               F8  - ISPITAJ",
-        "F2  - ucitava poziciju    F9  - UZMI",
-        "F3  - snima poziciju      F10 - kraj",
-        "F4  - inventar            ESC - brise komandu",
-        "F5  - melodije OFF        TAB - dopunjava komandu",
-        "F6  - melodije ON         PgUp- gore",
-        "F7  - PRICAJ              PgDn- dole",
-    };
+    const auto& lines = kHelpLines;
     ScriptedHost host;
     host.Key(' ').Extended(59);  // F1 submits "pomoc"
     RunGame(host);

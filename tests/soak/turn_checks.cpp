@@ -18,7 +18,7 @@ bool Set(std::uint8_t flag) { return flag != 0; }
 int BackgroundOf(const Cell& cell) { return (cell.attr >> 4) & 0x07; }
 }  // namespace
 
-int PointsAccountedFor(int room) {
+int PointsAccountedFor(int where) {
     const ObjectRecord* o = objectTable;
     int points = 0;
     if (Set(o[Noun::Stolicu].opened)) points += 7;
@@ -31,7 +31,7 @@ int PointsAccountedFor(int room) {
     if (Set(o[Noun::MotornuTesteru].active)) points += 5;
     if (Set(o[Noun::BaterijskuLampu].active)) points += 2;
     if (Set(o[Noun::Resetke].opened)) points += 15;
-    if (room == 3 || room == 4) points += 5;
+    if (where == 3 || where == 4) points += 5;
     return points;
 }
 

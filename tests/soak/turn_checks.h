@@ -17,7 +17,7 @@ struct InvariantBroken {};
 // running 5, the flashlight on 2, the bars sawn 15, and 5 for having gone
 // north from the tunnel into room 4 (rooms 3 and 4 are reached only that
 // way, and going back south takes the 5 away).
-int PointsAccountedFor(int room);
+int PointsAccountedFor(int where);
 
 // True when the game waits for a key at an empty command line or an empty
 // position-name line: cursor at (3,21), and row 21 showing "=>" and 70
@@ -46,7 +46,7 @@ struct CheckOptions {
 // InvariantBroken out of ReadKey or Present.
 class CheckedHost : public ScriptedHost {
 public:
-    explicit CheckedHost(CheckOptions options = {}) : options(options) {}
+    explicit CheckedHost(CheckOptions checks = {}) : options(checks) {}
 
     KeyEvent ReadKey() override;
     void Present(const Screen& screen) override;
