@@ -58,6 +58,10 @@ void WriteLine(const BoundedString<N>& text) { WriteLine(text.View()); }
 // scan code.
 char ReadKey();
 
+// Whether a key has arrived that ReadKey would give without waiting (the
+// scan code of an extended key included).
+bool KeyWaiting();
+
 // Line input with echo at the cursor, at most 126 characters; Backspace
 // removes the last character, Esc the whole line, Enter ends it and moves to
 // the next row. Extended keys and other control keys are not taken.

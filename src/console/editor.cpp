@@ -32,6 +32,27 @@ void RefuseKey() {
     StopTone();
 }
 
+// A key past the full line beeps for 50 ms, and nothing is read meanwhile.
+// When more keys are already waiting (a paste) the refusals stay silent and
+// the run of them ends with one beep: when the last waiting key is refused,
+// or before the first key that is taken again.
+bool refusalOwed = false;
+
+void RefuseTypedKey() {
+    if (KeyWaiting()) {
+        refusalOwed = true;
+        return;
+    }
+    refusalOwed = false;
+    RefuseKey();
+}
+
+void PayOwedRefusal() {
+    if (!refusalOwed) return;
+    refusalOwed = false;
+    RefuseKey();
+}
+
 // What a function or cursor key does: the words it puts on the line, and
 // whether it submits the line.
 struct ExtendedKeyAction {
@@ -100,10 +121,18 @@ void ReadLineOnCommandRow(Text& result, int promptForeground, bool highIntensity
 void EditLine(Text& line, int colour) {
     line.Clear();
     cursorColumn = kFirstColumn;
+    refusalOwed = false;
     for (;;) {
         SetTextColor(colour);
         GotoXY(cursorColumn, kCommandRow);
         char key = ReadKey();
+        bool refused = key != 0 && key != kEnter && key != kBackspace && key != kEscape &&
+                       key != kTab && cursorColumn >= kFullColumn;
+        if (refused) {
+            RefuseTypedKey();
+            continue;
+        }
+        PayOwedRefusal();
         if (key == 0) {
             auto scanCode = static_cast<std::uint8_t>(ReadKey());
             if (ApplyExtendedKey(scanCode, line)) return;
@@ -138,14 +167,10 @@ void EditLine(Text& line, int colour) {
                 }
                 break;
             default:
-                if (cursorColumn >= kFullColumn) {
-                    RefuseKey();
-                } else {
-                    GotoXY(cursorColumn, kCommandRow);
-                    WriteText(key);
-                    line.Append(key);
-                    ++cursorColumn;
-                }
+                GotoXY(cursorColumn, kCommandRow);
+                WriteText(key);
+                line.Append(key);
+                ++cursorColumn;
                 break;
         }
     }

@@ -32,6 +32,10 @@ public:
     // input is the host's own business (it halts with an error code).
     virtual KeyEvent ReadKey() = 0;
 
+    // Called by the command editor when it refuses a key: whether more keys
+    // have already arrived (a paste), so that ReadKey would not wait.
+    virtual bool KeyWaiting() { return false; }
+
     // Called by StartTone/StopTone: the speaker sounds at hz until stopped.
     virtual void StartTone(unsigned hz) = 0;
     virtual void StopTone() = 0;

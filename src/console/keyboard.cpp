@@ -27,6 +27,8 @@ char ReadKey() {
     return static_cast<char>(key.code);
 }
 
+bool KeyWaiting() { return scanPending || machine::host->KeyWaiting(); }
+
 void ReadLineInto(Text& line) {
     line.Clear();
     for (;;) {

@@ -11,6 +11,7 @@ public:
 
     void Present(const Screen& screen) override { inner.Present(screen); }
     KeyEvent ReadKey() override { return inner.ReadKey(); }
+    bool KeyWaiting() override { return inner.KeyWaiting(); }
     void StartTone(unsigned) override {}
     void StopTone() override {}
     Clock::time_point Now() override { return now; }

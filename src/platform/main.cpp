@@ -16,6 +16,7 @@
 #include "platform/options.h"
 #include "platform/plain_host.h"
 #include "platform/plain_lines.h"
+#include "platform/standard_files.h"
 #include "platform/terminal_host.h"
 #include "platform/text_mode.h"
 #include "shell/game.h"
@@ -27,6 +28,7 @@ std::unique_ptr<PlainLineWriter> transcript;
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareStandardFiles();
     Options options;
     if (int code = ParseOptions(argc, argv, options); code >= 0) return code;
     std::setlocale(LC_ALL, "");

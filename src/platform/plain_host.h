@@ -19,6 +19,9 @@ public:
 
     void Present(const Screen& screen) override;
     KeyEvent ReadKey() override;
+    // The rest of a line already read waits as keys: a line past the full
+    // command line is refused with one beep, not one per character.
+    bool KeyWaiting() override { return !keys.empty(); }
     void StartTone(unsigned hz) override;
     void StopTone() override;
     Clock::time_point Now() override;

@@ -1,11 +1,13 @@
 // Signal handlers: a flag and a byte down the self-pipe, or, for fatal
-// signals, the terminal restored by async-signal-safe calls.
+// signals, the terminal restored and the last screen printed by
+// async-signal-safe calls.
 #include "platform/signals.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <utility>
 #include <pthread.h>
 #include <unistd.h>
 
@@ -23,7 +25,26 @@ char restore[256];
 std::size_t restoreLength = 0;
 int stderrCopy = -1;
 
-constexpr int kWakeSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT};
+// The last screen as it would be printed after the terminal is given back,
+// rendered ahead by the host because a fatal handler can render nothing.
+// Two buffers: the host writes the one the handler does not read, then
+// switches the index.
+std::string lastScreens[2];
+volatile sig_atomic_t lastScreenIndex = -1;
+
+// Every signal whose default action would end the game with the terminal
+// still raw ends it as SIGTERM does: at the next safe point, with the
+// terminal given back and the last screen left in view.
+constexpr int kWakeSignals[] = {
+    SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT,
+    SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 
 void Wake() {
@@ -55,6 +76,16 @@ void OnFatalSignal(int sig) {
             (void)ignored;
         }
     }
+    int shown = lastScreenIndex;
+    if (shown >= 0) {
+        const std::string& bytes = lastScreens[shown];
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+    }
     signal(sig, SIG_DFL);
     raise(sig);  // delivered with the default action once the handler returns
 }
@@ -81,6 +112,12 @@ void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes
     stderrCopy = savedStderr;
     for (int sig : kWakeSignals) Install(sig, OnWakeSignal);
     for (int sig : kFatalSignals) Install(sig, OnFatalSignal);
+}
+
+void PublishLastScreen(std::string bytes) {
+    int next = lastScreenIndex == 0 ? 1 : 0;
+    lastScreens[next] = std::move(bytes);
+    lastScreenIndex = next;
 }
 
 PendingSignals TakePendingSignals() {

@@ -10,7 +10,7 @@
 
 // What the host has to do after a wake-up.
 struct PendingSignals {
-    int quit = 0;          // SIGINT, SIGTERM or SIGHUP: end the game
+    int quit = 0;          // SIGINT, SIGTERM, SIGHUP or another ending signal: end the game
     bool suspend = false;  // SIGTSTP: give the terminal back and stop
     bool resize = false;   // SIGWINCH: the window changed size
     bool resumed = false;  // SIGCONT: redraw, someone may have painted over us
@@ -22,6 +22,11 @@ struct PendingSignals {
 // special modes, and the saved stderr to put back.
 void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes,
                            const std::string& restoreBytes, int savedStderr);
+
+// Called by the host whenever the screen changes: the bytes that print it
+// into the normal screen (empty when nothing needs printing), for a fatal
+// signal to leave the last screen in view as the other exits do.
+void PublishLastScreen(std::string bytes);
 
 // Takes the signals that arrived since the last call.
 PendingSignals TakePendingSignals();

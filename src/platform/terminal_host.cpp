@@ -134,6 +134,7 @@ void TerminalHost::Present(const Screen& screen) {
     shown = screen;
     haveShown = true;
     if (!tooSmall) Draw(false);
+    if (hasAlternateScreen) PublishLastScreen(RenderFinalScreen(shown, utf8, colourMode));
 }
 
 // Puts the cells that changed since the last draw into the window (all of
@@ -184,13 +185,25 @@ void TerminalHost::Resize() {
     }
 }
 
+// ncurses keeps the terminal's modes on the fd it writes to, or on stderr
+// when its output is not a terminal; stderr is /dev/null while we play, so
+// there its own restore goes nowhere. The modes are put back on the fd that
+// really is the terminal.
+void TerminalHost::RestoreShellModes() {
+    if (terminalFd >= 0) tcsetattr(terminalFd, TCSANOW, &shellModes);
+}
+
 // Ctrl-Z: the terminal goes back to the shell until `fg`.
 void TerminalHost::Suspend() {
+    termios gameModes{};
+    bool haveGameModes = terminalFd >= 0 && tcgetattr(terminalFd, &gameModes) == 0;
     endwin();
     RestoreStderr();
+    RestoreShellModes();
     StopProcess();
     QuietStderr();
     Resize();  // the first refresh after endwin takes the terminal back
+    if (haveGameModes) tcsetattr(terminalFd, TCSANOW, &gameModes);
 }
 
 void TerminalHost::HandleSignals() {
@@ -228,6 +241,7 @@ void TerminalHost::Finish(int code, bool printScreen, const char* message) {
     endwin();
     CloseSpeaker();  // before stderr comes back: the sound libraries talk on closing
     RestoreStderr();
+    RestoreShellModes();
     if (printScreen && haveShown && hasAlternateScreen) {
         std::fflush(stdout);
         WriteAll(STDOUT_FILENO, RenderFinalScreen(shown, utf8, colourMode));

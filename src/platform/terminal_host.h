@@ -19,6 +19,7 @@ public:
 
     void Present(const Screen& screen) override;
     KeyEvent ReadKey() override;
+    bool KeyWaiting() override;
     void StartTone(unsigned hz) override;
     void StopTone() override;
     Clock::time_point Now() override;
@@ -36,6 +37,7 @@ private:
     short Wait(bool watchTerminal, const struct timespec* timeout);
     void QuietStderr();
     void RestoreStderr();
+    void RestoreShellModes();
     [[noreturn]] void Finish(int code, bool printScreen, const char* message);
     Clock::time_point ToneTime() const;
 

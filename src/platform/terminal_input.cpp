@@ -94,6 +94,13 @@ KeyEvent TerminalHost::ReadKey() {
     }
 }
 
+// Keys already typed or pasted, taken without waiting. While the window is
+// too small none are taken, as in ReadKey.
+bool TerminalHost::KeyWaiting() {
+    if (!tooSmall) TakeCursesKeys();
+    return !keys.empty();
+}
+
 // Sleeps to the deadline. Keys typed meanwhile stay in the terminal's queue
 // for the next ReadKey.
 void TerminalHost::SleepUntil(Clock::time_point deadline) {

@@ -1,8 +1,10 @@
 // Writing and reading position files with POSIX calls: a temporary file made
-// with mkstemp beside the target, written, flushed and renamed over it.
+// with mkstemp beside the target, written, flushed and renamed over it; in
+// place only where the folder allows no new file.
 #include "saves/file_store.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,7 +12,13 @@
 #include <unistd.h>
 #include <vector>
 
-FileCalls fileCalls = {::write, ::read, ::fsync, ::close, ::rename};
+#include "saves/file_paths.h"
+
+namespace {
+int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+}  // namespace
+
+FileCalls fileCalls = {::write, ::read, ::fsync, ::close, ::rename, OpenFile, ::mkstemp};
 
 namespace {
 
@@ -35,27 +43,90 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
 // Makes the rename itself last; a failure here no longer matters to the save,
 // which is already complete under its name.
 void SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
+// Whether the player lets this file be written. The permission bits count
+// even for the superuser, whom access() always lets through: a position
+// made read-only is kept as it is by everyone.
+bool MayReplace(const std::string& path, const struct stat& info) {
+    if (::access(path.c_str(), W_OK) != 0) return false;
+    return geteuid() != 0 || (info.st_mode & 0222) != 0;
+}
+
+// Why no temporary file could be made in the folder.
+WriteOutcome CreateFailure(int error, bool inCurrentFolder) {
+    switch (error) {
+        case ENOENT:
+            // No folder of the name's folder part: the name is wrong. In the
+            // current folder it means the folder itself was removed.
+            return inCurrentFolder ? WriteOutcome::Failed : WriteOutcome::CannotCreate;
+        case ENOTDIR: case EISDIR: case ENAMETOOLONG: case ELOOP: case EINVAL:
+            return WriteOutcome::CannotCreate;
+        default:  // no permission, a read-only disk, no room left
+            return WriteOutcome::Failed;
+    }
+}
+
+// The folder will take no new file but the file itself may be written: the
+// save goes into the file as it stands. There is no old copy to fall back on
+// while it is written, so the bytes are synced before the save is confirmed;
+// the 420 bytes go over a file that already has its blocks, so running out of
+// room halfway is unlikely.
+WriteOutcome WriteInPlace(const std::string& path, const PositionBytes& bytes) {
+    int fd = fileCalls.open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (fd < 0) return WriteOutcome::Failed;
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        fileCalls.close(fd);
+        return WriteOutcome::Failed;
+    }
+    bool complete = WriteAll(fd, bytes.data(), bytes.size()) &&
+                    (info.st_size <= static_cast<off_t>(bytes.size()) ||
+                     ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) &&
+                    fileCalls.fsync(fd) == 0;
+    bool closed = fileCalls.close(fd) == 0;
+    return complete && closed ? WriteOutcome::Written : WriteOutcome::Failed;
+}
+
 }  // namespace
 
+// Hard links: the save replaces the name it was given, as any save does;
+// another name linked to the same file keeps the position it held. Writing
+// through all the links would need a write in place, which a failing disk
+// could leave half done.
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes) {
-    // The temporary name starts with a dot and is longer than any position
-    // name, so it never stands for a position of its own.
-    std::string::size_type slash = name.rfind('/');
-    std::string folder = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
-    std::string pattern = folder + "." + base + ".tmp.XXXXXX";
+    std::string target;
+    if (!FollowLinks(name, target)) return WriteOutcome::CannotCreate;
+
+    struct stat existing {};
+    bool exists = ::lstat(target.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return CreateFailure(errno, false);
+    if (exists && !S_ISREG(existing.st_mode)) return WriteOutcome::CannotCreate;  // a folder, pipe, device
+    if (exists && !MayReplace(target, existing)) return WriteOutcome::Failed;
+
+    std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder, BaseOf(target), kStaleTemporarySeconds);
+    std::string pattern = TemporaryPattern(target);
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
 
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return WriteOutcome::CannotCreate;
-    fchmod(fd, OrdinaryMode());  // mkstemp gives 0600; without it the file merely stays private
+    int fd = fileCalls.mkstemp(temp.data());
+    if (fd < 0) {
+        int error = errno;
+        if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(target, bytes);
+        return CreateFailure(error, folder.empty());
+    }
+    // mkstemp gives 0600: a new file gets what a plain create would give, a
+    // replaced one keeps its own permissions and, where allowed, its owner.
+    fchmod(fd, exists ? (existing.st_mode & 0777) : OrdinaryMode());
+    if (exists && (existing.st_uid != geteuid() || existing.st_gid != getegid())) {
+        int ignored = fchown(fd, existing.st_uid, existing.st_gid);
+        (void)ignored;
+    }
 
     bool complete = WriteAll(fd, bytes.data(), bytes.size()) && fileCalls.fsync(fd) == 0;
     bool closed = fileCalls.close(fd) == 0;
@@ -63,21 +134,24 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
         ::unlink(temp.data());
         return WriteOutcome::Failed;
     }
-    if (fileCalls.rename(temp.data(), name.c_str()) != 0) {
+    if (fileCalls.rename(temp.data(), target.c_str()) != 0) {
         int error = errno;
         ::unlink(temp.data());
-        // A folder of that name: no file can be created under it.
+        // A folder made under that name meanwhile: no file can be created there.
         return error == EISDIR ? WriteOutcome::CannotCreate : WriteOutcome::Failed;
     }
     SyncFolder(folder);
     return WriteOutcome::Written;
 }
 
+// The open never blocks (a pipe without a writer, a terminal, a device) and
+// never makes a terminal ours; what it opened is used only if it is a
+// regular file.
 ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
-    int fd = ::open(name.c_str(), O_RDONLY);
-    if (fd < 0) return ReadOutcome::NotFound;
+    int fd = fileCalls.open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    if (fd < 0) return errno == EACCES || errno == EPERM ? ReadOutcome::Unreadable : ReadOutcome::NotFound;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         fileCalls.close(fd);
         return ReadOutcome::NotFound;
     }

@@ -1,7 +1,9 @@
 // Position files on disk. A save writes the whole file under a temporary name
 // beside the target and renames it into place only when it is complete, so a
 // failed save leaves the old file as it was. A load reads all 420 bytes
-// before anything is used, so a damaged file changes nothing.
+// before anything is used, so a damaged file changes nothing. Only regular
+// files are positions: folders, pipes, devices and terminals are refused
+// without ever blocking on them.
 #pragma once
 
 #include <string>
@@ -11,17 +13,21 @@
 
 enum class WriteOutcome {
     Written,       // the file holds the new position
-    CannotCreate,  // no file can be made under that name; nothing was changed
-    Failed,        // writing, flushing, closing or renaming failed; the old file is untouched
+    CannotCreate,  // the name cannot stand for a position file (a folder, a device, no such folder)
+    Failed,        // the name is fine but the file was not written (read-only, no room, no folder
+                   // left, I/O error); an existing file is untouched
 };
 
 enum class ReadOutcome {
-    Read,      // bytes hold the first 420 bytes of the file
-    NotFound,  // no file of that name can be opened (missing, bad name, a folder)
-    Damaged,   // the file is shorter than 420 bytes or cannot be read
+    Read,        // bytes hold the first 420 bytes of the file
+    NotFound,    // no position of that name: missing, bad name, or not a regular file
+    Unreadable,  // the file exists but may not be opened
+    Damaged,     // the file is shorter than 420 bytes or cannot be read
 };
 
-// Called by SavePosition with the position name exactly as given.
+// Called by SavePosition with the position name exactly as given. A name that
+// is a symbolic link saves into the file it points to. A read-only file is
+// refused and left as it is; a replaced file keeps its permissions.
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes);
 
 // Called by LoadPosition with the position name exactly as given. bytes is
@@ -36,5 +42,11 @@ struct FileCalls {
     int (*fsync)(int fd);
     int (*close)(int fd);
     int (*rename)(const char* from, const char* to);
+    int (*open)(const char* path, int flags, mode_t mode);
+    int (*mkstemp)(char* pattern);
 };
 extern FileCalls fileCalls;
+
+// How old a temporary file left by an interrupted save must be before a
+// later save of the same name removes it, in seconds.
+constexpr int kStaleTemporarySeconds = 60;

@@ -27,6 +27,9 @@ bool LoadPosition(Text name) {
     case ReadOutcome::NotFound:
         ShowMessage("Ne mogu da nadjem snimljenu poziciju.");
         return false;
+    case ReadOutcome::Unreadable:
+        ShowMessage("Pozicija nije ucitana.");  // it is there, but may not be read
+        return false;
     case ReadOutcome::Damaged:
         ShowMessage("Snimljena pozicija je ostecena.");
         return false;

@@ -9,7 +9,7 @@
 #include "saves/save.h"
 #include "world/game_state.h"
 
-void SavePosition(Text name) {
+SaveResult SavePosition(Text name) {
     if (!IsUsablePositionName(name)) {
         ShowMessage("Pozicija ce biti snimljena pod imenom (o - odustani): ");
         ReadFileName(name);
@@ -18,20 +18,21 @@ void SavePosition(Text name) {
             ReadFileName(name);
         }
     }
-    if (IsCancelName(name)) return;
+    if (IsCancelName(name)) return SaveResult::Cancelled;
 
     // The file is complete under its name before the save is confirmed.
     switch (WritePositionFile(name.Str(), EncodePosition())) {
     case WriteOutcome::CannotCreate:
         ShowMessage("Nemoguce ime.");
-        return;
+        return SaveResult::Failed;
     case WriteOutcome::Failed:
         ShowMessage("Pozicija nije snimljena.");
-        return;
+        return SaveResult::Failed;
     case WriteOutcome::Written:
         break;
     }
     ShowMessage("Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.");
     unsaved = false;
     if (soundOn) PlayTone(300, 60);
+    return SaveResult::Saved;
 }

@@ -4,6 +4,14 @@
 
 #include "console/bounded_string.h"
 
+// What became of a save: the quit and load questions go on only when it did
+// not fail.
+enum class SaveResult {
+    Saved,
+    Cancelled,  // the player answered o at the name question
+    Failed,     // the reason has been shown; nothing was written
+};
+
 // Asks for a name unless `name` is usable, then writes the game state as it
 // stands under that name.
-void SavePosition(Text name);
+SaveResult SavePosition(Text name);

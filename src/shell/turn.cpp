@@ -32,9 +32,16 @@ bool AskToSave() {
     }
 }
 
-void OfferToSave() {
-    if (unsaved && AskToSave()) SavePosition(Text());
+// A save the player asked for that failed stops the quit or the load: its
+// message stays in view, the game goes on, and the player may try another
+// name or answer N. Cancelling the save (o) lets them go ahead.
+bool OfferToSave() {
+    if (!unsaved || !AskToSave()) return true;
+    return SavePosition(Text()) != SaveResult::Failed;
 }
+
+// Set when this turn's quit came back because its save failed.
+bool quitTurnedBack = false;
 
 void SayNotUnderstood(const Text& word) {
     Text reply("Zao mi je. Ne razumem \"");
@@ -51,14 +58,14 @@ void QuitGame() {
     Halt(0);
 }
 
+// Returns only when the save before quitting failed.
 void QuitAfterAsking(const Text&) {
-    OfferToSave();
-    QuitGame();
+    if (OfferToSave()) QuitGame();
+    quitTurnedBack = true;
 }
 
 void LoadAfterAsking(const Text& name) {
-    OfferToSave();
-    LoadPosition(name);
+    if (OfferToSave()) LoadPosition(name);
 }
 
 void RunTurn() {
@@ -68,6 +75,7 @@ void RunTurn() {
     DrawStatusHeader();
     DrawScoreDigits(Points(score), Moves(moves));
 
+    quitTurnedBack = false;
     Text command, word, phrase;
     ReadCommand(command);
     SplitCommand(command, word, phrase);
@@ -86,7 +94,8 @@ void RunTurn() {
 
     if (score < oldScore) PlayLossMelody();
     if (score > oldScore) PlayGainMelody();
-    if (verb.countsMove) moves = static_cast<std::int16_t>(moves + 1);
+    // A quit that came back (its save failed) is no move, like the save itself.
+    if (verb.countsMove && !quitTurnedBack) moves = static_cast<std::int16_t>(moves + 1);
     if (verb.marksUnsaved) unsaved = true;
     if (room != oldRoom) {
         SetTextColor(Colour::Yellow);

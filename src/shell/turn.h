@@ -6,6 +6,7 @@
 void RunTurn();
 [[noreturn]] void QuitGame();
 
-// The handlers of KRAJ and UCITAJ: both first offer to save a changed position.
-[[noreturn]] void QuitAfterAsking(const Text& phrase);
+// The handlers of KRAJ and UCITAJ: both first offer to save a changed
+// position, and go no further when that save fails (KRAJ then returns).
+void QuitAfterAsking(const Text& phrase);
 void LoadAfterAsking(const Text& name);

@@ -45,6 +45,51 @@ TEST_F(Editor, TypingStopsAtColumn72WithAShortBeep) {
     EXPECT_EQ(WhereX(), 72);
 }
 
+// Keys pasted past the full line are refused in silence while more of the
+// paste waits, and the paste ends with one refusal beep: a long paste keeps
+// the game deaf for 50 ms, not 50 ms a key. Keys typed one by one keep
+// their own beep each.
+TEST_F(Editor, PastePastTheFullLineBeepsOnce) {
+    struct Case {
+        const char* what;
+        void (*script)(ScriptedHost&);
+        std::string line;
+        int beeps;
+    };
+    const std::string full(69, 'a');
+    const Case cases[] = {
+        {"1000 keys pasted", [](ScriptedHost& h) { h.Paste(std::string(69, 'a') + std::string(1000, 'x')).Enter(); },
+         full, 1},
+        {"the paste ends in Enter", [](ScriptedHost& h) { h.Paste(std::string(69, 'a') + std::string(500, 'x') + "\r"); },
+         full, 1},
+        {"two pastes", [](ScriptedHost& h) { h.Paste(std::string(80, 'a')).Paste(std::string(80, 'y')).Enter(); },
+         full, 2},
+        {"the paste fits, one key typed past it",
+         [](ScriptedHost& h) { h.Paste(std::string(69, 'a')).Type("x").Enter(); }, full, 1},
+        {"three keys typed past the line",
+         [](ScriptedHost& h) { h.Type(std::string(69, 'a')).Type("xyz").Enter(); }, full, 3},
+        {"Backspace in the paste after refused keys",
+         [](ScriptedHost& h) { h.Paste(std::string(75, 'a') + "\b" + "b").Enter(); },
+         std::string(68, 'a') + "b", 1},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost h;
+        InstallHost(&h);
+        c.script(h);
+        Text line;
+        EditLine(line, 15);
+        EXPECT_EQ(line.Str(), c.line) << c.what;
+        EXPECT_EQ(h.KeysLeft(), 0u) << c.what;
+        std::vector<ToneSpan> tones = h.Tones();
+        ASSERT_EQ(tones.size(), static_cast<std::size_t>(c.beeps)) << c.what;
+        for (const ToneSpan& t : tones) {
+            EXPECT_EQ(t.hz, 1000u) << c.what;
+            EXPECT_EQ(t.lengthMs, 50) << c.what;
+        }
+        EXPECT_EQ(h.NowMs(), 50LL * c.beeps) << c.what << ": only the beeps take time";
+    }
+}
+
 TEST_F(Editor, PlainKeys) {
     struct Case {
         const char* what;

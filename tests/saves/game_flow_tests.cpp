@@ -2,6 +2,7 @@
 // UCITAJ with and without names, the save question before quitting and
 // loading, and positions named on the command line.
 #include <cerrno>
+#include <sys/stat.h>
 
 #include "saves_fixture.h"
 
@@ -112,7 +113,6 @@ const QuitCase kQuitCases[] = {
     {"yes", "d", "QUIT1", "QUIT1"},
     {"other_key_then_capital_yes", "?D", "QUIT1", "QUIT1"},
     {"yes_then_cancel", "D", "o", nullptr},
-    {"yes_then_name_that_cannot_be_created", "D", "NODIR/X", nullptr},
 };
 
 class QuitQuestionTest : public SavesTest, public ::testing::WithParamInterface<QuitCase> {};
@@ -168,6 +168,65 @@ TEST_F(GameFlowTest, QuitAfterFailedSaveStillAsks) {
         EXPECT_EQ(ConfirmationTones(host), 0);
     }
 }
+
+// A save that fails at the question before quitting or loading stops them:
+// its message stays in view, the game goes on with the position still
+// unsaved and no move counted, and the player can answer again.
+struct FailedSaveCase {
+    const char* label;
+    const char* command;  // KRAJ or UCITAJ L1
+    const char* name;     // typed at the save question
+    const char* message;
+};
+void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.label; }
+
+const FailedSaveCase kFailedSaveCases[] = {
+    {"quit_bad_name", "kraj", "NODIR/X", kBadName},
+    {"quit_read_only_file", "kraj", "RO", kNotSaved},
+    {"load_bad_name", "ucitaj L1", "NODIR/X", kBadName},
+    {"load_read_only_file", "ucitaj L1", "RO", kNotSaved},
+};
+
+class FailedSaveAtQuestionTest : public SavesTest, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveAtQuestionTest, GoesBackToTheGame) {
+    const FailedSaveCase& c = GetParam();
+    WriteWholeFile("RO", Bytes(420, 0xAB));
+    chmod("RO", 0444);
+    MakePosition("L1", 0, 9, 1);
+    ScriptedHost host;
+    host.Key(' ').Command("otvori prozor").Command(c.command).Key('d').Command(c.name);
+    GameResult result = RunGame(host);
+    ASSERT_TRUE(result.exhausted) << "the game waits for the next command";
+    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>");
+    EXPECT_EQ(objectTable[Noun::Prozor].opened, 1) << "nothing was loaded";
+    EXPECT_EQ(moves, 1);
+    EXPECT_TRUE(unsaved);
+    EXPECT_EQ(ReadWholeFile("RO"), Bytes(420, 0xAB));
+
+    // Asked again, the player saves under another name and the quit or load goes ahead.
+    ScriptedHost again;
+    again.Key(' ').Command("otvori prozor").Command(c.command).Key('d').Command(c.name);
+    again.Command(c.command).Key('d').Command("GOOD");
+    result = RunGame(again);
+    Bytes good = ReadWholeFile("GOOD");
+    ASSERT_EQ(good.size(), 420u);
+    EXPECT_EQ(good[(Noun::Prozor - 1) * 10], 1);  // saved with the window open
+    EXPECT_EQ(good[8], 1);                        // after one move
+    if (std::string(c.command) == "kraj") {
+        EXPECT_TRUE(result.halted);
+        EXPECT_EQ(result.exitCode, 0);
+    } else {
+        EXPECT_TRUE(result.exhausted);
+        EXPECT_EQ(LastMessage(), kLoaded);
+        EXPECT_EQ(moves, 9);
+    }
+    chmod("RO", 0644);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailedSaveAtQuestionTest, ::testing::ValuesIn(kFailedSaveCases),
+                         [](const auto& test) { return std::string(test.param.label); });
 
 // UCITAJ with the position unsaved: other keys do nothing, N loads, D saves
 // (asking for a name) and then loads.

@@ -8,17 +8,25 @@
 ScriptedHost::ScriptedHost() : start(Clock::time_point{} + std::chrono::hours(1)), now(start) {}
 
 ScriptedHost& ScriptedHost::Type(std::string_view text) {
-    for (char c : text) keys.push_back(KeyEvent{false, static_cast<std::uint8_t>(c)});
+    for (char c : text) keys.push_back({KeyEvent{false, static_cast<std::uint8_t>(c)}, false});
+    return *this;
+}
+ScriptedHost& ScriptedHost::Paste(std::string_view text) {
+    bool first = true;
+    for (char c : text) {
+        keys.push_back({KeyEvent{false, static_cast<std::uint8_t>(c)}, !first});
+        first = false;
+    }
     return *this;
 }
 ScriptedHost& ScriptedHost::Enter() { return Key(13); }
 ScriptedHost& ScriptedHost::Command(std::string_view text) { return Type(text).Enter(); }
 ScriptedHost& ScriptedHost::Key(std::uint8_t ch) {
-    keys.push_back(KeyEvent{false, ch});
+    keys.push_back({KeyEvent{false, ch}, false});
     return *this;
 }
 ScriptedHost& ScriptedHost::Extended(std::uint8_t scanCode) {
-    keys.push_back(KeyEvent{true, scanCode});
+    keys.push_back({KeyEvent{true, scanCode}, false});
     return *this;
 }
 
@@ -46,10 +54,12 @@ void ScriptedHost::Present(const Screen& screen) {
 KeyEvent ScriptedHost::ReadKey() {
     if (keys.empty()) throw ScriptExhausted{};
     keyReadTimesMs.push_back(NowMs());
-    KeyEvent k = keys.front();
+    KeyEvent k = keys.front().key;
     keys.pop_front();
     return k;
 }
+
+bool ScriptedHost::KeyWaiting() { return !keys.empty() && keys.front().withPrevious; }
 
 void ScriptedHost::StartTone(unsigned hz) { toneLog.push_back({hz, NowMs()}); }
 void ScriptedHost::StopTone() { toneLog.push_back({0, NowMs()}); }

@@ -40,6 +40,9 @@ public:
     ScriptedHost& Command(std::string_view text); // Type(text) then Enter()
     ScriptedHost& Key(std::uint8_t ch);           // one ordinary character code
     ScriptedHost& Extended(std::uint8_t scanCode);
+    // Characters that arrive all at once, as a paste does: while one of them
+    // is read, the rest are already waiting (KeyWaiting). Typed keys are not.
+    ScriptedHost& Paste(std::string_view text);
     std::size_t KeysLeft() const { return keys.size(); }
 
     // What happened.
@@ -54,6 +57,7 @@ public:
     // Host
     void Present(const Screen& screen) override;
     KeyEvent ReadKey() override;
+    bool KeyWaiting() override;
     void StartTone(unsigned hz) override;
     void StopTone() override;
     Clock::time_point Now() override;
@@ -64,7 +68,11 @@ public:
     std::uint32_t seed = 12345;
 
 private:
-    std::deque<KeyEvent> keys;
+    struct ScriptKey {
+        KeyEvent key;
+        bool withPrevious;  // arrived together with the key before it
+    };
+    std::deque<ScriptKey> keys;
     Clock::time_point start;
     Clock::time_point now;
     std::vector<ToneEvent> toneLog;
