@@ -130,8 +130,17 @@ void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode)
 // before it takes that cell's colours whole, so that a run of text and the
 // blanks after it need no colour change (and erasing to the end of the row
 // can take the colours already set).
+// A row of blanks alone gets one foreground, light grey, whatever the game
+// wrote it with: so that it matches any other blank row of its background,
+// above all the row it takes the place of when the rows scroll.
 void QuietBlanks(Screen& screen) {
     for (auto& row : screen.cells) {
+        bool allBlank = true;
+        for (const Cell& cell : row) allBlank = allBlank && (cell.ch == ' ' || cell.ch == 0);
+        if (allBlank) {
+            for (Cell& cell : row) cell.attr = static_cast<std::uint8_t>((cell.attr & 0xF0) | 0x07);
+            continue;
+        }
         for (int column = 1; column < Screen::kColumns; ++column) {
             Cell& cell = row[column];
             const Cell& before = row[column - 1];
