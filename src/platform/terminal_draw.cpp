@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/curses_wide.h"
@@ -106,24 +107,118 @@ void EraseWindow() {
     bkgdset(static_cast<chtype>(' '));
 }
 
+std::uint8_t AttributeAtRest() { return restingPair < 0 ? 0x07 : kRestingAttribute; }
+
 short PairOnTerminal(const TerminalLook& look) {
     return static_cast<short>(look.pair == restingPair ? 0 : look.pair);
 }
 
-void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode) {
+void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode, WINDOW* window) {
     TerminalLook look = LookOf(cell.attr, mode);
     attr_t attrs = AttributesOf(look);
     if (utf8) {
         wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
         cchar_t shown;
         setcchar(&shown, text, attrs, PairOnTerminal(look), nullptr);
-        mvwadd_wchnstr(stdscr, row, column, &shown, 1);  // as it is: no background mixed in
+        mvwadd_wchnstr(window, row, column, &shown, 1);  // as it is: no background mixed in
         return;
     }
     chtype glyph = AcsOf(Cp437LineGlyph(cell.ch));
     if (glyph == 0) glyph = static_cast<unsigned char>(Cp437ToAscii(cell.ch));
     chtype shown = glyph | attrs | COLOR_PAIR(PairOnTerminal(look));
-    mvwaddchnstr(stdscr, row, column, &shown, 1);
+    mvwaddchnstr(window, row, column, &shown, 1);
+}
+
+namespace {
+const char* StringCapability(const char* name) {
+    char* value = tigetstr(name);
+    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return nullptr;
+    return value;
+}
+
+// count lines deleted (remove) or inserted at the cursor: with the
+// capability that takes a count, or the one-line one count times.
+std::string Lines(bool remove, int count) {
+    const char* many = StringCapability(remove ? "dl" : "il");
+    const char* one = StringCapability(remove ? "dl1" : "il1");
+    if (many != nullptr && (count > 1 || one == nullptr)) return tiparm(many, count);
+    std::string out;
+    for (int i = 0; i < count; ++i) out += one;
+    return out;
+}
+
+// The DEC cursor save and restore, which keep the rendition with the
+// position.
+bool SavesRendition() {
+    const char* save = StringCapability("sc");
+    const char* restore = StringCapability("rc");
+    return save != nullptr && restore != nullptr && std::string(save) == "\0337" && std::string(restore) == "\0338";
+}
+
+// The cursor to (row, 0): a carriage return and a row address where that
+// is shorter than the full address.
+std::string RowStart(int row) {
+    std::string full = tiparm(StringCapability("cup"), row, 0);
+    const char* rowOnly = StringCapability("vpa");
+    const char* back = StringCapability("cr");
+    if (rowOnly != nullptr && back != nullptr) {
+        std::string shorter = std::string(back) + tiparm(rowOnly, row);
+        if (shorter.size() < full.size()) return shorter;
+    }
+    return full;
+}
+
+void MoveRows(WINDOW* window, int top, int bottom, int count, bool rowsBelowFollow) {
+    wmove(window, top, 0);
+    winsdelln(window, -count);
+    if (!rowsBelowFollow) {
+        wmove(window, bottom - count + 1, 0);
+        winsdelln(window, count);
+    }
+}
+}  // namespace
+
+bool CanScrollRows() {
+    return tigetflag("bce") > 0 && SavesRendition() && StringCapability("cup") != nullptr &&
+           StringCapability("setab") != nullptr &&
+           (StringCapability("dl") != nullptr || StringCapability("dl1") != nullptr) &&
+           (StringCapability("il") != nullptr || StringCapability("il1") != nullptr);
+}
+
+// Between updates the terminal is in ncurses' normal rendition (colour pair
+// 0). The move is wrapped in a cursor save and restore, so that the cursor
+// and the rendition come back as ncurses left them; in between the
+// background is set to the fill's where that differs. The bytes go out
+// through stdout ahead of ncurses' own buffer, which is empty between
+// updates.
+void ScrollRows(int top, int bottom, int count, bool rowsBelowFollow, std::uint8_t fill, ColourMode mode) {
+    TerminalLook look = LookOf(fill, mode);
+    std::string out = StringCapability("sc");
+    if (PairOnTerminal(look) != 0 || AttributesOf(look) != A_NORMAL) out += tiparm(StringCapability("setab"), look.bg);
+    out += RowStart(top) + Lines(true, count);
+    if (!rowsBelowFollow) out += RowStart(bottom - count + 1) + Lines(false, count);
+    out += StringCapability("rc");
+    std::fflush(stdout);
+    putp(out.c_str());
+    std::fflush(stdout);
+    int cursorRow = 0, cursorColumn = 0;
+    getyx(curscr, cursorRow, cursorColumn);
+    MoveRows(curscr, top, bottom, count, rowsBelowFollow);
+    MoveRows(newscr, top, bottom, count, rowsBelowFollow);
+    MoveRows(stdscr, top, bottom, count, rowsBelowFollow);
+    wmove(curscr, cursorRow, cursorColumn);
+}
+
+void DrawCellEverywhere(int row, int column, const Cell& cell, bool utf8, ColourMode mode) {
+    DrawCell(row, column, cell, utf8, mode, curscr);
+    DrawCell(row, column, cell, utf8, mode, newscr);
+    DrawCell(row, column, cell, utf8, mode, stdscr);
+}
+
+void ForgetTouches() {
+    wtouchln(curscr, 0, LINES, 0);
+    wtouchln(newscr, 0, LINES, 0);
+    wtouchln(stdscr, 0, LINES, 0);
 }
 
 // A blank shows only its background: one whose background matches the cell

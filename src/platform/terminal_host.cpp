@@ -15,6 +15,7 @@
 #include "platform/curses_wide.h"
 #include "platform/final_screen.h"
 #include "platform/keys.h"
+#include "platform/screen_scroll.h"
 #include "platform/screen_view.h"
 #include "platform/signals.h"
 #include "platform/speaker.h"
@@ -101,6 +102,9 @@ TerminalHost::TerminalHost() {
     scrollok(stdscr, FALSE);
     curs_set(1);
     colourMode = SetUpColours();
+    // The game's message window scrolls through MoveScrolledRows where the
+    // terminal allows it; elsewhere ncurses finds the scroll itself.
+    scrollRows = colourMode != ColourMode::None && CanScrollRows();
     hasAlternateScreen = Capability("smcup") != nullptr && Capability("rmcup") != nullptr;
 
     int pipeFds[2];
@@ -148,6 +152,7 @@ void TerminalHost::Draw(bool everything) {
     int last = first + (LINES < Screen::kRows ? LINES : Screen::kRows) - 1;
     if (last > Screen::kRows) last = Screen::kRows;
     if (first != drawnFirstRow) everything = true;
+    if (!everything && drawnValid && scrollRows && COLS == Screen::kColumns) MoveScrolledRows(view, first, last);
     for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = view.At(column, row);
@@ -163,6 +168,47 @@ void TerminalHost::Draw(bool everything) {
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
     wmove(stdscr, y - first, x - 1);
     wrefresh(stdscr);
+}
+
+// When rows of the new screen are rows of the drawn one moved up (the
+// message window scrolling), the terminal deletes lines to move them and
+// `drawn` follows: ncurses then sends only the rows that came in. Where the
+// rows below the moved ones are blanks of one background down to the
+// window's bottom, they move up as well and the line delete is all it
+// takes (about 18 bytes, against some 40 for ncurses' scroll region);
+// otherwise a line insert puts them back.
+void TerminalHost::MoveScrolledRows(const Screen& view, int first, int last) {
+    RowScroll scroll = FindScroll(drawn, view, first, last);
+    if (scroll.count == 0) return;
+    std::uint8_t fill = view.At(1, scroll.bottom).attr;
+    bool rowsBelowFollow = false;
+    if (last - first + 1 == LINES) {
+        std::uint8_t below = 0;
+        if (scroll.bottom == last) {
+            rowsBelowFollow = true;
+        } else if (RowsBlank(drawn, scroll.bottom + 1, last, below) && RowsBlank(view, scroll.bottom + 1, last, below)) {
+            rowsBelowFollow = true;
+            fill = below;
+        }
+    }
+    // A blank of the colours in effect needs no colour change first.
+    std::uint8_t atRest = AttributeAtRest();
+    fill = (fill & 0xF0) == (atRest & 0xF0) ? atRest : static_cast<std::uint8_t>((fill & 0xF0) | 0x07);
+    ScrollRows(scroll.top - first, scroll.bottom - first, scroll.count, rowsBelowFollow, fill, colourMode);
+    ApplyScroll(drawn, scroll, last, rowsBelowFollow, fill);
+    // The rows that came in, and with rowsBelowFollow the blank rows that
+    // moved up: where the new screen has a blank of the same background
+    // there, that cell is taken as it stands.
+    int firstIn = scroll.bottom - scroll.count + 1;
+    int lastIn = rowsBelowFollow ? last : scroll.bottom;
+    for (int row = firstIn; row <= lastIn; ++row)
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& wanted = view.At(column, row);
+            Cell& now = drawn.At(column, row);
+            if ((wanted.ch == ' ' || wanted.ch == 0) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
+            DrawCellEverywhere(row - first, column - 1, now, utf8, colourMode);
+        }
+    ForgetTouches();
 }
 
 // The window changed size (or came back from a suspension): take the new

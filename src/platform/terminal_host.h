@@ -29,6 +29,7 @@ public:
 
 private:
     void Draw(bool everything);
+    void MoveScrolledRows(const Screen& view, int first, int last);
     void Resize();
     void Suspend();
     void HandleSignals();
@@ -47,6 +48,7 @@ private:
     bool drawnValid = false;
     int drawnFirstRow = 1;   // the screen's row on the window's first row
     bool tooSmall = false;
+    bool scrollRows = false;  // MoveScrolledRows may move rows on the terminal
     bool utf8 = true;
     bool hasAlternateScreen = false;
     ColourMode colourMode = ColourMode::None;

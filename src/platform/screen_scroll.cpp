@@ -1,0 +1,56 @@
+// Scroll detection between two screens, and the same move on a screen.
+#include "platform/screen_scroll.h"
+
+namespace {
+bool Blank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
+
+bool RowsEqual(const Screen& a, int rowA, const Screen& b, int rowB) {
+    for (int column = 1; column <= Screen::kColumns; ++column) {
+        const Cell& x = a.At(column, rowA);
+        const Cell& y = b.At(column, rowB);
+        if (x.ch != y.ch || x.attr != y.attr) return false;
+    }
+    return true;
+}
+}  // namespace
+
+RowScroll FindScroll(const Screen& before, const Screen& after, int first, int last) {
+    RowScroll best;
+    int bestSpared = 2;  // fewer rows spared do not pay for the line delete
+    for (int count = 1; count <= (last - first) / 2; ++count) {
+        for (int row = first; row + count <= last;) {
+            if (!RowsEqual(after, row, before, row + count)) {
+                ++row;
+                continue;
+            }
+            int start = row, spared = 0;
+            for (; row + count <= last && RowsEqual(after, row, before, row + count); ++row)
+                if (!RowsEqual(after, row, before, row)) ++spared;
+            if (spared > bestSpared) {
+                bestSpared = spared;
+                best = RowScroll{start, row - 1 + count, count};
+            }
+        }
+    }
+    return best;
+}
+
+void ApplyScroll(Screen& before, const RowScroll& scroll, int last, bool rowsBelowFollow, std::uint8_t fill) {
+    int end = rowsBelowFollow ? last : scroll.bottom;
+    for (int row = scroll.top; row <= end; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            before.At(column, row) = row + scroll.count <= end ? before.At(column, row + scroll.count) : Cell{' ', fill};
+        }
+    }
+}
+
+bool RowsBlank(const Screen& screen, int from, int to, std::uint8_t& attr) {
+    if (from > to) return false;
+    attr = screen.At(1, from).attr;
+    for (int row = from; row <= to; ++row)
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& cell = screen.At(column, row);
+            if (!Blank(cell.ch) || (cell.attr & 0xF0) != (attr & 0xF0)) return false;
+        }
+    return true;
+}
