@@ -163,6 +163,18 @@ test('a game in the browser, from the title to the quit', async (t) => {
                      gainMelody.map(([hz, ms]) => ['square', hz, ms, 'running']));
   });
 
+  await t.test('the live region says the lines of the turn, once each, and the new status', async () => {
+    const said = await page.evaluate(() =>
+      Array.from(document.querySelectorAll('#said p')).map((p) => p.textContent));
+    assert.equal(await page.evaluate(() => document.getElementById('said').getAttribute('aria-live')), 'polite');
+    const Count = (words) => said.filter((line) => line.includes(words)).length;
+    assert.equal(Count('Nalazite se u svojoj sobi'), 1, said.join('\n'));
+    assert.equal(Count('Pomeras stolicu.'), 1, said.join('\n'));
+    assert.ok(said.indexOf(said.find((line) => line.includes('Nalazite'))) <
+              said.indexOf(said.find((line) => line.includes('Pomeras'))), 'in the order said');
+    assert.ok(said.some((line) => /^Poeni: \d+ od 80, potezi: \d+$/.test(line)), said.join('\n'));
+  });
+
   await t.test('TAB completes the verb and keeps the focus', async () => {
     await page.keyboard.type('uz');
     await Press(page, 'Tab');
