@@ -21,8 +21,10 @@ void StartTone(unsigned hz) {
 void StopTone() { machine::host->StopTone(); }
 
 void Delay(unsigned ms) {
-    machine::PresentIfChanged();
+    // The time is taken before the screen is shown: a tone started just
+    // before this delay lasts the delay's length, however long drawing takes.
     Host::Clock::time_point now = machine::host->Now();
+    machine::PresentIfChanged();
     // A run of delays keeps one absolute deadline so that it does not drift;
     // if the game fell far behind (the program was suspended), start afresh.
     if (!deadlineRunning || now - deadline > std::chrono::seconds(1)) {
