@@ -46,8 +46,8 @@ var tarvenGlyphs = (function () {
 
   // Draws the lines of a box character into the cell at (x, y) of w x h
   // device pixels, in the current fill style.
-  function DrawLines(ctx, spec, x, y, w, h) {
-    var up = +spec[0], right = +spec[1], down = +spec[2], left = +spec[3];
+  function DrawLines(ctx, strokes, x, y, w, h) {
+    var up = +strokes[0], right = +strokes[1], down = +strokes[2], left = +strokes[3];
     var t = Math.max(1, Math.round(w / 9));
     var g = Math.max(t + 1, Math.round(w / 5));
     var cx = Math.floor((w - t) / 2), cy = Math.floor((h - t) / 2);
