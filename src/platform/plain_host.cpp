@@ -65,7 +65,7 @@ KeyEvent PlainHost::ReadKey() {
         // itself: only a prompt reads a line.
         if (!lineWanted) return KeyEvent{false, kEnter};
         lineWanted = false;
-        toneAtDeadline = false;
+        toneTimeline.KeyWaited();
         if (!ReadInputLine()) {
             Finish(1, "end of input");
         }
@@ -75,24 +75,18 @@ KeyEvent PlainHost::ReadKey() {
     return key;
 }
 
-Host::Clock::time_point PlainHost::ToneTime() const {
-    Clock::time_point now = Clock::now();
-    return toneAtDeadline && sleptUntil <= now ? sleptUntil : now;
-}
-
 void PlainHost::StartTone(unsigned hz) {
-    if (sound) SetSpeakerFrequency(hz, ToneTime());
+    if (sound) SetSpeakerFrequency(hz, toneTimeline.ChangeTime());
 }
 void PlainHost::StopTone() {
-    if (sound) SetSpeakerFrequency(0, ToneTime());
+    if (sound) SetSpeakerFrequency(0, toneTimeline.ChangeTime());
 }
 
 Host::Clock::time_point PlainHost::Now() { return Clock::now(); }
 
 void PlainHost::SleepUntil(Clock::time_point deadline) {
     std::this_thread::sleep_until(deadline);
-    sleptUntil = deadline;
-    toneAtDeadline = true;
+    toneTimeline.Slept(deadline);
 }
 
 std::uint32_t PlainHost::RandomSeed() {

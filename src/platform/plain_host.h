@@ -10,6 +10,7 @@
 #include "console/host.h"
 #include "console/line_stream.h"
 #include "platform/plain_lines.h"
+#include "platform/speaker.h"
 
 class PlainHost : public Host, public LineSink {
 public:
@@ -38,11 +39,7 @@ private:
 
     PlainLineWriter output;
     bool sound;
-    // Tones that follow a pause belong at the pause's deadline, not at the
-    // moment the thread woke; after a line was read they start now.
-    Clock::time_point sleptUntil{};
-    bool toneAtDeadline = false;
-    Clock::time_point ToneTime() const;
+    ToneTimeline toneTimeline;
     int savedStderr = -1;             // stderr while the sound libraries may talk on it
     bool lineWanted = false;          // a prompt was told and no line read for it yet
     std::deque<std::uint8_t> keys;    // the rest of the line read last

@@ -262,13 +262,9 @@ void TerminalHost::HandleSignals() {
 // A tone that changes after a delay belongs at the delay's deadline, not at
 // the moment the thread happened to wake: so a note lasts its exact time.
 // After a wait for a key it changes now.
-Host::Clock::time_point TerminalHost::ToneTime() const {
-    Clock::time_point now = Clock::now();
-    return toneAtDeadline && sleptUntil <= now ? sleptUntil : now;
-}
 
-void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz, ToneTime()); }
-void TerminalHost::StopTone() { SetSpeakerFrequency(0, ToneTime()); }
+void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz, toneTimeline.ChangeTime()); }
+void TerminalHost::StopTone() { SetSpeakerFrequency(0, toneTimeline.ChangeTime()); }
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 

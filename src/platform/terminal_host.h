@@ -10,6 +10,7 @@
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/colours.h"
+#include "platform/speaker.h"
 
 class TerminalHost : public Host {
 public:
@@ -40,7 +41,6 @@ private:
     void RestoreStderr();
     void RestoreShellModes();
     [[noreturn]] void Finish(int code, bool printScreen, const char* message);
-    Clock::time_point ToneTime() const;
 
     Screen shown;            // the screen as the game last presented it
     Screen drawn;            // what the ncurses window holds of it
@@ -58,6 +58,5 @@ private:
     int wakeWrite = -1;
     int savedStderr = -1;
     std::deque<KeyEvent> keys;  // typed keys not yet given to the game
-    Clock::time_point sleptUntil{};  // the deadline of the last sleep
-    bool toneAtDeadline = false;     // no key has been waited for since
+    ToneTimeline toneTimeline;
 };

@@ -77,7 +77,7 @@ void TerminalHost::CheckEndOfInput(short events) {
 }
 
 KeyEvent TerminalHost::ReadKey() {
-    toneAtDeadline = false;
+    toneTimeline.KeyWaited();
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
@@ -108,8 +108,7 @@ void TerminalHost::SleepUntil(Clock::time_point deadline) {
         HandleSignals();
         Clock::time_point now = Clock::now();
         if (now >= deadline) {
-            sleptUntil = deadline;
-            toneAtDeadline = true;
+            toneTimeline.Slept(deadline);
             return;
         }
         timespec timeout = ToTimespec(deadline - now);
