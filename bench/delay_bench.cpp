@@ -15,7 +15,7 @@
 #include <cstdlib>
 
 #include "console/console.h"
-#include "platform/terminal_host.h"
+#include "platform/terminal/terminal_host.h"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;

@@ -1,11 +1,11 @@
 // The last screen printed into the normal screen after the game ends.
-#include "platform/final_screen.h"
+#include "platform/terminal/final_screen.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/curses_wide.h"
+#include "platform/terminal/curses_wide.h"
 
 #include <term.h>
 

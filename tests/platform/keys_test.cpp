@@ -1,12 +1,12 @@
 // ncurses keys to the PC keyboard's characters and scan codes.
-#include "platform/keys.h"
+#include "platform/terminal/keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/curses_wide.h"
+#include "platform/terminal/curses_wide.h"
 
 namespace {
 struct Case {

@@ -1,6 +1,6 @@
 // The plain-text writer: screen text to UTF-8, typed UTF-8 to screen text,
 // and how each kind of line is written with and without the echo.
-#include "platform/plain_lines.h"
+#include "platform/plain/plain_lines.h"
 
 #include <gtest/gtest.h>
 

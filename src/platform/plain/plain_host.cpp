@@ -1,5 +1,5 @@
 // PlainHost: lines out, lines in.
-#include "platform/plain_host.h"
+#include "platform/plain/plain_host.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/speaker.h"
+#include "platform/speaker/speaker.h"
 
 namespace {
 constexpr std::uint8_t kEnter = 13;

@@ -1,12 +1,12 @@
 // PlainTextWanted: the terminals and terminfo looked at before ncurses starts.
-#include "platform/text_mode.h"
+#include "platform/terminal/text_mode.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/curses_wide.h"
+#include "platform/terminal/curses_wide.h"
 #include <term.h>
 
 namespace {

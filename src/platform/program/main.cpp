@@ -12,13 +12,13 @@
 
 #include "console/console.h"
 #include "console/line_stream.h"
-#include "platform/fast_host.h"
-#include "platform/options.h"
-#include "platform/plain_host.h"
-#include "platform/plain_lines.h"
-#include "platform/standard_files.h"
-#include "platform/terminal_host.h"
-#include "platform/text_mode.h"
+#include "platform/program/fast_host.h"
+#include "platform/program/options.h"
+#include "platform/plain/plain_host.h"
+#include "platform/plain/plain_lines.h"
+#include "platform/program/standard_files.h"
+#include "platform/terminal/terminal_host.h"
+#include "platform/terminal/text_mode.h"
 #include "shell/game.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // DOS colours on ANSI terminals, and the colour pairs.
-#include "platform/colours.h"
+#include "platform/terminal/colours.h"
 
 namespace {
 constexpr int kDosToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};

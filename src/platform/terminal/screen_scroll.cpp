@@ -1,5 +1,5 @@
 // Scroll detection between two screens, and the same move on a screen.
-#include "platform/screen_scroll.h"
+#include "platform/terminal/screen_scroll.h"
 
 namespace {
 bool Blank(std::uint8_t ch) { return ch == ' ' || ch == 0; }

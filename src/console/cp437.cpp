@@ -1,5 +1,5 @@
 // The code page 437 table and its ASCII and line-drawing stand-ins.
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // its own sample) and writes them. After half a second of silence it drains
 // and closes the device and sleeps on a condition variable until the next
 // tone: while silent no stream is held and nothing wakes.
-#include "platform/speaker.h"
+#include "platform/speaker/speaker.h"
 
 #if TARVEN_HAVE_ALSA
 #include <alsa/asoundlib.h>

@@ -1,6 +1,6 @@
 // TerminalHost: starting and ending ncurses, presenting the screen, resize
 // and suspend. Keys and waiting are in terminal_input.cpp.
-#include "platform/terminal_host.h"
+#include "platform/terminal/terminal_host.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -12,14 +12,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/curses_wide.h"
-#include "platform/final_screen.h"
-#include "platform/keys.h"
-#include "platform/screen_scroll.h"
-#include "platform/screen_view.h"
-#include "platform/signals.h"
-#include "platform/speaker.h"
-#include "platform/terminal_draw.h"
+#include "platform/terminal/curses_wide.h"
+#include "platform/terminal/final_screen.h"
+#include "platform/terminal/keys.h"
+#include "platform/terminal/screen_scroll.h"
+#include "platform/terminal/screen_view.h"
+#include "platform/program/signals.h"
+#include "platform/speaker/speaker.h"
+#include "platform/terminal/terminal_draw.h"
 
 namespace {
 const char* Capability(const char* name) {

@@ -9,8 +9,8 @@
 
 #include "console/host.h"
 #include "console/line_stream.h"
-#include "platform/plain_lines.h"
-#include "platform/speaker.h"
+#include "platform/plain/plain_lines.h"
+#include "platform/speaker/speaker.h"
 
 class PlainHost : public Host, public LineSink {
 public:

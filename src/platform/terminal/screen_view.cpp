@@ -1,5 +1,5 @@
 // The choice between rows 1-24 and rows 2-25.
-#include "platform/screen_view.h"
+#include "platform/terminal/screen_view.h"
 
 namespace {
 bool ShowsSomething(const Cell& cell) {

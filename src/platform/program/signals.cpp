@@ -1,7 +1,7 @@
 // Signal handlers: a flag and a byte down the self-pipe, or, for fatal
 // signals, the terminal restored and the last screen printed by
 // async-signal-safe calls.
-#include "platform/signals.h"
+#include "platform/program/signals.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,10 +1,10 @@
 // PlainLineWriter and the conversions between screen text and UTF-8.
-#include "platform/plain_lines.h"
+#include "platform/plain/plain_lines.h"
 
 #include <cstdint>
 
-#include "platform/cp437.h"
-#include "platform/utf8.h"
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 std::string Cp437TextToUtf8(std::string_view text) {
     std::string out;

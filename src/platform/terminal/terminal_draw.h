@@ -4,8 +4,8 @@
 #pragma once
 
 #include "console/screen.h"
-#include "platform/colours.h"
-#include "platform/curses_wide.h"
+#include "platform/terminal/colours.h"
+#include "platform/terminal/curses_wide.h"
 
 // Called once after ncurses starts: chooses the colour mode the terminal
 // supports and sets up its pairs.

@@ -9,8 +9,8 @@
 
 #include "console/host.h"
 #include "console/screen.h"
-#include "platform/colours.h"
-#include "platform/speaker.h"
+#include "platform/terminal/colours.h"
+#include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
 public:

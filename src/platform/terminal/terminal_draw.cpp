@@ -1,5 +1,5 @@
 // Cells, colour pairs and the too-small notice on the ncurses window.
-#include "platform/terminal_draw.h"
+#include "platform/terminal/terminal_draw.h"
 
 #include <langinfo.h>
 #include <strings.h>
@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/cp437.h"
-#include "platform/curses_wide.h"
+#include "console/cp437.h"
+#include "platform/terminal/curses_wide.h"
 
 namespace {
 // The colour pair that stands for pair 0 (see SetRestingColours); -1 while

@@ -1,12 +1,12 @@
 // Translation of ncurses keys to the PC keyboard's characters and scan codes.
-#include "platform/keys.h"
+#include "platform/terminal/keys.h"
 
 #include <cstring>
 
 #include "console/console.h"
 #include "console/letter_fold.h"
-#include "platform/cp437.h"
-#include "platform/curses_wide.h"
+#include "console/cp437.h"
+#include "platform/terminal/curses_wide.h"
 
 namespace {
 constexpr unsigned kEscape = 27;

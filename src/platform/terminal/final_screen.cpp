@@ -1,9 +1,9 @@
 // Printing the last screen after the terminal is given back.
-#include "platform/final_screen.h"
+#include "platform/terminal/final_screen.h"
 
-#include "platform/cp437.h"
-#include "platform/curses_wide.h"
-#include "platform/utf8.h"
+#include "console/cp437.h"
+#include "platform/terminal/curses_wide.h"
+#include "console/utf8.h"
 
 #include <term.h>  // tputs; after curses, and last, for its many macros
 

@@ -1,5 +1,5 @@
 // The code page 437 table and its stand-ins for terminals without Unicode.
-#include "platform/cp437.h"
+#include "console/cp437.h"
 
 #include <gtest/gtest.h>
 

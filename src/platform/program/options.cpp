@@ -1,5 +1,5 @@
 // Command-line options: --help, --version, --plain, --fast, --transcript.
-#include "platform/options.h"
+#include "platform/program/options.h"
 
 #include <cstdio>
 #include <string_view>

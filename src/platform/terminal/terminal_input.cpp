@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/curses_wide.h"
-#include "platform/keys.h"
-#include "platform/terminal_host.h"
+#include "platform/terminal/curses_wide.h"
+#include "platform/terminal/keys.h"
+#include "platform/terminal/terminal_host.h"
 
 namespace {
 timespec ToTimespec(Host::Clock::duration d) {

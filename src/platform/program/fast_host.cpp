@@ -1,5 +1,5 @@
 // FastHost: the virtual clock starts at the real time.
-#include "platform/fast_host.h"
+#include "platform/program/fast_host.h"
 
 #include <cstdlib>
 
