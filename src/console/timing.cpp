@@ -1,4 +1,4 @@
-// The speaker, the clock, the random source and the end of the program.
+// The speaker and its tone clock, the clock of delays, the random source and the end of the program.
 #include <cstdlib>
 
 #include "console/console.h"
@@ -7,18 +7,30 @@
 namespace {
 Host::Clock::time_point deadline;
 bool deadlineRunning = false;
+// The deadline the game last slept to, while no key has been waited for
+// since: tone changes are dated on it rather than on the moment the sleep
+// ended, so note lengths do not depend on when the host woke.
+Host::Clock::time_point sleptUntil;
+bool tonesOnDeadline = false;
 std::uint32_t randomSeed = 0;
 bool randomSeeded = false;
+
+void ChangeTone(unsigned hz) {
+    machine::host->Tone(hz, tonesOnDeadline ? sleptUntil : machine::host->Now());
+}
 }  // namespace
 
-void ResetClock() { deadlineRunning = false; }
+void ResetClock() {
+    deadlineRunning = false;
+    tonesOnDeadline = false;
+}
 
 void StartTone(unsigned hz) {
     if (hz < 19) return;
-    machine::host->StartTone(hz);
+    ChangeTone(hz);
 }
 
-void StopTone() { machine::host->StopTone(); }
+void StopTone() { ChangeTone(0); }
 
 void Delay(unsigned ms) {
     // The time is taken before the screen is shown: a tone started just
@@ -33,6 +45,8 @@ void Delay(unsigned ms) {
     }
     deadline += std::chrono::milliseconds(ms);
     machine::host->SleepUntil(deadline);
+    sleptUntil = deadline;
+    tonesOnDeadline = true;
 }
 
 int Random(int n) {

@@ -51,18 +51,19 @@ void ScriptedHost::Present(const Screen& screen) {
     lastPresented = screen;
 }
 
-KeyEvent ScriptedHost::ReadKey() {
+DeviceKey ScriptedHost::ReadKey() {
     if (keys.empty()) throw ScriptExhausted{};
     keyReadTimesMs.push_back(NowMs());
     KeyEvent k = keys.front().key;
     keys.pop_front();
-    return k;
+    return DeviceKey::Pc(k);
 }
 
 bool ScriptedHost::KeyWaiting() { return !keys.empty() && keys.front().withPrevious; }
 
-void ScriptedHost::StartTone(unsigned hz) { toneLog.push_back({hz, NowMs()}); }
-void ScriptedHost::StopTone() { toneLog.push_back({0, NowMs()}); }
+void ScriptedHost::Tone(unsigned hz, Clock::time_point at) {
+    toneLog.push_back({hz, std::chrono::duration_cast<std::chrono::milliseconds>(at - start).count()});
+}
 Host::Clock::time_point ScriptedHost::Now() { return now; }
 void ScriptedHost::SleepUntil(Clock::time_point deadline) {
     if (deadline > now) now = deadline;

@@ -20,7 +20,7 @@ struct ScriptExhausted {};
 
 struct ToneEvent {
     unsigned hz;     // 0 for StopTone
-    long long atMs;  // virtual time since the host was made
+    long long atMs;  // the change's time on the virtual clock, since the host was made
 };
 
 // A tone as heard: a frequency held from start for a duration.
@@ -56,10 +56,10 @@ public:
 
     // Host
     void Present(const Screen& screen) override;
-    KeyEvent ReadKey() override;
+    // The script's keys are PC keys already: they reach the game as scripted.
+    DeviceKey ReadKey() override;
     bool KeyWaiting() override;
-    void StartTone(unsigned hz) override;
-    void StopTone() override;
+    void Tone(unsigned hz, Clock::time_point at) override;
     Clock::time_point Now() override;
     void SleepUntil(Clock::time_point deadline) override;
     std::uint32_t RandomSeed() override { return seed; }

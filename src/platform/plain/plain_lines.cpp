@@ -1,4 +1,4 @@
-// PlainLineWriter and the conversions between screen text and UTF-8.
+// PlainLineWriter, screen text as UTF-8, and typed UTF-8 as keys.
 #include "platform/plain/plain_lines.h"
 
 #include <cstdint>
@@ -20,13 +20,13 @@ std::string Cp437TextToUtf8(std::string_view text) {
     return out;
 }
 
-std::string TypedLineToCp437(std::string_view line) {
-    std::string out;
+std::u32string DecodeUtf8(std::string_view line) {
+    std::u32string out;
     std::size_t i = 0;
     while (i < line.size()) {
         auto lead = static_cast<std::uint8_t>(line[i]);
         if (lead < 0x80) {
-            if (lead >= 32 && lead != 127) out.push_back(static_cast<char>(lead));
+            out.push_back(lead);
             ++i;
             continue;
         }
@@ -44,11 +44,19 @@ std::string TypedLineToCp437(std::string_view line) {
             ++i;
             continue;
         }
-        int code = Cp437FromUnicode(ch);
-        if (code >= 128) out.push_back(static_cast<char>(code));
+        out.push_back(ch);
         i += static_cast<std::size_t>(length);
     }
     return out;
+}
+
+std::vector<DeviceKey> TypedLineKeys(std::string_view line) {
+    std::vector<DeviceKey> keys;
+    for (char32_t ch : DecodeUtf8(line)) {
+        if (ch < 32 || ch == 127 || (ch >= 0x80 && ch < 0xA0)) continue;
+        keys.push_back(DeviceKey::Char(ch));
+    }
+    return keys;
 }
 
 PlainLineWriter::PlainLineWriter(std::FILE* stream, bool echo) : out(stream), echoTyped(echo) {}

@@ -263,8 +263,7 @@ void TerminalHost::HandleSignals() {
 // the moment the thread happened to wake: so a note lasts its exact time.
 // After a wait for a key it changes now.
 
-void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz, toneTimeline.ChangeTime()); }
-void TerminalHost::StopTone() { SetSpeakerFrequency(0, toneTimeline.ChangeTime()); }
+void TerminalHost::Tone(unsigned hz, Clock::time_point at) { SetSpeakerFrequency(hz, at); }
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 
