@@ -15,6 +15,7 @@ constexpr std::size_t kMaxLineLength = 126;
 
 KeyEvent NextGameKey() {
     while (translatedTaken == translated.count) {
+        TakeClockLook();
         machine::PresentIfChanged();
         translated = TranslateDeviceKey(machine::host->ReadKey());
         translatedTaken = 0;

@@ -7,22 +7,42 @@
 namespace {
 Host::Clock::time_point deadline;
 bool deadlineRunning = false;
-// The deadline the game last slept to, while no key has been waited for
-// since: tone changes are dated on it rather than on the moment the sleep
-// ended, so note lengths do not depend on when the host woke.
+// Tone changes are dated on the game's own timeline. While the game runs
+// from delay to delay, a change belongs at the deadline it last slept to,
+// not at the moment the sleep ended, so note lengths do not depend on when
+// the host woke. After a key wait, a change waits for the game's next look
+// at the clock (the start of the delay it sounds in) and takes that time,
+// so drawing or the host's own work before the delay does not lengthen it.
 Host::Clock::time_point sleptUntil;
 bool tonesOnDeadline = false;
+bool tonePending = false;
+unsigned pendingHz = 0;
 std::uint32_t randomSeed = 0;
 bool randomSeeded = false;
 
+void SendPendingTone(Host::Clock::time_point now) {
+    if (!tonePending) return;
+    tonePending = false;
+    machine::host->Tone(pendingHz, now);
+}
+
 void ChangeTone(unsigned hz) {
-    machine::host->Tone(hz, tonesOnDeadline ? sleptUntil : machine::host->Now());
+    if (tonesOnDeadline) {
+        machine::host->Tone(hz, sleptUntil);
+        return;
+    }
+    SendPendingTone(machine::host->Now());  // two changes before a look at the clock: the first is kept too
+    tonePending = true;
+    pendingHz = hz;
 }
 }  // namespace
+
+void TakeClockLook() { SendPendingTone(machine::host->Now()); }
 
 void ResetClock() {
     deadlineRunning = false;
     tonesOnDeadline = false;
+    tonePending = false;
 }
 
 void StartTone(unsigned hz) {
@@ -36,6 +56,7 @@ void Delay(unsigned ms) {
     // The time is taken before the screen is shown: a tone started just
     // before this delay lasts the delay's length, however long drawing takes.
     Host::Clock::time_point now = machine::host->Now();
+    SendPendingTone(now);
     machine::PresentIfChanged();
     // A run of delays keeps one absolute deadline so that it does not drift;
     // if the game fell far behind (the program was suspended), start afresh.
@@ -65,6 +86,7 @@ void SeedRandom() {
 }
 
 void Halt(int code) {
+    TakeClockLook();
     machine::changed = true;
     machine::PresentIfChanged();
     machine::host->Halt(code);

@@ -43,8 +43,6 @@ void SyncIfChanged() {
     web_sync_files();
 }
 
-void MarkPositionsChanged() { positionsChanged = true; }
-
 // What the page draws and listens for comes from the game's own tables:
 // the Unicode form of every code page 437 byte, the colours, the screen's
 // size and the browser's names of the named keys.
@@ -57,6 +55,8 @@ void SendTables() {
 }
 
 }  // namespace
+
+void MarkPositionsChanged() { positionsChanged = true; }
 
 WebHost::WebHost() {
     fileCalls.rename = RenameAndMark;
