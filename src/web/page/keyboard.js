@@ -22,21 +22,29 @@ var tarvenKeyboard = (function () {
     names.forEach(function (name, index) { named[name] = index; });
   }
 
-  function Deliver(kind, modifiers, value) {
-    var key = (kind << 24) | (modifiers << 21) | value;
+  function Key(kind, modifiers, value) { return (kind << 24) | (modifiers << 21) | value; }
+
+  // Wakes the game with the first key waiting. The game runs on at once,
+  // inside this call, until its next wait: the keys of a paste are all
+  // queued before, so that the game sees them waiting.
+  function WakeGame() {
     for (var i = 0; i < onFirstKey.length; i++) onFirstKey[i]();
     onFirstKey = [];
-    if (waiting) {
+    if (waiting && pending.length) {
       var wake = waiting;
       waiting = null;
-      wake(key);
-    } else {
-      pending.push(key);
+      wake(pending.shift());
     }
   }
 
+  function Deliver(kind, modifiers, value) {
+    pending.push(Key(kind, modifiers, value));
+    WakeGame();
+  }
+
   function DeliverText(text) {
-    for (var ch of text) Deliver(kCharacter, 0, ch.codePointAt(0));
+    for (var ch of text) pending.push(Key(kCharacter, 0, ch.codePointAt(0)));
+    WakeGame();
   }
 
   function Modifiers(event) {
