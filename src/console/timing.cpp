@@ -71,10 +71,7 @@ void Delay(unsigned ms) {
 }
 
 int Random(int n) {
-    if (!randomSeeded) {
-        randomSeed = machine::host->RandomSeed();
-        randomSeeded = true;
-    }
+    if (!randomSeeded) SeedRandom();
     randomSeed = randomSeed * 134775813u + 1u;
     if (n <= 0) return 0;
     return static_cast<int>((static_cast<std::uint64_t>(randomSeed) * static_cast<std::uint32_t>(n)) >> 32);

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/program/clock_seed.h"
 #include "platform/speaker/speaker.h"
 
 namespace {
@@ -84,10 +85,7 @@ void PlainHost::SleepUntil(Clock::time_point deadline) {
     std::this_thread::sleep_until(deadline);
 }
 
-std::uint32_t PlainHost::RandomSeed() {
-    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
+std::uint32_t PlainHost::RandomSeed() { return ClockRandomSeed(); }
 
 void PlainHost::Halt(int code) { Finish(code, nullptr); }
 

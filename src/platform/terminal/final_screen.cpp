@@ -39,8 +39,7 @@ Screen kept[2];
 volatile sig_atomic_t keptIndex = -1;
 
 bool IsPlainBlank(const Cell& cell) {
-    bool blankChar = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
-    return blankChar && (cell.attr & 0xF0) == 0;
+    return IsBlankCharacter(cell.ch) && (cell.attr & 0xF0) == 0;
 }
 
 int LastShownColumn(const Screen& screen, int row) {

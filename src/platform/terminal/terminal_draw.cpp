@@ -227,7 +227,7 @@ void ForgetTouches() {
 void QuietBlanks(Screen& screen) {
     for (auto& row : screen.cells) {
         bool allBlank = true;
-        for (const Cell& cell : row) allBlank = allBlank && (cell.ch == ' ' || cell.ch == 0);
+        for (const Cell& cell : row) allBlank = allBlank && IsBlankCharacter(cell.ch);
         if (allBlank) {
             for (Cell& cell : row) cell.attr = static_cast<std::uint8_t>((cell.attr & 0xF0) | 0x07);
             continue;
@@ -235,8 +235,7 @@ void QuietBlanks(Screen& screen) {
         for (int column = 1; column < Screen::kColumns; ++column) {
             Cell& cell = row[column];
             const Cell& before = row[column - 1];
-            bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
-            if (blank && (cell.attr & 0x70) == (before.attr & 0x70)) cell.attr = before.attr;
+            if (IsBlankCharacter(cell.ch) && (cell.attr & 0x70) == (before.attr & 0x70)) cell.attr = before.attr;
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/program/clock_seed.h"
 #include "platform/program/write_all.h"
 #include "platform/terminal/capability.h"
 #include "platform/terminal/curses_wide.h"
@@ -194,7 +195,7 @@ void TerminalHost::MoveScrolledRows(const Screen& view, int first, int last) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& wanted = view.At(column, row);
             Cell& now = drawn.At(column, row);
-            if ((wanted.ch == ' ' || wanted.ch == 0) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
+            if (IsBlankCharacter(wanted.ch) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
             DrawCellEverywhere(row - first, column - 1, now, utf8, colourMode);
         }
     ForgetTouches();
@@ -252,10 +253,7 @@ void TerminalHost::Tone(unsigned hz, Clock::time_point at) { SetSpeakerFrequency
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 
-std::uint32_t TerminalHost::RandomSeed() {
-    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
+std::uint32_t TerminalHost::RandomSeed() { return ClockRandomSeed(); }
 
 void TerminalHost::Halt(int code) { Finish(code, true, nullptr); }
 
