@@ -31,7 +31,7 @@ void ChangeTone(unsigned hz) {
         machine::host->Tone(hz, sleptUntil);
         return;
     }
-    SendPendingTone(machine::host->Now());  // two changes before a look at the clock: the first is kept too
+    if (tonePending) SendPendingTone(machine::host->Now());  // two changes before a look at the clock: both are kept
     tonePending = true;
     pendingHz = hz;
 }
