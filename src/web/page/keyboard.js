@@ -42,6 +42,10 @@ var tarvenKeyboard = (function () {
     WakeGame();
   }
 
+  function DeliverNamed(name) {
+    if (name in named) Deliver(kNamed, 0, named[name]);  // known once the game has started
+  }
+
   function DeliverText(text) {
     for (var ch of text) pending.push(Key(kCharacter, 0, ch.codePointAt(0)));
     WakeGame();
@@ -75,8 +79,8 @@ var tarvenKeyboard = (function () {
 
   function OnInput(event) {
     var field = event.target;
-    if (event.inputType === 'deleteContentBackward') Deliver(kNamed, 0, named.Backspace);
-    else if (event.inputType === 'insertLineBreak') Deliver(kNamed, 0, named.Enter);
+    if (event.inputType === 'deleteContentBackward') DeliverNamed('Backspace');
+    else if (event.inputType === 'insertLineBreak') DeliverNamed('Enter');
     else if (event.data) DeliverText(event.data);
     else if (field.value.length > kSentinel.length) DeliverText(field.value.slice(kSentinel.length));
     field.value = kSentinel;
