@@ -35,8 +35,10 @@ public:
     ScriptedHost();
 
     // The script.
+    // Type, Paste and Enter give keys as a keyboard does, for the console's
+    // key path; Key and Extended give a PC code as it stands.
     ScriptedHost& Type(std::string_view text);    // ordinary characters
-    ScriptedHost& Enter();                        // 13
+    ScriptedHost& Enter();                        // the Enter key: 13
     ScriptedHost& Command(std::string_view text); // Type(text) then Enter()
     ScriptedHost& Key(std::uint8_t ch);           // one ordinary character code
     ScriptedHost& Extended(std::uint8_t scanCode);
@@ -56,7 +58,6 @@ public:
 
     // Host
     void Present(const Screen& screen) override;
-    // The script's keys are PC keys already: they reach the game as scripted.
     DeviceKey ReadKey() override;
     bool KeyWaiting() override;
     void Tone(unsigned hz, Clock::time_point at) override;
@@ -69,7 +70,7 @@ public:
 
 private:
     struct ScriptKey {
-        KeyEvent key;
+        DeviceKey key;
         bool withPrevious;  // arrived together with the key before it
     };
     std::deque<ScriptKey> keys;
