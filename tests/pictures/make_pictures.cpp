@@ -46,6 +46,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: the game ended before the picture was taken\n", picture.file);
             return 1;
         }
+        std::string missing = MissingCharacters(host.LastPresented(), font);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "%s: the font has no glyph for %s\n", picture.file, missing.c_str());
+            return 1;
+        }
         std::string path = std::string(argv[1]) + "/" + picture.file;
         std::vector<std::uint8_t> png = ScreenPicture(host.LastPresented(), font);
         std::ofstream out(path, std::ios::binary);

@@ -3,6 +3,8 @@
 
 #include <zlib.h>
 
+#include <cstdio>
+
 #include "console/cp437.h"
 
 namespace {
@@ -28,11 +30,28 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
     PutBig(out, static_cast<std::uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size()))));
 }
 
+// The block elements are drawn as the PC draws them, whole cells and
+// halves and the three shades, whatever a font makes of them: the game's
+// big letters and digits are built of them.
+bool BlockRow(std::uint8_t code, int line, int height, std::uint8_t& bits) {
+    switch (code) {
+        case 0xB0: bits = line % 2 == 0 ? 0x88 : 0x22; return true;  // light shade
+        case 0xB1: bits = line % 2 == 0 ? 0xAA : 0x55; return true;  // medium shade
+        case 0xB2: bits = line % 2 == 0 ? 0x77 : 0xDD; return true;  // dark shade
+        case 0xDB: bits = 0xFF; return true;                           // full block
+        case 0xDC: bits = line >= height / 2 ? 0xFF : 0x00; return true;  // lower half
+        case 0xDD: bits = 0xF0; return true;                           // left half
+        case 0xDE: bits = 0x0F; return true;                           // right half
+        case 0xDF: bits = line < height / 2 ? 0xFF : 0x00; return true;   // upper half
+        default: return false;
+    }
+}
+
+// The glyph of a cell's character, or -1 when the font has none.
 int GlyphOf(const ConsoleFont& font, std::uint8_t code) {
     char32_t character = code == 0 ? U' ' : Cp437ToUnicode(code);
     auto found = font.glyphOfCharacter.find(character);
-    if (found == font.glyphOfCharacter.end()) found = font.glyphOfCharacter.find(U'?');
-    return found == font.glyphOfCharacter.end() ? 0 : found->second;
+    return found == font.glyphOfCharacter.end() ? -1 : found->second;
 }
 }  // namespace
 
@@ -78,6 +97,21 @@ bool LoadConsoleFont(const std::string& path, ConsoleFont& font, std::string& er
     return true;
 }
 
+std::string MissingCharacters(const Screen& screen, const ConsoleFont& font) {
+    std::string missing;
+    std::uint8_t unused = 0;
+    for (int row = 1; row <= Screen::kRows; ++row)
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            std::uint8_t code = screen.At(column, row).ch;
+            if (BlockRow(code, 0, font.height, unused) || GlyphOf(font, code) >= 0) continue;
+            char text[48];
+            std::snprintf(text, sizeof text, "U+%04X at column %d, row %d; ", static_cast<unsigned>(Cp437ToUnicode(code)),
+                          column, row);
+            missing += text;
+        }
+    return missing;
+}
+
 std::vector<std::uint8_t> ScreenPicture(const Screen& screen, const ConsoleFont& font) {
     const int width = Screen::kColumns * kCellWidth;
     const int height = Screen::kRows * font.height;
@@ -88,10 +122,13 @@ std::vector<std::uint8_t> ScreenPicture(const Screen& screen, const ConsoleFont&
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = screen.At(column, row);
             int fg = cell.attr & 0x0F, bg = (cell.attr >> 4) & 0x07;
-            const std::uint8_t* glyph = &font.glyphs[static_cast<std::size_t>(GlyphOf(font, cell.ch)) * font.height];
+            int glyph = GlyphOf(font, cell.ch);
+            const std::uint8_t* glyphRows =
+                glyph < 0 ? nullptr : &font.glyphs[static_cast<std::size_t>(glyph) * font.height];
             bool cursorHere = column == screen.cursorX && row == screen.cursorY;
             for (int line = 0; line < font.height; ++line) {
-                std::uint8_t bits = glyph[line];
+                std::uint8_t bits = 0;
+                if (!BlockRow(cell.ch, line, font.height, bits) && glyphRows != nullptr) bits = glyphRows[line];
                 if (cursorHere && line >= font.height - 3 && line < font.height - 1) bits = 0xFF;
                 int y = (row - 1) * font.height + line;
                 for (int dot = 0; dot < kCellWidth; ++dot) {

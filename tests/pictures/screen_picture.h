@@ -20,6 +20,10 @@ struct ConsoleFont {
 // Returns false with a reason in `error`.
 bool LoadConsoleFont(const std::string& path, ConsoleFont& font, std::string& error);
 
+// The characters on the screen that the font cannot draw, with their
+// places; empty when it draws them all.
+std::string MissingCharacters(const Screen& screen, const ConsoleFont& font);
+
 // The screen as PNG bytes; blinking text is drawn shown, the cursor as the
 // PC's underline in the colour of its cell.
 std::vector<std::uint8_t> ScreenPicture(const Screen& screen, const ConsoleFont& font);
