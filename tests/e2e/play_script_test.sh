@@ -9,7 +9,7 @@ send "TARVEN_PLAY_BUILD_DIR='$WORK/build' '$play' --version; echo EXIT=\$?" Ente
 wait_for '^EXIT=[0-9]+$' 280 || fail "the first ./play did not end"
 [ "$(exit_code)" = 0 ] || fail "the first ./play ended with $(exit_code)"
 first=$(screen_text)
-for line in "^\./play: first start: building the game in $WORK/build " "^\./play: compiling the game's sources\$" \
+for line in "^\./play: building the game in $WORK/build " "^\./play: compiling the game's sources\$" \
             "^\./play: built $WORK/build/tarven; starting the game\$" '^tarven [0-9]+\.[0-9]+'; do
     grep -Eq -- "$line" <<<"$first" || fail "the first start did not say /$line/"
 done
