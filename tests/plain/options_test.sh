@@ -12,7 +12,7 @@ status=0
 # The input is given to printf %b. Each output column is a list of extended
 # regular expressions separated by ';', each matching some line, or EMPTY.
 CASES=$(cat <<'TABLE'
-| --help | 0 | ^Upotreba: .*\[/bz\] \[POZICIJA;--plain;--fast;--transcript FAJL;--version;tekucem direktorijumu;F1 pomoc;^  uzmi lampu ;^  snimi SOBA ;^  sever ;man 6 tarven$ | EMPTY
+| --help | 0 | ^Upotreba: .*\[/bz\] \[POZICIJA;--plain;--fast;--transcript FAJL;--version;tekucem direktorijumu;F1 pomoc;^  uzmi lampu ;^  snimi SOBA ;^  sever, s ;man 6 tarven$ | EMPTY
 | -h | 0 | ^Upotreba: ;^  ispitaj plan ;man 6 tarven$ | EMPTY
 | /bz -h xyz | 0 | ^Upotreba: | EMPTY
 | --version | 0 | ^tarven [0-9]+\.[0-9]+ | EMPTY

@@ -33,7 +33,7 @@ std::string UsageText(const char* program) {
             "  ubaci bateriju u testeru  stavi nesto u nesto (isto: stavi)\n"
             "  ukljuci testeru           ukljuci, upali; iskljuci\n"
             "  testerisi resetke         testerisi, polomi, preseci, seci...\n"
-            "  sever                     pravci: sever jug istok zapad gore dole (s j i z g d)\n"
+            "  sever, s                  na sever; jug j, istok i, zapad z, gore g, dole d\n"
             "  inventar                  sta nosis (isto: inv)\n"
             "  snimi SOBA                snimi poziciju SOBA; ucitaj SOBA je ucitava\n"
             "  pomoc                     pomoc u igri; kraj zavrsava igru\n"
