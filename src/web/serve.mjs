@@ -1,4 +1,4 @@
-// Serves the web edition's folder on localhost: the three static files with
+// Serves the web edition's folder on localhost: its static files with
 // their proper types (wasm must be application/wasm to stream-compile).
 // Usage: node serve.mjs FOLDER [PORT]; port 0 picks a free one. Prints the
 // address once listening.
@@ -10,6 +10,8 @@ const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.svg': 'image/svg+xml',
 };
 
 export function Serve(folder, port, host = '127.0.0.1') {
