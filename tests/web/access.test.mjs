@@ -232,6 +232,12 @@ test('the text view on a phone, its input line and key buttons, and both views a
   await page.click('#view-switch');
   lines = await Transcript();
   assert.deepEqual(lines.slice(-3), ['=> inv', 'Sa sobom nosis:', 'MOTORNU TESTERU']);
+  const inView = await page.evaluate(() => {
+    const box = document.getElementById('transcript').getBoundingClientRect();
+    const last = document.querySelector('#transcript p:last-child').getBoundingClientRect();
+    return last.bottom <= box.bottom + 1 && last.top >= box.top;
+  });
+  assert.ok(inView, 'the newest line is in view after the switch');
   assert.ok(screen.includes('Sa sobom nosis:'));
   assert.equal(await page.$eval('#figures', (p) => p.textContent), 'Poeni: 14 od 80, potezi: 5');
   assert.deepEqual(errors, []);

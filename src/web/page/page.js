@@ -83,7 +83,7 @@ var tarvenPage = (function () {
     tarvenText.Attach(Element('transcript'), Element('figures'), Element('prompt'), Element('command'));
     tarvenReader.Attach(Element('said'));
     tarvenKeyButtons.Attach(Element('key-row'), PressKey);
-    tarvenControls.OnView(function (text) { if (!text) tarvenScreen.Fit(); });
+    tarvenControls.OnView(function (text) { if (text) tarvenText.Follow(); else tarvenScreen.Fit(); });
     tarvenControls.Attach();
     Element('command-line').addEventListener('submit', function (event) {
       event.preventDefault();

@@ -10,6 +10,7 @@ var tarvenText = (function () {
   var transcript, figures, prompt, input;
   var lines = [];         // the transcript, as the plain-text edition writes it
   var promptText = '=> ';
+  var following = true;   // the newest line is kept in view, unless the reader scrolled back
 
   // The English lines of the finale's computer (the modem, the node and its
   // DOS), marked for screen readers so that they are read in English.
@@ -29,6 +30,16 @@ var tarvenText = (function () {
     figures = figuresLine;
     prompt = promptLabel;
     input = commandInput;
+    transcript.addEventListener('scroll', function () {
+      if (transcript.clientHeight > 0)
+        following = transcript.scrollTop + transcript.clientHeight >= transcript.scrollHeight - 4;
+    });
+    window.addEventListener('resize', Follow);
+  }
+
+  // Called when the view is shown or changes size, and after every line.
+  function Follow() {
+    if (following) transcript.scrollTop = transcript.scrollHeight;
   }
 
   function Show(text, className) {
@@ -36,10 +47,9 @@ var tarvenText = (function () {
     paragraph.textContent = text;
     if (className) paragraph.className = className;
     if (IsEnglish(text.trim())) paragraph.lang = 'en';
-    var follow = transcript.scrollTop + transcript.clientHeight >= transcript.scrollHeight - 4;
     transcript.appendChild(paragraph);
     while (transcript.childNodes.length > kShownLines) transcript.removeChild(transcript.firstChild);
-    if (follow) transcript.scrollTop = transcript.scrollHeight;
+    Follow();
   }
 
   // One line of the game's stream; kind is 'said', 'status', 'prompt' or
@@ -72,7 +82,7 @@ var tarvenText = (function () {
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
   }
 
-  return {Attach: Attach, Line: Line, Download: Download, IsEnglish: IsEnglish,
+  return {Attach: Attach, Line: Line, Download: Download, IsEnglish: IsEnglish, Follow: Follow,
           Lines: function () { return lines.slice(); },
           Figures: function () { return figures ? figures.textContent : ''; },
           Input: function () { return input; }};
