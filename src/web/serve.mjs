@@ -1,4 +1,4 @@
-// Serves the web edition's folder on localhost: its static files with
+// Serves the web edition's folder on localhost: the three static files with
 // their proper types (wasm must be application/wasm to stream-compile).
 // Usage: node serve.mjs FOLDER [PORT]; port 0 picks a free one. Prints the
 // address once listening.

@@ -5,7 +5,10 @@
 // screen or the input line), so the on-screen keyboard stays open.
 
 var tarvenKeyButtons = (function () {
-  // The browser's key name, the label and what the key does in the game.
+  // The browser's key name, the label, what the key does in the game, and
+  // for the arrows the name a screen reader says.
+  var spoken = {ArrowUp: 'strelica gore', ArrowDown: 'strelica dole', ArrowLeft: 'strelica levo',
+                ArrowRight: 'strelica desno'};
   var keys = [
     ['F1', 'F1', 'pomoc'], ['F2', 'F2', 'ucitaj'], ['F3', 'F3', 'snimi'], ['F4', 'F4', 'inventar'],
     ['F5', 'F5', 'bez melodija'], ['F6', 'F6', 'melodije'], ['F7', 'F7', ''], ['F8', 'F8', 'ispitaj'],
@@ -20,7 +23,7 @@ var tarvenKeyButtons = (function () {
       button.type = 'button';
       button.textContent = key[1];
       button.dataset.key = key[0];
-      var name = key[1] === key[0] ? key[0] : key[0] + ' (' + key[1] + ')';
+      var name = spoken[key[0]] || key[1];
       button.setAttribute('aria-label', key[2] ? name + ', ' + key[2] : name);
       if (key[2]) button.title = key[2];
       button.addEventListener('pointerdown', function (event) { event.preventDefault(); });
