@@ -216,16 +216,20 @@ test('the text view on a phone, its input line and key buttons, and both views a
   await Enter('stolicu');
   assert.ok((await Transcript()).includes('=> uzmi stolicu'), (await Transcript()).join('\n'));
 
-  // The screen view shows the same game: the last reply and the figures.
+  // The screen view shows the same game: the last reply, and what was left
+  // typed on the input line.
+  await page.type('#command', 'in');
   await page.click('#view-switch');
   await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().height > 100);
-  let screen = (await Screen(page)).join('\n');
+  await Settled(page);
+  let screen = await Screen(page);
   const reply = (await Transcript()).at(-1);
-  assert.ok(screen.includes(reply), `${reply}\n${screen}`);
+  assert.ok(screen.join('\n').includes(reply), `${reply}\n${screen.join('\n')}`);
+  assert.equal(screen[20].trimEnd(), '=>in');
   assert.equal(await page.evaluate(() => window.tarven.textShown()), false);
   // A turn on the screen, then back to the text view.
   await page.click('#frame');
-  await page.keyboard.type('inv');
+  await page.keyboard.type('v');
   await page.keyboard.press('Enter');
   await Settled(page);
   screen = (await Screen(page)).join('\n');
@@ -414,8 +418,10 @@ test('after one visit the game loads and plays from the service worker with the 
   const [[firstCache, files]] = await Caches();
   assert.match(firstCache, /^tarven-[0-9a-f]{16}$/);
   assert.equal(files, 6);
-  const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
-  assert.equal(manifest.icons[0].src, 'icon.svg');
+  // Chromium's own judgement: the manifest, its icon and the worker make an installable app.
+  const cdp = await page.createCDPSession();
+  assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+  assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
 
   // A new build: its worker takes the new files and drops the old cache.
   const worker = join(copy, 'service_worker.js');

@@ -83,7 +83,13 @@ var tarvenPage = (function () {
     tarvenText.Attach(Element('transcript'), Element('figures'), Element('prompt'), Element('command'));
     tarvenReader.Attach(Element('said'));
     tarvenKeyButtons.Attach(Element('key-row'), PressKey);
-    tarvenControls.OnView(function (text) { if (text) tarvenText.Follow(); else tarvenScreen.Fit(); });
+    // Switching views loses nothing: what waits on the input line goes to
+    // the game's own line on the screen.
+    tarvenControls.OnView(function (text) {
+      if (text) return tarvenText.Follow();
+      if (exitCode === null) TypeInput();
+      tarvenScreen.Fit();
+    });
     tarvenControls.Attach();
     Element('command-line').addEventListener('submit', function (event) {
       event.preventDefault();
