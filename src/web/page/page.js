@@ -144,7 +144,6 @@ var tarvenPage = (function () {
     transcript: tarvenText.Lines,
     textShown: tarvenControls.TextShown,
     choose: tarvenControls.Choose,
-    colours: tarvenScreen.Pair,
     get exitCode() { return exitCode; },
     get readyMs() { return readyMs; },
   };

@@ -214,7 +214,7 @@ var tarvenScreen = (function () {
   }
 
   return {Attach: Attach, Present: Present, Cell: Cell, Text: Text, Fit: Fit, CellHeightFor: CellHeightFor,
-          SetHighContrast: SetHighContrast, Pair: Pair, Contrast: Contrast,
+          SetHighContrast: SetHighContrast,
           Cursor: function () { return {column: cursorX, row: cursorY}; },
           Blinking: function () { return blinkTimer !== null; }};
 })();
