@@ -76,10 +76,19 @@ var tarvenPage = (function () {
       event.target.value = '';
       if (!file) return;
       file.arrayBuffer().then(function (buffer) {
-        var result = tarvenPositions.Upload(file.name, new Uint8Array(buffer));
-        Element('notice').textContent = result.error || ('Pozicija ' + result.name + ' je sacuvana; ucitaj je sa "ucitaj ' + result.name + '".');
-        frame.focus();
+        tarvenPositions.Upload(file.name, new Uint8Array(buffer), function (line) {
+          Element('notice').textContent = line;
+          frame.focus();
+        });
       });
+    });
+    tarvenPositions.OnNotice(function (line) { Element('notice').textContent = line; });
+    tarvenPositions.OnPersistNotice(function (line) {
+      var kept = document.createElement('span');
+      kept.id = 'kept';
+      kept.setAttribute('role', 'status');
+      kept.textContent = line;
+      Element('notice').after(kept);
     });
     Element('again').addEventListener('click', function () { location.reload(); });
     frame.focus();
@@ -106,5 +115,5 @@ var tarvenPage = (function () {
   };
 
   return {Present: tarvenScreen.Present, ReadKey: ReadKey, Tone: tarvenSpeaker.Tone,
-          Store: tarvenPositions.Store, Line: Line, Halt: Halt};
+          Line: Line, Halt: Halt};
 })();
