@@ -11,6 +11,7 @@ var tarvenPositions = (function () {
   var kDatabase = 'tarven-positions', kStore = 'positions', kVersion = 1;
   var kOldFolder = '/tarven';  // where earlier versions of the page kept the files
   var kSize = 420;
+  var kPatienceMs = 10000;
 
   var known = {};        // name -> bytes, as last read from the store
   var opening = null;    // the promise of the open database
@@ -31,6 +32,7 @@ var tarvenPositions = (function () {
   function Why(error) {
     var name = error && error.name;
     if (name === 'QuotaExceededError') return 'u pregledacu nema mesta (skladiste je puno).';
+    if (name === 'TimeoutError') return 'skladiste pregledaca ne odgovara.';
     if (!name || name === 'SecurityError' || name === 'InvalidStateError' || name === 'NotAllowedError' ||
         name === 'UnknownError' || name === 'TypeError' || name === 'ReferenceError')
       return 'pregledac ne dozvoljava da se pozicije cuvaju (IndexedDB je blokiran).';
@@ -64,10 +66,14 @@ var tarvenPositions = (function () {
   // One transaction on the store; `work` makes its requests. Settles when
   // the transaction has completed (with what `work` left in result.value),
   // or failed.
+  // A write is asked to be on disk before it completes, as a save in the
+  // terminal is synced before it is confirmed. A store that does not answer
+  // in kPatienceMs counts as failed, so the game never waits for good.
   function Transaction(mode, work) {
-    return Open().then(function (db) {
+    var settle = Open().then(function (db) {
       return new Promise(function (resolve, reject) {
-        var transaction = db.transaction(kStore, mode);
+        var options = mode === 'readwrite' ? {durability: 'strict'} : undefined;
+        var transaction = db.transaction(kStore, mode, options);
         var result = {};
         transaction.oncomplete = function () { resolve(result.value); };
         transaction.onerror = transaction.onabort = function () {
@@ -76,6 +82,11 @@ var tarvenPositions = (function () {
         work(transaction.objectStore(kStore), result);
       });
     });
+    var timer;
+    var late = new Promise(function (resolve, reject) {
+      timer = setTimeout(function () { reject(new DOMException('no answer', 'TimeoutError')); }, kPatienceMs);
+    });
+    return Promise.race([settle, late]).finally(function () { clearTimeout(timer); });
   }
 
   function AsBytes(value) {
@@ -189,9 +200,9 @@ var tarvenPositions = (function () {
 
   // The game's load: done(0, bytes) read, 1 no such position, 2 shorter
   // than a position, 3 the store cannot be reached.
-  function Read(name, done) {
+  function Read(name, done, quiet) {
     var failed = function (error) {
-      notice('Pozicija ' + name + ' nije ucitana: ' + Why(error));
+      if (!quiet) notice('Pozicija ' + name + ' nije ucitana: ' + Why(error));
       done(3);
     };
     try {
@@ -220,7 +231,7 @@ var tarvenPositions = (function () {
       link.click();
       link.remove();
       setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
-    });
+    }, true);
   }
 
   // A file from the player's disk. The game checks it (the bytes against
