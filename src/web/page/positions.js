@@ -35,7 +35,7 @@ var tarvenPositions = (function () {
     if (name === 'TimeoutError') return 'skladiste pregledaca ne odgovara.';
     if (!name || name === 'SecurityError' || name === 'InvalidStateError' || name === 'NotAllowedError' ||
         name === 'UnknownError' || name === 'TypeError' || name === 'ReferenceError')
-      return 'pregledac ne dozvoljava da se pozicije cuvaju (IndexedDB je blokiran).';
+      return 'pregledac ne dozvoljava skladiste (IndexedDB je blokiran).';
     return 'skladiste pregledaca javlja gresku ' + name + '.';
   }
 
