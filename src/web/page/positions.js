@@ -212,7 +212,9 @@ var tarvenPositions = (function () {
         if (value === undefined) { done(1); return; }
         var bytes = AsBytes(value);
         if (!bytes || bytes.length < kSize) { done(2); return; }
-        if (!(name in known)) { known[name] = bytes; Changed(); }
+        var listed = name in known;
+        known[name] = bytes;
+        if (!listed) Changed();
         done(0, bytes);
       }, failed);
     } catch (error) {
