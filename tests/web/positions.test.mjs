@@ -170,6 +170,7 @@ test('positions in the browser', async (t) => {
       [new Uint8Array(0), /tacno 420 bajtova, a ova ima 0/],
       [new Uint8Array(419), /tacno 420 bajtova, a ova ima 419/],
       [new Uint8Array(421), /tacno 420 bajtova, a ova ima 421/],
+      [new Uint8Array(100000), /tacno 420 bajtova, a ova ima 100000/],
       [new Uint8Array(420).fill(0xFF), /zastavice/],      // room -1, points -1, every flag 255
       [Position(99, 10), /soba koje nema/],
       [Position(1, 81), /poeni nisu od 0 do 80/],

@@ -75,8 +75,9 @@ var tarvenPage = (function () {
       var file = event.target.files[0];
       event.target.value = '';
       if (!file) return;
-      file.arrayBuffer().then(function (buffer) {
-        tarvenPositions.Upload(file.name, new Uint8Array(buffer), function (line) {
+      // No more than a position's bytes are read, however large the file.
+      file.slice(0, 420).arrayBuffer().then(function (buffer) {
+        tarvenPositions.Upload(file.name, new Uint8Array(buffer), file.size, function (line) {
           Element('notice').textContent = line;
           frame.focus();
         });

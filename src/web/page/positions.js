@@ -239,14 +239,15 @@ var tarvenPositions = (function () {
   // A file from the player's disk. The game checks it (the bytes against
   // what it writes, the name typed as the keys would type it); only then is
   // it stored, and a refused file leaves the stored position of its name as
-  // it was. done(line) says what came of it.
-  function Upload(fileName, bytes, done) {
+  // it was. `bytes` are the file's first bytes (at most 420), `size` its
+  // length. done(line) says what came of it.
+  function Upload(fileName, bytes, size, done) {
     var name = new TextEncoder().encode(fileName).subarray(0, 1023);
     uploadAnswer = null;
     try {
       HEAPU8.set(name, _web_upload_name());
       HEAPU8.set(bytes.subarray(0, kSize), _web_upload_bytes());
-      _web_check_upload(name.length, bytes.length);
+      _web_check_upload(name.length, Math.min(size, 0x7FFFFFFF));
     } catch (error) {
       done('Igra se jos ucitava; dodajte poziciju malo kasnije.');  // the game's code is not there yet
       return;
