@@ -223,21 +223,32 @@ test('positions in the browser', async (t) => {
     assert.deepEqual(await Listed(page), []);
   });
 
+  // A store that refuses to open, and one that takes no more records while
+  // window.full is set.
+  const blockStorage = () => {
+    IDBFactory.prototype.open = () => {
+      throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+    };
+  };
+  const fillStorage = () => {
+    window.full = true;
+    const put = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = function (...args) {
+      if (window.full) throw new DOMException('Quota exceeded.', 'QuotaExceededError');
+      return put.apply(this, args);
+    };
+  };
   const blocked = [
-    ['storage blocked', () => {
-      IDBFactory.prototype.open = () => {
-        throw new DOMException('The user denied permission to access the database.', 'SecurityError');
-      };
-    }, /blokiran/],
-    ['storage full', () => {
-      IDBObjectStore.prototype.put = () => { throw new DOMException('Quota exceeded.', 'QuotaExceededError'); };
-    }, /nema mesta/],
+    // label, the browser, why the bar says a save failed, the bar at start
+    ['storage blocked', blockStorage, /blokiran/, /^Pozicije ne mogu da se cuvaju: .*blokiran/],
+    ['storage full', fillStorage, /nema mesta/, /^$/],
   ];
-  for (const [label, prepare, why] of blocked) {
+  for (const [label, prepare, why, atStart] of blocked) {
     await t.test(`${label}: the save is said to have failed, the bar says why, the game goes on`, async (st) => {
       const context = await session.browser.createBrowserContext();
       st.after(() => context.close());
       const page = await Playing(context, session.url, prepare);
+      assert.match(await Notice(page), atStart);
       assert.deepEqual(await Command(page, 'snimi PRVA'), [kNotSaved]);
       assert.match(await Notice(page), /^Pozicija PRVA nije snimljena: /);
       assert.match(await Notice(page), why);
@@ -253,6 +264,18 @@ test('positions in the browser', async (t) => {
       assert.deepEqual(await Listed(page), []);
     });
   }
+
+  await t.test('the line about a failed save goes once a save succeeds', async (st) => {
+    const context = await session.browser.createBrowserContext();
+    st.after(() => context.close());
+    const page = await Playing(context, session.url, fillStorage);
+    assert.deepEqual(await Command(page, 'snimi PRVA'), [kNotSaved]);
+    assert.match(await Notice(page), /nema mesta/);
+    await page.evaluate(() => { window.full = false; });
+    assert.deepEqual(await Command(page, 'snimi PRVA'), [kSaved]);
+    assert.equal(await Notice(page), '');
+    assert.deepEqual(await Listed(page), ['PRVA']);
+  });
 
   await t.test('a reload right after a save keeps it; the browser is asked once to keep the store', async (st) => {
     const context = await session.browser.createBrowserContext();

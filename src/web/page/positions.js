@@ -21,8 +21,21 @@ var tarvenPositions = (function () {
   var persistAsked = false;
   var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel(kDatabase) : null;
   var uploadAnswer = null;
+  var troubleShown = false;  // the bar says the store failed
 
   function Text(bytes) { return new TextDecoder().decode(bytes); }
+
+  // A failure of the store in the bar, and its removal once the store
+  // works again.
+  function Trouble(line) {
+    notice(line);
+    troubleShown = true;
+  }
+
+  function Recovered() {
+    if (troubleShown) notice('');
+    troubleShown = false;
+  }
 
   function Changed() {
     for (var i = 0; i < onChange.length; i++) onChange[i]();
@@ -152,8 +165,9 @@ var tarvenPositions = (function () {
     }).then(function (found) {
       known = found;
       Changed();
+      Recovered();
     }, function (error) {
-      console.warn('positions cannot be listed:', error);
+      Trouble('Pozicije ne mogu da se cuvaju: ' + Why(error));
     });
   }
 
@@ -193,7 +207,8 @@ var tarvenPositions = (function () {
   // "Pozicija nije snimljena.").
   function Save(name, bytes, done) {
     Write(name, bytes, function (stored, why) {
-      if (!stored) notice('Pozicija ' + name + ' nije snimljena: ' + why);
+      if (stored) Recovered();
+      else Trouble('Pozicija ' + name + ' nije snimljena: ' + why);
       done(stored);
     });
   }
@@ -202,7 +217,7 @@ var tarvenPositions = (function () {
   // than a position, 3 the store cannot be reached.
   function Read(name, done, quiet) {
     var failed = function (error) {
-      if (!quiet) notice('Pozicija ' + name + ' nije ucitana: ' + Why(error));
+      if (!quiet) Trouble('Pozicija ' + name + ' nije ucitana: ' + Why(error));
       done(3);
     };
     try {
@@ -211,6 +226,7 @@ var tarvenPositions = (function () {
       }).then(function (value) {
         if (value === undefined) { done(1); return; }
         var bytes = AsBytes(value);
+        Recovered();
         if (!bytes || bytes.length < kSize) { done(2); return; }
         var listed = name in known;
         known[name] = bytes;
@@ -268,7 +284,7 @@ var tarvenPositions = (function () {
     document.addEventListener('visibilitychange', function () {
       if (document.visibilityState === 'visible') Refresh();
     });
-    try { Refresh(); } catch (error) { console.warn('positions cannot be listed:', error); }
+    Refresh();
   }
 
   return {
