@@ -8,18 +8,16 @@
 #include "console/cp437.h"
 #include "console/dos_colours.h"
 #include "console/screen.h"
-#include "saves/file_store.h"
 #include "web/web_keys.h"
 
 extern "C" {
-// The page's imports. The four waits suspend the game through Asyncify.
+// The page's imports. The three waits suspend the game through Asyncify.
 void web_present(const Cell* cells, int cursorX, int cursorY);
 int web_read_key();  // a page key number (web/web_keys.h)
 int web_key_waiting();
 void web_tables(const char* const* keyNames, int keyCount, const std::uint32_t* unicode,
                 const std::uint32_t* palette, int columns, int rows);
 void web_sleep_until(double ms);
-void web_sync_files();
 void web_halt(int code);  // never wakes: the game ends here
 double web_now();
 void web_tone(unsigned hz, double ms);  // hz 0: silence
@@ -28,20 +26,6 @@ void web_line(int kind, const char* text, int length);
 }
 
 namespace {
-
-bool positionsChanged = false;
-
-int RenameAndMark(const char* from, const char* to) {
-    int result = ::rename(from, to);
-    if (result == 0) MarkPositionsChanged();
-    return result;
-}
-
-void SyncIfChanged() {
-    if (!positionsChanged) return;
-    positionsChanged = false;
-    web_sync_files();
-}
 
 // What the page draws and listens for comes from the game's own tables:
 // the Unicode form of every code page 437 byte, the colours, the screen's
@@ -56,12 +40,7 @@ void SendTables() {
 
 }  // namespace
 
-void MarkPositionsChanged() { positionsChanged = true; }
-
-WebHost::WebHost() {
-    fileCalls.rename = RenameAndMark;
-    SendTables();
-}
+WebHost::WebHost() { SendTables(); }
 
 // The page reads the cells as 4000 bytes: character, attribute, row by row.
 static_assert(sizeof(Cell) == 2 && sizeof(Screen::cells) == 2 * Screen::kColumns * Screen::kRows);
@@ -70,10 +49,7 @@ void WebHost::Present(const Screen& screen) {
     web_present(&screen.cells[0][0], screen.cursorX, screen.cursorY);
 }
 
-DeviceKey WebHost::ReadKey() {
-    SyncIfChanged();
-    return PageKeyToDeviceKey(web_read_key());
-}
+DeviceKey WebHost::ReadKey() { return PageKeyToDeviceKey(web_read_key()); }
 
 bool WebHost::KeyWaiting() { return web_key_waiting() != 0; }
 
@@ -101,7 +77,6 @@ std::uint32_t WebHost::RandomSeed() { return web_random_seed(); }
 
 void WebHost::Halt(int code) {
     web_tone(0, web_now());
-    SyncIfChanged();
     web_halt(code);
     std::abort();  // not reached: the page never wakes the game again
 }

@@ -13,7 +13,7 @@
 
 class WebHost : public Host, public LineSink {
 public:
-    WebHost();
+    WebHost();  // hands the page the game's tables
 
     void Present(const Screen& screen) override;
     DeviceKey ReadKey() override;
@@ -26,7 +26,3 @@ public:
 
     void OnLine(LineKind kind, std::string_view text) override;
 };
-
-// Called by the file store's rename (through FileCalls) when a position file
-// has been written: the next wait first copies the files to IndexedDB.
-void MarkPositionsChanged();
