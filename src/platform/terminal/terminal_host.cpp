@@ -82,6 +82,7 @@ void LeaveKeypadCharactersToUs() {
 TerminalHost::TerminalHost() {
     terminalFd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : (isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
+    inputIsTerminal = isatty(STDIN_FILENO) != 0;
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");

@@ -37,6 +37,7 @@ private:
     void TakeCursesKeys();
     void CheckEndOfInput(short events);
     short Wait(bool watchTerminal, const struct timespec* timeout);
+    [[noreturn]] void HangUp();
     void QuietStderr();
     void RestoreStderr();
     void RestoreShellModes();
@@ -53,6 +54,7 @@ private:
     bool hasAlternateScreen = false;
     ColourMode colourMode = ColourMode::None;
     int terminalFd = -1;     // where the terminal's modes live
+    bool inputIsTerminal = false;
     termios shellModes{};
     int wakeRead = -1;       // the self-pipe the signal handlers write to
     int wakeWrite = -1;

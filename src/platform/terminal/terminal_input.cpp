@@ -27,17 +27,29 @@ timespec ToTimespec(Host::Clock::duration d) {
 
 // Waits for the self-pipe and, if asked, the terminal's input; empties the
 // pipe. Gives the terminal's poll events (0 when it was not the reason).
+// The terminal is watched in every wait, also when its keys are not wanted
+// (a delay, the too-small notice): a hang-up is reported whatever events
+// were asked for, so the game ends when its terminal goes away even if no
+// SIGHUP reaches it.
 short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
-    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    int n = ppoll(fds, watchTerminal ? 2 : 1, timeout, nullptr);
+    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, static_cast<short>(watchTerminal ? POLLIN : 0), 0}};
+    int n = ppoll(fds, 2, timeout, nullptr);
     if (n <= 0) return 0;
     if (fds[0].revents != 0) {
         char buffer[64];
         while (read(wakeRead, buffer, sizeof buffer) > 0) {
         }
     }
+    // (Asked once at the start: a terminal that has hung up no longer
+    // answers isatty.) Input that is not a terminal ends in CheckEndOfInput.
+    if ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && inputIsTerminal) HangUp();
     return watchTerminal ? fds[1].revents : 0;
 }
+
+// The terminal hung up: what can still be given back is given back (the
+// writes to a dead terminal fail harmlessly), and the game ends as on
+// SIGHUP.
+void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 
 // Moves every key ncurses can give without waiting into our own queue.
 // They are decoded together, so that an escape sequence ncurses does not
@@ -63,7 +75,7 @@ void TerminalHost::TakeCursesKeys() {
 // is always readable, so there the end is when ncurses gets nothing.
 void TerminalHost::CheckEndOfInput(short events) {
     if (events & POLLNVAL) Finish(1, false, "the terminal is gone");
-    bool terminal = isatty(STDIN_FILENO) != 0;
+    bool terminal = inputIsTerminal;
     if (events & (POLLHUP | POLLERR)) {
         int waiting = 0;
         if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0) return;  // take the rest first
