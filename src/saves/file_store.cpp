@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,29 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 FileCalls fileCalls = {::write, ::read, ::fsync, ::close, ::rename, OpenFile, ::mkstemp};
 
 namespace {
+
+// Signals that end the program are held back while a save has a temporary
+// file or is writing a file in place, and arrive when it is done: so no
+// temporary file is left behind and the position is whole or untouched,
+// whatever handlers the program has (none in the plain-text mode, where
+// they kill it).
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+                        SIGVTALRM, SIGPROF})
+            sigaddset(&set, sig);
+        pthread_sigmask(SIG_BLOCK, &set, &before);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t before;
+};
 
 // The permissions a plain create would give: 0666 less the umask.
 mode_t OrdinaryMode() {
@@ -114,6 +138,7 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
 
+    EndingSignalsHeld held;
     int fd = fileCalls.mkstemp(temp.data());
     if (fd < 0) {
         int error = errno;

@@ -6,10 +6,13 @@
 // Where the test runs as the superuser, whom the permission bits do not
 // stop, the refusal the system would give is injected instead.
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <utime.h>
 
 #include "saves_fixture.h"
@@ -235,6 +238,57 @@ TEST_F(FileStore, RemovesItsOwnStaleTemporaries) {
     EXPECT_EQ(Files(), (std::vector<std::string>{".P.tmp.AB-2cd", ".P.tmp.AB12c", ".P.tmp.AB12cde",
                                                  ".P.tmp.dir123", ".P.tmp.young1", ".Q.tmp.AB12cd", "P",
                                                  "P.tmp.AB12cd"}));
+}
+
+// A signal that ends the program arriving while the temporary file is
+// synced, with the default action (as in the plain-text mode): the program
+// ends only after the save, with no temporary file left and the new
+// position whole; or, for a save into a file in place, the same.
+int signalAtSync = 0;
+
+TEST_F(FileStore, EndingSignalAtSyncLeavesNoTemporary) {
+    for (bool inPlace : {false, true}) {
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+            SCOPED_TRACE(std::string(strsignal(sig)) + (inPlace ? ", in place" : ""));
+            std::filesystem::remove_all("F");
+            ASSERT_TRUE(std::filesystem::create_directory("F"));
+            WriteWholeFile("F/P", kOld);
+            if (inPlace) {
+                chmod("F", 0555);
+                if (AsRoot()) RefuseNewFiles();
+            }
+            signalAtSync = sig;
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                rlimit noCore{0, 0};
+                setrlimit(RLIMIT_CORE, &noCore);
+                for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) signal(s, SIG_DFL);
+                fileCalls.fsync = [](int fd) {
+                    kill(getpid(), signalAtSync);
+                    return ::fsync(fd);
+                };
+                ScriptedHost host;
+                StartDirect(host);
+                score = 3;
+                moves = 4;
+                SavePosition("F/P");
+                _exit(LastMessage() == kSaved ? 0 : 1);  // the signal was lost
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+            chmod("F", 0755);
+            fileCalls = savedCalls;
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator("F"))
+                left.push_back(entry.path().filename().string());
+            EXPECT_EQ(left, std::vector<std::string>{"P"});
+            Bytes now = ReadWholeFile("F/P");
+            EXPECT_EQ(now.size(), 420u);
+            EXPECT_NE(now, kOld);
+        }
+    }
 }
 
 }  // namespace

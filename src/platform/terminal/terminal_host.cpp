@@ -248,6 +248,11 @@ void TerminalHost::Suspend() {
     RestoreStderr();
     RestoreShellModes();
     StopProcess();
+    if (int sig = QuitSignalArrived(); sig != 0) {
+        // Ended while it was being continued: the terminal stays the shell's.
+        CloseSpeaker();
+        std::exit(128 + sig);
+    }
     QuietStderr();
     Resize();  // the first refresh after endwin takes the terminal back
     if (haveGameModes) tcsetattr(terminalFd, TCSANOW, &gameModes);
