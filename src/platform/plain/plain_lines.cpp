@@ -30,29 +30,19 @@ std::string TypedLineToCp437(std::string_view line) {
     std::string out;
     std::size_t i = 0;
     while (i < line.size()) {
-        auto lead = static_cast<std::uint8_t>(line[i]);
-        if (lead < 0x80) {
-            if (lead >= 32 && lead != 127) out.push_back(static_cast<char>(lead));
-            ++i;
+        Utf8Decoded decoded = DecodeUtf8(line.substr(i));
+        if (decoded.status != Utf8Status::Character) {
+            ++i;  // a byte that is not UTF-8 (or a cut character at the end) is dropped alone
             continue;
         }
-        // A multi-byte character: its length from the lead byte, then the
-        // continuation bytes; a broken sequence is skipped byte by byte.
-        int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        char32_t ch = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
-        bool whole = length > 0 && i + static_cast<std::size_t>(length) <= line.size();
-        for (int k = 1; whole && k < length; ++k) {
-            auto next = static_cast<std::uint8_t>(line[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) whole = false;
-            ch = (ch << 6) | (next & 0x3Fu);
-        }
-        if (!whole) {
-            ++i;
+        i += decoded.length;
+        char32_t ch = decoded.ch;
+        if (ch < 0x80) {
+            if (ch >= 32 && ch != 127) out.push_back(static_cast<char>(ch));
             continue;
         }
         int code = Cp437FromUnicode(ch);
         if (code >= 128) out.push_back(static_cast<char>(code));
-        i += static_cast<std::size_t>(length);
     }
     return out;
 }

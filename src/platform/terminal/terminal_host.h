@@ -6,10 +6,13 @@
 #include <termios.h>
 
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/keys.h"
 #include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
@@ -35,6 +38,7 @@ private:
     void Suspend();
     void HandleSignals();
     void TakeCursesKeys();
+    void TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready);
     void CheckEndOfInput(short events);
     short Wait(bool watchTerminal, const struct timespec* timeout);
     [[noreturn]] void HangUp();
@@ -60,5 +64,6 @@ private:
     int wakeWrite = -1;
     int savedStderr = -1;
     std::deque<KeyEvent> keys;  // typed keys not yet given to the game
+    std::string typedBytes;     // the first bytes of a character still coming
     ToneTimeline toneTimeline;
 };

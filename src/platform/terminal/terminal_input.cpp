@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cwchar>
 #include <vector>
 
+#include "console/utf8.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/terminal_host.h"
@@ -58,15 +60,40 @@ void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 void TerminalHost::TakeCursesKeys() {
     std::vector<CursesKey> ready;
     for (;;) {
-        wint_t ch = 0;
-        int status = wget_wch(stdscr, &ch);
-        if (status == ERR) break;
-        ready.push_back(CursesKey{status == KEY_CODE_YES, static_cast<unsigned>(ch)});
+        int code = wgetch(stdscr);
+        if (code == ERR) break;
+        if (code >= KEY_MIN) {
+            typedBytes.clear();  // a character cut short by a key is no character
+            ready.push_back(CursesKey{true, static_cast<unsigned>(code)});
+        } else {
+            TakeTypedByte(static_cast<unsigned char>(code), ready);
+        }
     }
     if (ready.empty()) return;
     bool resized = false;
     for (const KeyEvent& key : DecodeKeys(ready, resized)) keys.push_back(key);
     if (resized) Resize();
+}
+
+// ncurses gives the bytes of characters one by one; they become characters
+// here, so that a byte that is not UTF-8 is dropped alone and the
+// characters after it arrive (ncurses' own decoding would wait for it to
+// be completed and take what follows with it). A character cut at the end
+// of what has come waits for the rest.
+void TerminalHost::TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready) {
+    if (!utf8) {
+        wint_t ch = btowc(byte);
+        if (ch != WEOF) ready.push_back(CursesKey{false, static_cast<unsigned>(ch)});
+        return;
+    }
+    typedBytes.push_back(static_cast<char>(byte));
+    for (;;) {
+        Utf8Decoded decoded = DecodeUtf8(typedBytes);
+        if (decoded.status == Utf8Status::Incomplete) return;
+        if (decoded.status == Utf8Status::Character)
+            ready.push_back(CursesKey{false, static_cast<unsigned>(decoded.ch)});
+        typedBytes.erase(0, decoded.length);
+    }
 }
 
 // The terminal's fd woke us although ncurses had no key for us. A hang-up
