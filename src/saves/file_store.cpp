@@ -123,8 +123,8 @@ WriteOutcome WriteInPlace(const std::string& path, const PositionBytes& bytes) {
 // through all the links would need a write in place, which a failing disk
 // could leave half done.
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes) {
-    std::string target;
-    if (!FollowLinks(name, target)) return WriteOutcome::CannotCreate;
+    std::string disk, target;
+    if (!DiskName(name, disk) || !FollowLinks(disk, target)) return WriteOutcome::CannotCreate;
 
     struct stat existing {};
     bool exists = ::lstat(target.c_str(), &existing) == 0;
@@ -169,11 +169,29 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
     return WriteOutcome::Written;
 }
 
+namespace {
+ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes);
+}  // namespace
+
 // The open never blocks (a pipe without a writer, a terminal, a device) and
 // never makes a terminal ours; what it opened is used only if it is a
 // regular file.
+//
+// The name is looked for as it is kept on disk (UTF-8), then as the bytes
+// the game shows, which older saves used for letters outside ASCII.
 ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
-    int fd = fileCalls.open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+    std::string disk;
+    if (!DiskName(name, disk)) return ReadOutcome::BadName;
+    ReadOutcome outcome = ReadPositionAt(disk, bytes);
+    if (outcome == ReadOutcome::NotFound && disk != name) outcome = ReadPositionAt(name, bytes);
+    return outcome;
+}
+
+namespace {
+ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes) {
+    std::string target;
+    if (!FollowLinks(name, target)) return ReadOutcome::BadName;
+    int fd = fileCalls.open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0) return errno == EACCES || errno == EPERM ? ReadOutcome::Unreadable : ReadOutcome::NotFound;
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -198,3 +216,4 @@ ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
     bytes = read;
     return ReadOutcome::Read;
 }
+}  // namespace
