@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
 #include "platform/terminal/keys.h"
@@ -89,6 +90,7 @@ TerminalHost::TerminalHost() {
         std::exit(1);
     }
     utf8 = LocaleIsUtf8();
+    ChooseConsoleGlyphs(terminalFd, utf8);
     cbreak();  // Ctrl-C and Ctrl-Z stay signals
     noecho();
     nonl();
