@@ -26,9 +26,10 @@ run_game "TERM=linux LC_ALL=C LANG=C $TARVEN"
 wait_for 'pritisni taster' 5 || fail "TERM=linux: the title screen did not appear"
 send Space
 wait_for '^Nalazite se u svojoj sobi' 5 || fail "TERM=linux: room 1's description did not appear"
-row 2 | grep -q '+======+' || fail "TERM=linux: the header's frame is not ASCII: '$(row 2)'"
-row 3 | grep -q '===|+-++-+|==MISTERIJA=TARVEN-a==|' || fail "TERM=linux: the header's lines are not ASCII: '$(row 3)'"
-screen_text | sed -n 1,6p | grep -q 'lqq\|qqk' && fail "TERM=linux: the header shows the charset's letters"
+header=$(screen_text | sed -n 1,8p)
+echo "$header" | grep -q '^ *#   # #   # # *+======+ ' || fail "TERM=linux: the header's frame is not ASCII: $header"
+echo "$header" | grep -q '===|+-++-+|==MISTERIJA=TARVEN-a==|' || fail "TERM=linux: the header's lines are not ASCII: $header"
+echo "$header" | grep -q 'lqq\|qqk' && fail "TERM=linux: the header shows the charset's letters"
 send C-c
 wait_for '^EXIT=130' 5 || fail "TERM=linux: Ctrl-C did not end the game"
 echo "ok: TERM=linux without UTF-8: ASCII lines and blocks"
