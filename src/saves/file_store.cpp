@@ -170,24 +170,9 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
 }
 
 namespace {
-ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes);
-}  // namespace
-
 // The open never blocks (a pipe without a writer, a terminal, a device) and
 // never makes a terminal ours; what it opened is used only if it is a
 // regular file.
-//
-// The name is looked for as it is kept on disk (UTF-8), then as the bytes
-// the game shows, which older saves used for letters outside ASCII.
-ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
-    std::string disk;
-    if (!DiskName(name, disk)) return ReadOutcome::BadName;
-    ReadOutcome outcome = ReadPositionAt(disk, bytes);
-    if (outcome == ReadOutcome::NotFound && disk != name) outcome = ReadPositionAt(name, bytes);
-    return outcome;
-}
-
-namespace {
 ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes) {
     std::string target;
     if (!FollowLinks(name, target)) return ReadOutcome::BadName;
@@ -217,3 +202,13 @@ ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes) {
     return ReadOutcome::Read;
 }
 }  // namespace
+
+// The name is looked for as it is kept on disk (UTF-8), then as the bytes
+// the game shows, which older saves used for letters outside ASCII.
+ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
+    std::string disk;
+    if (!DiskName(name, disk)) return ReadOutcome::BadName;
+    ReadOutcome outcome = ReadPositionAt(disk, bytes);
+    if (outcome == ReadOutcome::NotFound && disk != name) outcome = ReadPositionAt(name, bytes);
+    return outcome;
+}

@@ -25,6 +25,7 @@ done <<'TABLE'
 an invalid byte, then text        | 61 62 ff $forty_c                                | abcccccccccccccccccccccccccccccccccccccccc
 a Latin-2 letter, then text       | b9 63 64 65 66 67 68                             | cdefgh
 a character cut short             | c3 41 c3 a9                                      | Aé
+Serbian letters, folded           | c4 8d c5 a1 c4 91                                | csdj
 a mouse report                    | 1b 5b 4d 20 21 21 61                             | a
 a mouse report, newer form        | 1b 5b 3c 30 3b 31 32 3b 35 4d 61                 | a
 a cursor position report          | 1b 5b 32 34 3b 38 30 52 61                       | a
