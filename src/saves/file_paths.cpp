@@ -55,6 +55,17 @@ bool MayFollow(const std::string& link, const struct stat& linkInfo) {
     bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
     return !shared || info.st_uid == linkInfo.st_uid;
 }
+
+// The same rule for links among the folders a name passes through.
+bool MayFollowFolders(const std::string& path) {
+    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && !MayFollow(folder, info)) return false;
+    }
+    return true;
+}
 }  // namespace
 
 bool DiskName(const std::string& shown, std::string& disk) {
@@ -74,6 +85,7 @@ bool DiskName(const std::string& shown, std::string& disk) {
 bool FollowLinks(const std::string& name, std::string& target) {
     std::string path = name;
     for (int step = 0; step <= kMaxLinks; ++step) {
+        if (!MayFollowFolders(path)) return false;
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             target = path;

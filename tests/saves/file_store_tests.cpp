@@ -350,6 +350,20 @@ TEST_F(FileStore, LinksInSharedStickyFolders) {
             EXPECT_TRUE(S_ISLNK(StatOf("SHARED/SOBA").st_mode));
         }
     }
+
+    // Another user's link to a folder, there: nothing is saved through it.
+    std::filesystem::remove_all("SHARED");
+    std::filesystem::remove_all("MINE");
+    ASSERT_EQ(mkdir("SHARED", 01777), 0);
+    ASSERT_EQ(chmod("SHARED", 01777), 0);
+    ASSERT_EQ(mkdir("MINE", 0755), 0);
+    ASSERT_EQ(symlink((dir + "/MINE").c_str(), "SHARED/DIR"), 0);
+    ASSERT_EQ(lchown("SHARED/DIR", nobody, 0), 0);
+    ScriptedHost host;
+    StartDirect(host);
+    SavePosition("SHARED/DIR/P");
+    EXPECT_EQ(LastMessage(), kBadName);
+    EXPECT_TRUE(std::filesystem::is_empty("MINE"));
 }
 
 }  // namespace
