@@ -56,7 +56,11 @@ check_terminal_given_back
 # line on stderr says that the transcript stopped.
 send clear Enter
 mkfifo "$WORK/reader.fifo"
-(head -c 30 "$WORK/reader.fifo" >/dev/null) &
+head -c 30 "$WORK/reader.fifo" >/dev/null &
+for _ in $(seq 100); do  # until it waits in the pipe's open for a writer
+    grep -q wait_for_partner /proc/$!/wchan 2>/dev/null && break
+    sleep 0.05
+done
 run_game "$TARVEN --transcript $WORK/reader.fifo"
 wait_for_title
 enter_room_one

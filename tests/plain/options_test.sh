@@ -76,11 +76,18 @@ while IFS='|' read -r target code err saved; do
     target=$(trim "$target") code=$(trim "$code") err=$(trim "$err") saved=$(trim "$saved")
     rm -f LATER
     if [ "$target" = read-early.fifo ]; then
-        # a reader that takes the first bytes and goes away
-        (head -c 20 read-early.fifo >/dev/null) &
-        sleep 0.2
+        # a reader that takes the first bytes and goes away; the game starts
+        # once it waits in the pipe's open for a writer
+        head -c 20 read-early.fifo >/dev/null &
+        for _ in $(seq 100); do
+            grep -q wait_for_partner /proc/$!/wchan 2>/dev/null && break
+            sleep 0.05
+        done
     fi
-    printf 'pomeri stolicu\nsnimi later\nkraj\nn\n' | timeout 10 "$TARVEN" --fast --transcript "$target" >out.txt 2>err.txt
+    # The rest of the commands come after a pause, by which time the early
+    # reader has gone.
+    { printf 'pomeri stolicu\n'; sleep 0.5; printf 'snimi later\nkraj\nn\n'; } |
+        timeout 10 "$TARVEN" --fast --transcript "$target" >out.txt 2>err.txt
     got=${PIPESTATUS[1]}
     problems=""
     [ "$got" = "$code" ] || problems+=" exit code $got, not $code;"
