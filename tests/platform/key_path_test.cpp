@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/key_path.h"
+#include "console/utf8.h"
 #include "platform/plain/plain_lines.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
@@ -29,9 +30,9 @@ int PageKey(const BrowserKey& event) {
     for (int k = 0; k < kNamedKeyCount; ++k)
         if (std::strcmp(BrowserKeyName(static_cast<NamedKey>(k)), event.key) == 0)
             return PackPageKey(PageKeyKind::Named, event.modifiers, static_cast<std::uint32_t>(k));
-    std::u32string ch = DecodeUtf8(event.key);
-    EXPECT_EQ(ch.size(), 1u) << event.key;
-    return PackPageKey(PageKeyKind::Character, event.modifiers, ch.empty() ? 0 : ch[0]);
+    Utf8Decoded ch = DecodeUtf8(event.key);
+    EXPECT_EQ(ch.length, std::strlen(event.key)) << event.key;
+    return PackPageKey(PageKeyKind::Character, event.modifiers, ch.ch);
 }
 
 std::string Shown(const std::vector<DeviceKey>& keys) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@ public:
     // echoTyped: write what the player typed after its prompt (off only when
     // the terminal has echoed it on this very screen already).
     PlainLineWriter(std::FILE* out, bool echoTyped);
+
+    // A side channel on a file descriptor of its own (the transcript): a
+    // write that fails, or a reader that goes away, never ends the game
+    // (SIGPIPE is held back for the write); the writer then calls
+    // `failed` once with the error, closes the descriptor and writes no
+    // more. The descriptor is the writer's.
+    PlainLineWriter(int fd, bool echoTyped, std::function<void(int error)> failed);
     ~PlainLineWriter() override;  // ends a prompt line left open, then closes a file it owns
 
     void OnLine(LineKind kind, std::string_view text) override;
@@ -28,7 +36,13 @@ public:
     void OwnStream() { owned = true; }
 
 private:
-    std::FILE* out;
+    void Put(std::string_view bytes);
+    void Flush();
+
+    std::FILE* out = nullptr;
+    int sideFd = -1;
+    std::function<void(int)> sideFailed;
+    std::string pending;  // the bytes of the line being written, for the side channel
     bool echoTyped;
     bool promptOpen = false;
     bool owned = false;
@@ -37,8 +51,10 @@ private:
 // Screen text (code page 437 bytes) as UTF-8.
 std::string Cp437TextToUtf8(std::string_view text);
 
-// The characters of a line of UTF-8; a broken sequence is skipped.
-std::u32string DecodeUtf8(std::string_view line);
+// Writes all of `bytes` to `fd` with SIGPIPE held back: a pipe whose reader
+// is gone gives EPIPE here and no signal. 0 when all was written, else the
+// error.
+int WriteWithoutSigpipe(int fd, std::string_view bytes);
 
 // A line typed on the keyboard (UTF-8) as the keys it types: its characters,
 // without the control characters (TAB, Esc, CR...), which are no keys in a

@@ -32,5 +32,9 @@ void SetLastScreenPrinter(void (*print)(int fd));
 PendingSignals TakePendingSignals();
 
 // Ctrl-Z: stops the process with the default action; returns once it is
-// continued (after `fg`).
+// continued (after `fg` or `bg`). While it is stopped, a signal that ends
+// the game ends the process at once by its default action.
 void StopProcess();
+
+// The ending signal that has arrived (0 for none), without taking it.
+int QuitSignalArrived();

@@ -9,6 +9,7 @@
 #include "console/utf8.h"
 #include "platform/program/write_all.h"
 #include "platform/terminal/capability.h"
+#include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
 
 #include <term.h>  // tputs, tparm; after curses, and last, for its many macros
@@ -160,7 +161,7 @@ void PrepareFinalScreen(bool utf8, ColourMode mode) {
     resetLength = CopyInto(reset, sgr0);
     for (int code = 0; code < 256; ++code) {
         std::string bytes;
-        if (utf8) AppendUtf8(bytes, Cp437ToUnicode(static_cast<std::uint8_t>(code)));
+        if (utf8) AppendUtf8(bytes, ShownCharacter(static_cast<std::uint8_t>(code)));  // what the console font holds
         else bytes.push_back(Cp437ToAscii(static_cast<std::uint8_t>(code)));
         glyphs[code].length = CopyInto(glyphs[code].bytes, bytes);
     }
