@@ -9,7 +9,7 @@ add_library(tarven_replay_support OBJECT
   ${CMAKE_SOURCE_DIR}/tests/soak/turn_checks.cpp
   ${fuzz_dir}/fuzz_setup.cpp
   ${fuzz_dir}/replay_main.cpp)
-target_include_directories(tarven_replay_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src ${fuzz_dir})
+target_include_directories(tarven_replay_support PUBLIC ${CMAKE_SOURCE_DIR}/tests ${fuzz_dir})
 target_link_libraries(tarven_replay_support PUBLIC tarven_shell)
 
 file(GLOB corpus_folders LIST_DIRECTORIES true ${fuzz_dir}/corpus/*)

@@ -37,7 +37,6 @@ public:
 
     std::size_t Length() const { return length; }
     bool Empty() const { return length == 0; }
-    static constexpr std::size_t Capacity() { return N; }
     char operator[](std::size_t i) const { return data[i]; }
     char& operator[](std::size_t i) { return data[i]; }
     std::string_view View() const { return std::string_view(data, length); }

@@ -1,24 +1,42 @@
 // The keyboard: ReadKey with the 0 + scan-code protocol, and line input.
+// Keys come from the host as its device gave them and go through the key
+// path; what one device key gives beyond its first key waits here.
 #include "console/console.h"
+#include "console/key_path.h"
 #include "console/line_stream.h"
 #include "console/machine_state.h"
 
 namespace {
 bool scanPending = false;
 std::uint8_t pendingScan = 0;
+GameKeys translated;  // the keys of the last device key
+int translatedTaken = 0;
 constexpr std::size_t kMaxLineLength = 126;
+
+KeyEvent NextGameKey() {
+    while (translatedTaken == translated.count) {
+        TakeClockLook();
+        machine::PresentIfChanged();
+        translated = TranslateDeviceKey(machine::host->ReadKey());
+        translatedTaken = 0;
+        ResetClock();  // after waiting for a key, delays and tones count from now
+    }
+    return translated.keys[translatedTaken++];
+}
 }  // namespace
 
-void ResetKeyboard() { scanPending = false; }
+void ResetKeyboard() {
+    scanPending = false;
+    translated = GameKeys{};
+    translatedTaken = 0;
+}
 
 char ReadKey() {
     if (scanPending) {
         scanPending = false;
         return static_cast<char>(pendingScan);
     }
-    machine::PresentIfChanged();
-    KeyEvent key = machine::host->ReadKey();
-    ResetClock();  // after waiting for a key, delays count from now
+    KeyEvent key = NextGameKey();
     if (key.extended) {
         scanPending = true;
         pendingScan = key.code;
@@ -27,7 +45,9 @@ char ReadKey() {
     return static_cast<char>(key.code);
 }
 
-bool KeyWaiting() { return scanPending || machine::host->KeyWaiting(); }
+bool KeyWaiting() {
+    return scanPending || translatedTaken < translated.count || machine::host->KeyWaiting();
+}
 
 void ReadLineInto(Text& line) {
     line.Clear();

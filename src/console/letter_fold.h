@@ -1,8 +1,9 @@
 // Serbian letters in the game's own spelling. The game knows only plain
 // ASCII words ("iseci zicu"), so a typed č, ć, š, ž or đ (and their
-// capitals) becomes the letters the game spells it with. Every host calls
-// this for each character typed, so commands, position names, the DOS
-// prompt and the user name all get the same spelling.
+// capitals) becomes the letters the game spells it with. The console's key
+// path calls this for every character a host hands over, so commands,
+// position names, the DOS prompt and the user name get the same spelling
+// in every host.
 #pragma once
 
 #include <string_view>

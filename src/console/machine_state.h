@@ -18,4 +18,5 @@ void PresentIfChanged();
 }  // namespace machine
 
 void ResetKeyboard();  // forget a pending scan code
-void ResetClock();     // the next delay starts from now
+void ResetClock();     // the next delay and tone change count from now (after a key wait)
+void TakeClockLook();  // a tone change waiting for the clock gets the time now (before a key wait)

@@ -21,3 +21,7 @@ struct Screen {
     Cell& At(int column, int row) { return cells[row - 1][column - 1]; }
     const Cell& At(int column, int row) const { return cells[row - 1][column - 1]; }
 };
+
+// A character that shows nothing of its foreground: the blank, and 0 and
+// 255, which the PC showed as blanks too. Only the background shows there.
+constexpr bool IsBlankCharacter(std::uint8_t ch) { return ch == ' ' || ch == 0 || ch == 255; }

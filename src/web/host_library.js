@@ -8,6 +8,16 @@ mergeInto(LibraryManager.library, {
   web_read_key: function () {
     return Asyncify.handleSleep(function (wake) { tarvenPage.ReadKey(wake); });
   },
+  web_key_waiting: function () { return tarvenKeyboard.Pending() > 0 ? 1 : 0; },
+  // The game's tables, once at start: the browser's key names, the Unicode
+  // form of each code page 437 byte, the palette (0xRRGGBB) and the size.
+  web_tables: function (names, count, unicode, palette, columns, rows) {
+    var keyNames = [];
+    for (var k = 0; k < count; k++) keyNames.push(UTF8ToString(HEAPU32[(names >> 2) + k]));
+    tarvenKeyboard.SetKeyNames(keyNames);
+    tarvenGlyphs.SetTables(HEAPU32.slice(unicode >> 2, (unicode >> 2) + 256),
+                           HEAPU32.slice(palette >> 2, (palette >> 2) + 16), columns, rows);
+  },
   web_sleep_until: function (ms) {
     return Asyncify.handleSleep(function (wake) {
       setTimeout(function () { wake(0); }, Math.max(0, ms - performance.now()));

@@ -1,18 +1,22 @@
-// The browser host's side in C++: the calls into the page (host_library.js)
-// and the small bookkeeping that belongs to the game's clock.
+// The browser host's side in C++: the calls into the page (host_library.js),
+// and the tables the page takes from the game at start-up.
 #include "web/web_host.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "console/cp437.h"
+#include "console/dos_colours.h"
 #include "console/screen.h"
-
-#include "console/letter_fold.h"
+#include "web/web_keys.h"
 
 extern "C" {
 // The page's imports. The three waits suspend the game through Asyncify.
 void web_present(const Cell* cells, int cursorX, int cursorY);
-int web_read_key();  // kind << 24 | value, kind a KeyKind
+int web_read_key();  // a page key number (web/web_keys.h)
+int web_key_waiting();
+void web_tables(const char* const* keyNames, int keyCount, const std::uint32_t* unicode,
+                const std::uint32_t* palette, int columns, int rows);
 void web_sleep_until(double ms);
 void web_halt(int code);  // never wakes: the game ends here
 double web_now();
@@ -23,11 +27,20 @@ void web_line(int kind, const char* text, int length);
 
 namespace {
 
-// What the page sends for a key: a code page 437 byte, the scan code of an
-// extended key, or a Unicode character the code page does not have.
-enum KeyKind { kByte = 0, kScanCode = 1, kUnicode = 2 };
+// What the page draws and listens for comes from the game's own tables:
+// the Unicode form of every code page 437 byte, the colours, the screen's
+// size and the browser's names of the named keys.
+void SendTables() {
+    static const char* keyNames[kNamedKeyCount];
+    static std::uint32_t unicode[256];
+    for (int k = 0; k < kNamedKeyCount; ++k) keyNames[k] = BrowserKeyName(static_cast<NamedKey>(k));
+    for (int code = 0; code < 256; ++code) unicode[code] = Cp437ToUnicode(static_cast<std::uint8_t>(code));
+    web_tables(keyNames, kNamedKeyCount, unicode, kDosPaletteRgb, Screen::kColumns, Screen::kRows);
+}
 
 }  // namespace
+
+WebHost::WebHost() { SendTables(); }
 
 // The page reads the cells as 4000 bytes: character, attribute, row by row.
 static_assert(sizeof(Cell) == 2 && sizeof(Screen::cells) == 2 * Screen::kColumns * Screen::kRows);
@@ -36,65 +49,26 @@ void WebHost::Present(const Screen& screen) {
     web_present(&screen.cells[0][0], screen.cursorX, screen.cursorY);
 }
 
-void WebHost::Queue(KeyEvent event) {
-    if (queueCount == kQueueSize) return;
-    queue[(queueHead + queueCount) % kQueueSize] = event;
-    ++queueCount;
+DeviceKey WebHost::ReadKey() { return PageKeyToDeviceKey(web_read_key()); }
+
+bool WebHost::KeyWaiting() { return web_key_waiting() != 0; }
+
+namespace {
+double PageMs(Host::Clock::time_point at) {
+    return std::chrono::duration<double, std::milli>(at.time_since_epoch()).count();
 }
+}  // namespace
 
-KeyEvent WebHost::ReadKey() {
-    FlushTone(web_now());
-    while (queueCount == 0) {
-        int key = web_read_key();
-        int kind = key >> 24;
-        unsigned value = static_cast<unsigned>(key) & 0xFFFFFFu;
-        if (kind == kScanCode) {
-            Queue({true, static_cast<std::uint8_t>(value)});
-        } else if (kind == kByte) {
-            Queue({false, static_cast<std::uint8_t>(value)});
-        } else {
-            for (char c : FoldSerbianLetter(static_cast<char32_t>(value)))
-                Queue({false, static_cast<std::uint8_t>(c)});
-        }
-    }
-    toneOnDeadline = false;
-    KeyEvent event = queue[queueHead];
-    queueHead = (queueHead + 1) % kQueueSize;
-    --queueCount;
-    return event;
-}
-
-void WebHost::Tone(unsigned hz) {
-    if (toneOnDeadline) {
-        web_tone(hz, lastDeadline);
-    } else {
-        tonePending = true;
-        pendingHz = hz;
-    }
-}
-
-void WebHost::FlushTone(double ms) {
-    if (!tonePending) return;
-    tonePending = false;
-    web_tone(pendingHz, ms);
-}
-
-void WebHost::StartTone(unsigned hz) { Tone(hz); }
-
-void WebHost::StopTone() { Tone(0); }
+void WebHost::Tone(unsigned hz, Clock::time_point at) { web_tone(hz, PageMs(at)); }
 
 Host::Clock::time_point WebHost::Now() {
     double now = web_now();
-    FlushTone(now);
     auto ms = std::chrono::duration<double, std::milli>(now);
     return Clock::time_point(std::chrono::duration_cast<Clock::duration>(ms));
 }
 
 void WebHost::SleepUntil(Clock::time_point deadline) {
-    double ms = std::chrono::duration<double, std::milli>(deadline.time_since_epoch()).count();
-    FlushTone(web_now());
-    lastDeadline = ms;
-    toneOnDeadline = true;
+    double ms = PageMs(deadline);
     // A deadline already passed costs no trip through the page.
     if (ms > web_now()) web_sleep_until(ms);
 }
@@ -102,7 +76,6 @@ void WebHost::SleepUntil(Clock::time_point deadline) {
 std::uint32_t WebHost::RandomSeed() { return web_random_seed(); }
 
 void WebHost::Halt(int code) {
-    FlushTone(web_now());
     web_tone(0, web_now());
     web_halt(code);
     std::abort();  // not reached: the page never wakes the game again

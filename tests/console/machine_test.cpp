@@ -228,12 +228,12 @@ public:
     long long keyWaitMs = 0;
     long long NowMs() const { return std::chrono::duration_cast<std::chrono::milliseconds>(now - Clock::time_point{}).count(); }
     void Present(const Screen&) override {}
-    KeyEvent ReadKey() override {
+    DeviceKey ReadKey() override {
         now += std::chrono::milliseconds(keyWaitMs);
-        return KeyEvent{false, 'k'};
+        return DeviceKey::Char(U'k');
     }
-    void StartTone(unsigned) override {}
-    void StopTone() override {}
+    bool KeyWaiting() override { return false; }
+    void Tone(unsigned, Clock::time_point) override {}
     Clock::time_point Now() override { return now; }
     void SleepUntil(Clock::time_point deadline) override {
         if (deadline > now) now = deadline;

@@ -29,6 +29,7 @@ xyz | --fast | 1 | ^=> xyz$;Ne razumem "XYZ" | end of input
  | --fast -- --plain | 1 | ^Ne mogu da nadjem snimljenu poziciju\.$ | end of input
  | --fast --transcript=t.txt | 1 | ^Nalazite se u svojoj sobi | end of input
 uzmi\tlampu\x1b[A\n | --fast | 1 | ^=> uzmilampu\[A$ | end of input
+pomeri stoli\xc4\x8du\nkraj\nn\n | --fast | 0 | ^=> pomeri stolicu$;^Poeni: 7 od 80, potezi: 1$ | EMPTY
 pomeri stolicu\nsnimi -h\nkraj\n | --fast | 0 | ^Pozicija snimljena | EMPTY
  | --fast -- -h | 1 | ^Pozicija uspesno ucitana\.$;^Poeni: 7 od 80, potezi: 1$ | end of input
  | --fast -x | 1 | ^Ne mogu da nadjem snimljenu poziciju\.$ | end of input

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/terminal/curses_wide.h"
@@ -57,5 +58,32 @@ TEST(FinalScreen, PrintsColoursThroughTerminfoAndTrimsPlainBlanks) {
 
     std::string ascii = RenderFinalScreen(screen, false, ColourMode::Eight);
     EXPECT_NE(ascii.find(" +" + sgr0 + "\n"), std::string::npos);  // the corner as ASCII
+    del_curterm(cur_term);
+}
+
+// A fatal signal prints the copy kept at the last Present with the strings
+// made at start-up: the same bytes as the normal exit, whatever happened
+// to the game's screen since.
+TEST(FinalScreen, TheKeptCopyPrintsAsTheNormalExitDoes) {
+    int error = 0;
+    ASSERT_EQ(setupterm("xterm-256color", -1, &error), OK) << "no terminfo entry for xterm-256color";
+    Screen screen;
+    Put(screen, 1, 1, "Poeni:", 0x1F);
+    Put(screen, 3, 2, std::string(1, static_cast<char>(177)) + "x", 0x8C);  // blinking light red, a shade
+    screen.cursorY = 4;
+    const std::string expected = RenderFinalScreen(screen, true, ColourMode::Sixteen);
+    KeepFinalScreen(screen);
+    Put(screen, 1, 1, "changed", 0x07);
+
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    WriteKeptFinalScreen(fileno(file));
+    std::rewind(file);
+    std::string printed;
+    for (int c; (c = std::fgetc(file)) != EOF;) printed.push_back(static_cast<char>(c));
+    std::fclose(file);
+    EXPECT_EQ(printed, expected);
+    EXPECT_NE(printed.find("Poeni:"), std::string::npos);
+    EXPECT_NE(printed.find("\xE2\x96\x92x"), std::string::npos);
     del_curterm(cur_term);
 }

@@ -1,4 +1,5 @@
-// ncurses keys to the PC keyboard's characters and scan codes.
+// ncurses keys, through the console's key path, to the PC keyboard's
+// characters and scan codes.
 #include "platform/terminal/keys.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/key_path.h"
 #include "platform/terminal/curses_wide.h"
 
 namespace {
@@ -57,16 +59,18 @@ TEST(Keys, TranslationTable) {
         {false, 0x00E9, KeyAction::Deliver, false, 130},   // é
         {false, 0x2588, KeyAction::Deliver, false, 219},   // █
         {false, 0x20AC, KeyAction::Ignore, false, 0},      // €
-        {false, 0x0161, KeyAction::Ignore, false, 0},      // š
+        {false, 0x0161, KeyAction::Deliver, false, 's'},   // š, in the game's spelling
         {false, 0x0085, KeyAction::Ignore, false, 0},      // a C1 control
     };
     for (const Case& c : cases) {
         TranslatedKey key = TranslateKey(c.functionKey, c.code);
         SCOPED_TRACE(testing::Message() << (c.functionKey ? "key code " : "character ") << c.code);
-        EXPECT_EQ(key.action, c.action);
+        EXPECT_EQ(key.action == KeyAction::Resize, c.action == KeyAction::Resize);
+        GameKeys game = key.action == KeyAction::Deliver ? TranslateDeviceKey(key.key) : GameKeys{};
+        ASSERT_EQ(game.count, c.action == KeyAction::Deliver ? 1 : 0);
         if (c.action == KeyAction::Deliver) {
-            EXPECT_EQ(key.event.extended, c.extended);
-            EXPECT_EQ(key.event.code, c.result);
+            EXPECT_EQ(game.keys[0].extended, c.extended);
+            EXPECT_EQ(game.keys[0].code, c.result);
         }
     }
 }
@@ -84,6 +88,15 @@ std::vector<KeyEvent> Characters(const std::string& text) {
     return keys;
 }
 KeyEvent Scan(std::uint8_t code) { return KeyEvent{true, code}; }
+// What the game reads of the keys decoded.
+std::vector<KeyEvent> Game(const std::vector<DeviceKey>& keys) {
+    std::vector<KeyEvent> out;
+    for (const DeviceKey& key : keys) {
+        GameKeys game = TranslateDeviceKey(key);
+        for (int k = 0; k < game.count; ++k) out.push_back(game.keys[k]);
+    }
+    return out;
+}
 std::string Shown(const std::vector<KeyEvent>& keys) {
     std::string out;
     for (const KeyEvent& key : keys) {
@@ -137,7 +150,7 @@ TEST(Keys, SequencesReadTogether) {
     };
     for (const auto& c : cases) {
         bool resized = true;
-        std::vector<KeyEvent> keys = DecodeKeys(Typed(c.ready), resized);
+        std::vector<KeyEvent> keys = Game(DecodeKeys(Typed(c.ready), resized));
         EXPECT_EQ(Shown(keys), Shown(c.keys)) << c.what;
         EXPECT_FALSE(resized) << c.what;
     }
@@ -148,15 +161,15 @@ TEST(Keys, SequencesReadTogether) {
 TEST(Keys, MouseKeyTakesItsReport) {
     bool resized = false;
     std::vector<CursesKey> x10 = {{true, KEY_MOUSE}, {false, ' '}, {false, '!'}, {false, '!'}, {false, 'a'}};
-    EXPECT_EQ(Shown(DecodeKeys(x10, resized)), Shown(Characters("a")));
+    EXPECT_EQ(Shown(Game(DecodeKeys(x10, resized))), Shown(Characters("a")));
     std::vector<CursesKey> sgr = {{true, KEY_MOUSE}, {false, '0'}, {false, ';'}, {false, '3'}, {false, ';'},
                                   {false, '9'},      {false, 'm'}, {false, 'a'}};
-    EXPECT_EQ(Shown(DecodeKeys(sgr, resized)), Shown(Characters("a")));
+    EXPECT_EQ(Shown(Game(DecodeKeys(sgr, resized))), Shown(Characters("a")));
 }
 
 TEST(Keys, FunctionKeysBetweenCharacters) {
     bool resized = false;
     std::vector<CursesKey> ready = {{true, KEY_UP}, {false, 27}, {true, KEY_RESIZE}, {false, 'a'}};
-    EXPECT_EQ(Shown(DecodeKeys(ready, resized)), Shown({Scan(72), KeyEvent{false, 27}, KeyEvent{false, 'a'}}));
+    EXPECT_EQ(Shown(Game(DecodeKeys(ready, resized))), Shown({Scan(72), KeyEvent{false, 27}, KeyEvent{false, 'a'}}));
     EXPECT_TRUE(resized);
 }

@@ -1,4 +1,4 @@
-// The plain-text writer: screen text to UTF-8, typed UTF-8 to screen text,
+// The plain-text writer: screen text to UTF-8, typed UTF-8 to keys,
 // and how each kind of line is written with and without the echo.
 #include "platform/plain/plain_lines.h"
 
@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <string>
+
+#include "console/key_path.h"
 
 TEST(PlainLines, ScreenTextBecomesUtf8WithoutControlBytes) {
     EXPECT_EQ(Cp437TextToUtf8("Uzeo si LAMPU."), "Uzeo si LAMPU.");
@@ -18,17 +20,25 @@ TEST(PlainLines, TypedLinesKeepWhatTheCodePageHolds) {
     struct Case { const char* typed; const char* screen; };
     const Case cases[] = {
         {"pomeri stolicu", "pomeri stolicu"},
+        {"pomeri stoli\xC4\x8Du", "pomeri stolicu"},  // Serbian letters as the game spells them
         {"uzmi\tlampu\r", "uzmilampu"},               // TAB, CR: no keys in a line
         {"\x1B[Adole", "[Adole"},                      // an escape sequence loses its Esc
         {"caf\xC3\xA9 \xC3\xBC", "caf\x82 \x81"},      // é and ü are in the code page
-        {"\xC4\x8D\xE2\x82\xAC!", "!"},                // č and € are not
+        {"\xC4\x91\xE2\x82\xAC!", "dj!"},             // đ is dj; € is not in the code page
         {"a\xC3", "a"},                                // a cut sequence at the end
         {"\xFF\x80z\xE2\x82", "z"},                    // stray bytes
         {"ab\xFF" "cccccccc", "abcccccccc"},           // an invalid byte takes nothing after it
         {"\xB9" "cdefgh", "cdefgh"},                   // a Latin-2 letter alone
         {"\xE2\x82" "abc\xC3\xA9", "abc\x82"},          // a cut character before text
     };
-    for (const Case& c : cases) EXPECT_EQ(TypedLineToCp437(c.typed), c.screen) << c.typed;
+    for (const Case& c : cases) {
+        std::string screen;
+        for (const DeviceKey& key : TypedLineKeys(c.typed)) {
+            GameKeys game = TranslateDeviceKey(key);
+            for (int k = 0; k < game.count; ++k) screen.push_back(static_cast<char>(game.keys[k].code));
+        }
+        EXPECT_EQ(screen, c.screen) << c.typed;
+    }
 }
 
 namespace {

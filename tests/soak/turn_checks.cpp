@@ -101,7 +101,7 @@ void CheckedHost::CheckState(const Screen& screen) {
     }
 }
 
-KeyEvent CheckedHost::ReadKey() {
+DeviceKey CheckedHost::ReadKey() {
     const Screen& screen = CurrentScreen();
     if (AtEmptyInputLine(screen)) {
         ++inputLines;

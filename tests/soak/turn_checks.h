@@ -48,7 +48,7 @@ class CheckedHost : public ScriptedHost {
 public:
     explicit CheckedHost(CheckOptions checks = {}) : options(checks) {}
 
-    KeyEvent ReadKey() override;
+    DeviceKey ReadKey() override;
     void Present(const Screen& screen) override;
 
     const std::string& failure() const { return brokenBecause; }

@@ -15,14 +15,14 @@ void RecordingHost::SleepUntil(Clock::time_point deadline) {
     sleeps.push_back({from, NowMs()});
 }
 
-KeyEvent RecordingHost::ReadKey() {
+DeviceKey RecordingHost::ReadKey() {
     reads.push_back({score, moves, room, CurrentScreen(), frames.size()});
     return ScriptedHost::ReadKey();
 }
 
-void RecordingHost::StartTone(unsigned hz) {
-    atToneStart.push_back(CurrentScreen());
-    ScriptedHost::StartTone(hz);
+void RecordingHost::Tone(unsigned hz, Clock::time_point at) {
+    if (hz != 0) atToneStart.push_back(CurrentScreen());
+    ScriptedHost::Tone(hz, at);
 }
 
 std::size_t RecordingHost::FindRow(const std::string& text, std::size_t from, int& row) const {

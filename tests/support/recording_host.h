@@ -35,8 +35,8 @@ public:
 
     void Present(const Screen& screen) override;
     void SleepUntil(Clock::time_point deadline) override;
-    KeyEvent ReadKey() override;
-    void StartTone(unsigned hz) override;
+    DeviceKey ReadKey() override;
+    void Tone(unsigned hz, Clock::time_point at) override;
 
     // The first frame at or after `from` with a row reading `text` (trailing
     // blanks ignored); sets `row`. Returns frames.size() when there is none.

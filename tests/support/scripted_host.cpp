@@ -7,26 +7,39 @@
 
 ScriptedHost::ScriptedHost() : start(Clock::time_point{} + std::chrono::hours(1)), now(start) {}
 
+namespace {
+// Text is typed as a keyboard types it: printable ASCII as characters,
+// through the key path; any other byte as that PC code.
+DeviceKey Typed(char c) {
+    auto code = static_cast<std::uint8_t>(c);
+    if (code >= 32 && code < 127) return DeviceKey::Char(code);
+    return DeviceKey::Pc(KeyEvent{false, code});
+}
+}  // namespace
+
 ScriptedHost& ScriptedHost::Type(std::string_view text) {
-    for (char c : text) keys.push_back({KeyEvent{false, static_cast<std::uint8_t>(c)}, false});
+    for (char c : text) keys.push_back({Typed(c), false});
     return *this;
 }
 ScriptedHost& ScriptedHost::Paste(std::string_view text) {
     bool first = true;
     for (char c : text) {
-        keys.push_back({KeyEvent{false, static_cast<std::uint8_t>(c)}, !first});
+        keys.push_back({Typed(c), !first});
         first = false;
     }
     return *this;
 }
-ScriptedHost& ScriptedHost::Enter() { return Key(13); }
+ScriptedHost& ScriptedHost::Enter() {
+    keys.push_back({DeviceKey::Named(NamedKey::Enter), false});
+    return *this;
+}
 ScriptedHost& ScriptedHost::Command(std::string_view text) { return Type(text).Enter(); }
 ScriptedHost& ScriptedHost::Key(std::uint8_t ch) {
-    keys.push_back({KeyEvent{false, ch}, false});
+    keys.push_back({DeviceKey::Pc(KeyEvent{false, ch}), false});
     return *this;
 }
 ScriptedHost& ScriptedHost::Extended(std::uint8_t scanCode) {
-    keys.push_back({KeyEvent{true, scanCode}, false});
+    keys.push_back({DeviceKey::Pc(KeyEvent{true, scanCode}), false});
     return *this;
 }
 
@@ -51,18 +64,19 @@ void ScriptedHost::Present(const Screen& screen) {
     lastPresented = screen;
 }
 
-KeyEvent ScriptedHost::ReadKey() {
+DeviceKey ScriptedHost::ReadKey() {
     if (keys.empty()) throw ScriptExhausted{};
     keyReadTimesMs.push_back(NowMs());
-    KeyEvent k = keys.front().key;
+    DeviceKey k = keys.front().key;
     keys.pop_front();
     return k;
 }
 
 bool ScriptedHost::KeyWaiting() { return !keys.empty() && keys.front().withPrevious; }
 
-void ScriptedHost::StartTone(unsigned hz) { toneLog.push_back({hz, NowMs()}); }
-void ScriptedHost::StopTone() { toneLog.push_back({0, NowMs()}); }
+void ScriptedHost::Tone(unsigned hz, Clock::time_point at) {
+    toneLog.push_back({hz, std::chrono::duration_cast<std::chrono::milliseconds>(at - start).count()});
+}
 Host::Clock::time_point ScriptedHost::Now() { return now; }
 void ScriptedHost::SleepUntil(Clock::time_point deadline) {
     if (deadline > now) now = deadline;

@@ -20,7 +20,7 @@ struct ScriptExhausted {};
 
 struct ToneEvent {
     unsigned hz;     // 0 for StopTone
-    long long atMs;  // virtual time since the host was made
+    long long atMs;  // the change's time on the virtual clock, since the host was made
 };
 
 // A tone as heard: a frequency held from start for a duration.
@@ -35,8 +35,10 @@ public:
     ScriptedHost();
 
     // The script.
+    // Type, Paste and Enter give keys as a keyboard does, for the console's
+    // key path; Key and Extended give a PC code as it stands.
     ScriptedHost& Type(std::string_view text);    // ordinary characters
-    ScriptedHost& Enter();                        // 13
+    ScriptedHost& Enter();                        // the Enter key: 13
     ScriptedHost& Command(std::string_view text); // Type(text) then Enter()
     ScriptedHost& Key(std::uint8_t ch);           // one ordinary character code
     ScriptedHost& Extended(std::uint8_t scanCode);
@@ -56,10 +58,9 @@ public:
 
     // Host
     void Present(const Screen& screen) override;
-    KeyEvent ReadKey() override;
+    DeviceKey ReadKey() override;
     bool KeyWaiting() override;
-    void StartTone(unsigned hz) override;
-    void StopTone() override;
+    void Tone(unsigned hz, Clock::time_point at) override;
     Clock::time_point Now() override;
     void SleepUntil(Clock::time_point deadline) override;
     std::uint32_t RandomSeed() override { return seed; }
@@ -69,7 +70,7 @@ public:
 
 private:
     struct ScriptKey {
-        KeyEvent key;
+        DeviceKey key;
         bool withPrevious;  // arrived together with the key before it
     };
     std::deque<ScriptKey> keys;

@@ -10,10 +10,11 @@
 #include <string>
 #include <thread>
 
+#include "platform/program/clock_seed.h"
 #include "platform/speaker/speaker.h"
 
 namespace {
-constexpr std::uint8_t kEnter = 13;
+const DeviceKey kEnter = DeviceKey::Named(NamedKey::Enter);
 
 // A line typed on a terminal is already shown there by the terminal's own
 // echo (also when our output goes through a pipe to the same screen, as in
@@ -54,45 +55,37 @@ bool PlainHost::ReadInputLine() {
     int c;
     while ((c = std::getchar()) != EOF && c != '\n') line.push_back(static_cast<char>(c));
     if (c == EOF && line.empty()) return false;
-    for (char ch : TypedLineToCp437(line)) keys.push_back(static_cast<std::uint8_t>(ch));
+    for (const DeviceKey& key : TypedLineKeys(line)) keys.push_back(key);
     keys.push_back(kEnter);
     return true;
 }
 
-KeyEvent PlainHost::ReadKey() {
+DeviceKey PlainHost::ReadKey() {
     if (keys.empty()) {
         // A wait for any key (the title, the node's shutdown) goes on by
         // itself: only a prompt reads a line.
-        if (!lineWanted) return KeyEvent{false, kEnter};
+        if (!lineWanted) return kEnter;
         lineWanted = false;
-        toneTimeline.KeyWaited();
         if (!ReadInputLine()) {
             Finish(1, "end of input");
         }
     }
-    KeyEvent key{false, keys.front()};
+    DeviceKey key = keys.front();
     keys.pop_front();
     return key;
 }
 
-void PlainHost::StartTone(unsigned hz) {
-    if (sound) SetSpeakerFrequency(hz, toneTimeline.ChangeTime());
-}
-void PlainHost::StopTone() {
-    if (sound) SetSpeakerFrequency(0, toneTimeline.ChangeTime());
+void PlainHost::Tone(unsigned hz, Clock::time_point at) {
+    if (sound) SetSpeakerFrequency(hz, at);
 }
 
 Host::Clock::time_point PlainHost::Now() { return Clock::now(); }
 
 void PlainHost::SleepUntil(Clock::time_point deadline) {
     std::this_thread::sleep_until(deadline);
-    toneTimeline.Slept(deadline);
 }
 
-std::uint32_t PlainHost::RandomSeed() {
-    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
+std::uint32_t PlainHost::RandomSeed() { return ClockRandomSeed(); }
 
 void PlainHost::Halt(int code) { Finish(code, nullptr); }
 

@@ -19,12 +19,11 @@ public:
     ~PlainHost() override;
 
     void Present(const Screen& screen) override;
-    KeyEvent ReadKey() override;
+    DeviceKey ReadKey() override;
     // The rest of a line already read waits as keys: a line past the full
     // command line is refused with one beep, not one per character.
     bool KeyWaiting() override { return !keys.empty(); }
-    void StartTone(unsigned hz) override;
-    void StopTone() override;
+    void Tone(unsigned hz, Clock::time_point at) override;
     Clock::time_point Now() override;
     void SleepUntil(Clock::time_point deadline) override;
     std::uint32_t RandomSeed() override;
@@ -39,8 +38,7 @@ private:
 
     PlainLineWriter output;
     bool sound;
-    ToneTimeline toneTimeline;
     int savedStderr = -1;             // stderr while the sound libraries may talk on it
     bool lineWanted = false;          // a prompt was told and no line read for it yet
-    std::deque<std::uint8_t> keys;    // the rest of the line read last
+    std::deque<DeviceKey> keys;       // the rest of the line read last
 };

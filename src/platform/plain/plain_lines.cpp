@@ -1,4 +1,4 @@
-// PlainLineWriter and the conversions between screen text and UTF-8.
+// PlainLineWriter, screen text as UTF-8, and typed UTF-8 as keys.
 #include "platform/plain/plain_lines.h"
 
 #include <signal.h>
@@ -26,8 +26,8 @@ std::string Cp437TextToUtf8(std::string_view text) {
     return out;
 }
 
-std::string TypedLineToCp437(std::string_view line) {
-    std::string out;
+std::vector<DeviceKey> TypedLineKeys(std::string_view line) {
+    std::vector<DeviceKey> keys;
     std::size_t i = 0;
     while (i < line.size()) {
         Utf8Decoded decoded = DecodeUtf8(line.substr(i));
@@ -37,14 +37,10 @@ std::string TypedLineToCp437(std::string_view line) {
         }
         i += decoded.length;
         char32_t ch = decoded.ch;
-        if (ch < 0x80) {
-            if (ch >= 32 && ch != 127) out.push_back(static_cast<char>(ch));
-            continue;
-        }
-        int code = Cp437FromUnicode(ch);
-        if (code >= 128) out.push_back(static_cast<char>(code));
+        if (ch < 32 || ch == 127 || (ch >= 0x80 && ch < 0xA0)) continue;  // control characters: no keys in a line
+        keys.push_back(DeviceKey::Char(ch));
     }
-    return out;
+    return keys;
 }
 
 int WriteWithoutSigpipe(int fd, std::string_view bytes) {

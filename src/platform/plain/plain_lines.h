@@ -1,5 +1,6 @@
 // The line stream as plain lines of UTF-8 text on a stream: standard output
-// in the plain-text mode, or the transcript file in either mode.
+// in the plain-text mode, or the transcript file in either mode; and typed
+// lines of UTF-8 as keys.
 #pragma once
 
 #include <cstdio>
@@ -7,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "console/host.h"
 #include "console/line_stream.h"
 
 class PlainLineWriter : public LineSink {
@@ -52,6 +56,7 @@ std::string Cp437TextToUtf8(std::string_view text);
 // error.
 int WriteWithoutSigpipe(int fd, std::string_view bytes);
 
-// A line typed on the keyboard (UTF-8) as screen text: characters without a
-// code page 437 form and control characters (TAB, Esc, CR...) are dropped.
-std::string TypedLineToCp437(std::string_view line);
+// A line typed on the keyboard (UTF-8) as the keys it types: its characters,
+// without the control characters (TAB, Esc, CR...), which are no keys in a
+// line. The console's key path folds and codes them as for every host.
+std::vector<DeviceKey> TypedLineKeys(std::string_view line);

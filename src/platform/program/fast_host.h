@@ -10,10 +10,9 @@ public:
     explicit FastHost(Host& inner);
 
     void Present(const Screen& screen) override { inner.Present(screen); }
-    KeyEvent ReadKey() override { return inner.ReadKey(); }
+    DeviceKey ReadKey() override { return inner.ReadKey(); }
     bool KeyWaiting() override { return inner.KeyWaiting(); }
-    void StartTone(unsigned) override {}
-    void StopTone() override {}
+    void Tone(unsigned, Clock::time_point) override {}
     Clock::time_point Now() override { return now; }
     void SleepUntil(Clock::time_point deadline) override {
         if (deadline > now) now = deadline;

@@ -11,6 +11,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "platform/program/write_all.h"
+
 namespace {
 volatile sig_atomic_t quitSignal = 0;
 volatile sig_atomic_t suspendWanted = 0;
@@ -25,12 +27,9 @@ char restore[256];
 std::size_t restoreLength = 0;
 int stderrCopy = -1;
 
-// The last screen as it would be printed after the terminal is given back,
-// rendered ahead by the host because a fatal handler can render nothing.
-// Two buffers: the host writes the one the handler does not read, then
-// switches the index.
-std::string lastScreens[2];
-volatile sig_atomic_t lastScreenIndex = -1;
+// Prints the last screen as it would be printed after the terminal is
+// given back.
+void (*lastScreenPrinter)(int fd) = nullptr;
 
 // Every signal whose default action would end the game with the terminal
 // still raw ends it as SIGTERM does: at the next safe point, with the
@@ -71,21 +70,9 @@ void OnFatalSignal(int sig) {
     if (stderrCopy >= 0) dup2(stderrCopy, STDERR_FILENO);
     if (ttyFd >= 0) {
         if (haveModes) tcsetattr(ttyFd, TCSANOW, &savedModes);
-        if (restoreLength > 0) {
-            ssize_t ignored = write(ttyFd, restore, restoreLength);
-            (void)ignored;
-        }
+        WriteAll(ttyFd, restore, restoreLength);
     }
-    int shown = lastScreenIndex;
-    if (shown >= 0) {
-        const std::string& bytes = lastScreens[shown];
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t n = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-    }
+    if (lastScreenPrinter != nullptr) lastScreenPrinter(STDOUT_FILENO);
     signal(sig, SIG_DFL);
     raise(sig);  // delivered with the default action once the handler returns
 }
@@ -114,11 +101,7 @@ void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes
     for (int sig : kFatalSignals) Install(sig, OnFatalSignal);
 }
 
-void PublishLastScreen(std::string bytes) {
-    int next = lastScreenIndex == 0 ? 1 : 0;
-    lastScreens[next] = std::move(bytes);
-    lastScreenIndex = next;
-}
+void SetLastScreenPrinter(void (*print)(int fd)) { lastScreenPrinter = print; }
 
 PendingSignals TakePendingSignals() {
     PendingSignals pending;
@@ -157,10 +140,3 @@ void StopProcess() {
 }
 
 int QuitSignalArrived() { return quitSignal; }
-
-void BlockHostSignals() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kWakeSignals) sigaddset(&set, sig);
-    pthread_sigmask(SIG_BLOCK, &set, nullptr);
-}

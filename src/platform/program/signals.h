@@ -23,10 +23,10 @@ struct PendingSignals {
 void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes,
                            const std::string& restoreBytes, int savedStderr);
 
-// Called by the host whenever the screen changes: the bytes that print it
-// into the normal screen (empty when nothing needs printing), for a fatal
-// signal to leave the last screen in view as the other exits do.
-void PublishLastScreen(std::string bytes);
+// Called by the host once: what prints the last screen into the normal
+// screen (with async-signal-safe calls), for a fatal signal to leave it in
+// view as the other exits do.
+void SetLastScreenPrinter(void (*print)(int fd));
 
 // Takes the signals that arrived since the last call.
 PendingSignals TakePendingSignals();
@@ -38,7 +38,3 @@ void StopProcess();
 
 // The ending signal that has arrived (0 for none), without taking it.
 int QuitSignalArrived();
-
-// Blocks the signals the host handles in the calling thread (for threads
-// that libraries start, so that signals reach the main thread's wait).
-void BlockHostSignals();

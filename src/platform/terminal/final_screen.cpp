@@ -1,17 +1,46 @@
-// Printing the last screen after the terminal is given back.
+// Printing the last screen after the terminal is given back: strings made
+// once, a copy of the cells, and a renderer that writes into a fixed buffer.
 #include "platform/terminal/final_screen.h"
 
-#include "console/cp437.h"
-#include "platform/terminal/curses_wide.h"
-#include "console/utf8.h"
-#include "platform/terminal/console_glyphs.h"
+#include <csignal>
+#include <cstring>
 
-#include <term.h>  // tputs; after curses, and last, for its many macros
+#include "console/cp437.h"
+#include "console/utf8.h"
+#include "platform/program/write_all.h"
+#include "platform/terminal/capability.h"
+#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/curses_wide.h"
+
+#include <term.h>  // tputs, tparm; after curses, and last, for its many macros
 
 namespace {
+// What an attribute asks of the terminal: the escape string that sets its
+// look from nothing, and which look it is (attributes that look alone share
+// a number, so that no string is repeated between them).
+struct AttributeLook {
+    char set[96];
+    std::uint8_t length = 0;
+    std::uint8_t look = 0;
+    bool plain = false;  // the terminal's look after sgr0
+};
+struct Glyph {
+    char bytes[4];
+    std::uint8_t length = 0;
+};
+
+AttributeLook looks[256];
+Glyph glyphs[256];
+char reset[32];
+std::uint8_t resetLength = 0;
+
+// Two copies of the cells: Present writes the one a handler does not read,
+// then switches.
+Screen kept[2];
+volatile sig_atomic_t keptIndex = -1;
+
 bool IsPlainBlank(const Cell& cell) {
-    bool blankChar = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
-    return blankChar && (cell.attr & 0xF0) == 0;
+    return IsBlankCharacter(cell.ch) && (cell.attr & 0xF0) == 0;
 }
 
 int LastShownColumn(const Screen& screen, int row) {
@@ -25,35 +54,83 @@ bool SameLook(const TerminalLook& a, const TerminalLook& b) {
            a.reverse == b.reverse;
 }
 
-std::string* target = nullptr;
+// tputs hands the bytes of a capability, padding removed, to a function.
+std::string* collected = nullptr;
 int Collect(int c) {
-    target->push_back(static_cast<char>(c));
+    collected->push_back(static_cast<char>(c));
     return c;
 }
 
-const char* Capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return nullptr;
-    return value;
+void Put(std::string& out, const char* capability) {
+    if (capability == nullptr) return;
+    collected = &out;
+    tputs(capability, 1, Collect);
+    collected = nullptr;
 }
 
-// Appends a capability with its padding removed by tputs.
-void Put(const char* capability) {
-    if (capability != nullptr) tputs(capability, 1, Collect);
+void PutColour(std::string& out, const char* name, int colour) {
+    const char* capability = TerminalCapability(name);
+    if (capability != nullptr && colour >= 0) Put(out, tparm(capability, colour, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
-void PutColour(const char* name, int colour) {
-    const char* capability = Capability(name);
-    if (capability != nullptr && colour >= 0) Put(tparm(capability, colour, 0, 0, 0, 0, 0, 0, 0, 0));
+std::string SetLook(const TerminalLook& look) {
+    std::string out;
+    Put(out, TerminalCapability("sgr0"));
+    if (look.bold) Put(out, TerminalCapability("bold"));
+    if (look.blink) Put(out, TerminalCapability("blink"));
+    if (look.reverse) Put(out, TerminalCapability("rev"));
+    PutColour(out, "setaf", look.fg);
+    PutColour(out, "setab", look.bg);
+    return out;
 }
 
-void SetLook(const TerminalLook& look) {
-    Put(Capability("sgr0"));
-    if (look.bold) Put(Capability("bold"));
-    if (look.blink) Put(Capability("blink"));
-    if (look.reverse) Put(Capability("rev"));
-    PutColour("setaf", look.fg);
-    PutColour("setab", look.bg);
+template <std::size_t N>
+std::uint8_t CopyInto(char (&to)[N], const std::string& from) {
+    std::size_t length = from.size() < N ? from.size() : N;
+    std::memcpy(to, from.data(), length);
+    return static_cast<std::uint8_t>(length);
+}
+
+// A buffer on the stack, written out whenever it fills.
+class Output {
+public:
+    explicit Output(int descriptor, std::string* text) : fd(descriptor), string(text) {}
+    ~Output() { Flush(); }
+    void Add(const char* bytes, std::size_t length) {
+        if (used + length > sizeof buffer) Flush();
+        std::memcpy(buffer + used, bytes, length);
+        used += length;
+    }
+    void Flush() {
+        if (string != nullptr) string->append(buffer, used);
+        else WriteAll(fd, buffer, used);
+        used = 0;
+    }
+
+private:
+    int fd;
+    std::string* string;
+    char buffer[2048];
+    std::size_t used = 0;
+};
+
+void Render(const Screen& screen, Output& out) {
+    for (int row = 1; row <= FinalScreenRows(screen); ++row) {
+        bool plain = true;
+        int current = -1;
+        int last = LastShownColumn(screen, row);
+        for (int column = 1; column <= last; ++column) {
+            const Cell& cell = screen.At(column, row);
+            const AttributeLook& look = looks[cell.attr];
+            bool same = current >= 0 ? look.look == current : look.plain;
+            if (!same) out.Add(look.set, look.length);
+            current = look.look;
+            plain = look.plain;
+            out.Add(glyphs[cell.ch].bytes, glyphs[cell.ch].length);
+        }
+        if (!plain) out.Add(reset, resetLength);
+        out.Add("\n", 1);
+    }
 }
 }  // namespace
 
@@ -65,30 +142,54 @@ int FinalScreenRows(const Screen& screen) {
     return rows;
 }
 
-std::string RenderFinalScreen(const Screen& screen, bool utf8, ColourMode mode) {
-    std::string out;
-    target = &out;
+void PrepareFinalScreen(bool utf8, ColourMode mode) {
     const TerminalLook plain;
-    for (int row = 1; row <= FinalScreenRows(screen); ++row) {
-        TerminalLook current = plain;
-        int last = LastShownColumn(screen, row);
-        for (int column = 1; column <= last; ++column) {
-            const Cell& cell = screen.At(column, row);
-            TerminalLook look = LookOf(cell.attr, mode);
-            look.pair = 0;
-            if (!SameLook(look, current)) {
-                SetLook(look);
-                current = look;
-            }
-            if (utf8) {
-                AppendUtf8(out, ShownCharacter(cell.ch));  // what the console font holds
-            } else {
-                out.push_back(Cp437ToAscii(cell.ch));
-            }
-        }
-        if (!SameLook(current, plain)) Put(Capability("sgr0"));
-        out.push_back('\n');
+    TerminalLook seen[256];
+    int seenCount = 0;
+    for (int attr = 0; attr < 256; ++attr) {
+        TerminalLook look = LookOf(static_cast<std::uint8_t>(attr), mode);
+        look.pair = 0;
+        int id = 0;
+        while (id < seenCount && !SameLook(seen[id], look)) ++id;
+        if (id == seenCount) seen[seenCount++] = look;
+        looks[attr].look = static_cast<std::uint8_t>(id);
+        looks[attr].plain = SameLook(look, plain);
+        looks[attr].length = CopyInto(looks[attr].set, SetLook(look));
     }
-    target = nullptr;
-    return out;
+    std::string sgr0;
+    Put(sgr0, TerminalCapability("sgr0"));
+    resetLength = CopyInto(reset, sgr0);
+    for (int code = 0; code < 256; ++code) {
+        std::string bytes;
+        if (utf8) AppendUtf8(bytes, ShownCharacter(static_cast<std::uint8_t>(code)));  // what the console font holds
+        else bytes.push_back(Cp437ToAscii(static_cast<std::uint8_t>(code)));
+        glyphs[code].length = CopyInto(glyphs[code].bytes, bytes);
+    }
+}
+
+void KeepFinalScreen(const Screen& screen) {
+    int next = keptIndex == 0 ? 1 : 0;
+    kept[next] = screen;
+    keptIndex = next;
+}
+
+void WriteKeptFinalScreen(int fd) {
+    int index = keptIndex;
+    if (index < 0) return;
+    Output out(fd, nullptr);
+    Render(kept[index], out);
+}
+
+std::string RenderFinalScreen(const Screen& screen) {
+    std::string text;
+    {
+        Output out(-1, &text);
+        Render(screen, out);
+    }
+    return text;
+}
+
+std::string RenderFinalScreen(const Screen& screen, bool utf8, ColourMode mode) {
+    PrepareFinalScreen(utf8, mode);
+    return RenderFinalScreen(screen);
 }

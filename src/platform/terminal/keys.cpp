@@ -1,48 +1,36 @@
-// Translation of ncurses keys to the PC keyboard's characters and scan codes.
+// Translation of ncurses keys to device keys.
 #include "platform/terminal/keys.h"
 
 #include <cstring>
 
-#include "console/console.h"
-#include "console/letter_fold.h"
-#include "console/cp437.h"
 #include "platform/terminal/curses_wide.h"
 
 namespace {
 constexpr unsigned kEscape = 27;
 
-TranslatedKey Character(unsigned code) {
-    return {KeyAction::Deliver, KeyEvent{false, static_cast<std::uint8_t>(code)}};
+TranslatedKey Character(char32_t ch, std::uint8_t modifiers = 0) {
+    return {KeyAction::Deliver, DeviceKey::Char(ch, modifiers)};
 }
-TranslatedKey Extended(std::uint8_t scanCode) {
-    return {KeyAction::Deliver, KeyEvent{true, scanCode}};
+TranslatedKey Named(NamedKey key, std::uint8_t modifiers = 0) {
+    return {KeyAction::Deliver, DeviceKey::Named(key, modifiers)};
 }
 
-// The PC's scan codes for Alt and a key: the rows of the keyboard, each
-// starting at the scan code of its first key, unshifted and shifted.
-struct KeyRow {
-    const char* keys;
-    const char* shifted;
-    std::uint8_t firstScanCode;
-};
-constexpr KeyRow kAltRows[] = {
-    {"1234567890-=", "!@#$%^&*()_+", 0x78},
-    {"qwertyuiop[]", "QWERTYUIOP{}", 0x10},
-    {"asdfghjkl;'`", "ASDFGHJKL:\"~", 0x1E},
-    {"\\zxcvbnm,./", "|ZXCVBNM<>?", 0x2B},
-};
-constexpr std::uint8_t kAltSpace = 0x39;
-
-TranslatedKey AltKey(unsigned code) {
-    if (code == ' ') return Extended(kAltSpace);
-    for (const KeyRow& row : kAltRows) {
-        for (const char* keys : {row.keys, row.shifted}) {
-            const char* at = code < 0x80 ? std::strchr(keys, static_cast<int>(code)) : nullptr;
-            if (at != nullptr && *at != '\0')
-                return Extended(static_cast<std::uint8_t>(row.firstScanCode + (at - keys)));
-        }
+// ncurses numbers the function keys with modifiers after the plain ones, as
+// xterm's terminfo lists them: F13..F24 are Shift and F1..F12, F25..F36
+// Ctrl, F49..F60 Alt.
+TranslatedKey FunctionKey(int number) {
+    struct Block {
+        int first;
+        std::uint8_t modifiers;
+    };
+    static constexpr Block kBlocks[] = {
+        {1, 0}, {13, KeyModifier::Shift}, {25, KeyModifier::Ctrl}, {49, KeyModifier::Alt}};
+    for (const Block& block : kBlocks) {
+        int index = number - block.first;
+        if (index >= 0 && index < 10)
+            return Named(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + index), block.modifiers);
     }
-    return {};  // Alt and a character the PC keyboard has no key for
+    return {};  // F11, F12 and their shifted forms: the PC keyboard of the game has none
 }
 
 constexpr char kKeypadCharacters[] = "pqrstuvwxyjklmnoX";  // 0-9 * + , - . / =
@@ -51,20 +39,20 @@ constexpr char kKeypadCharacters[] = "pqrstuvwxyjklmnoX";  // 0-9 * + , - . / =
 TranslatedKey KeypadKey(unsigned final) {
     static constexpr char kOperators[] = "jklmno";
     static constexpr char kOperatorCharacters[] = "*+,-./";
-    if (final >= 'p' && final <= 'y') return Character('0' + (final - 'p'));
+    if (final >= 'p' && final <= 'y') return Character(U'0' + (final - 'p'));
     if (const char* at = std::strchr(kOperators, static_cast<int>(final)); at != nullptr && final != 0)
         return Character(static_cast<unsigned char>(kOperatorCharacters[at - kOperators]));
     switch (final) {
-        case 'M': return Character(13);
-        case 'X': return Character('=');
-        case 'A': return Extended(ScanCode::Up);
-        case 'B': return Extended(ScanCode::Down);
-        case 'C': return Extended(ScanCode::Right);
-        case 'D': return Extended(ScanCode::Left);
-        case 'H': return Extended(ScanCode::Home);
-        case 'F': return Extended(ScanCode::End);
+        case 'M': return Named(NamedKey::Enter);
+        case 'X': return Character(U'=');
+        case 'A': return Named(NamedKey::Up);
+        case 'B': return Named(NamedKey::Down);
+        case 'C': return Named(NamedKey::Right);
+        case 'D': return Named(NamedKey::Left);
+        case 'H': return Named(NamedKey::Home);
+        case 'F': return Named(NamedKey::End);
         case 'P': case 'Q': case 'R': case 'S':
-            return Extended(static_cast<std::uint8_t>(ScanCode::F1 + (final - 'P')));
+            return Named(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (final - 'P')));
         default: return {};
     }
 }
@@ -123,48 +111,38 @@ std::size_t StringEnd(const std::vector<CursesKey>& ready, std::size_t escape) {
     return 0;
 }
 
-void Put(std::vector<KeyEvent>& out, const TranslatedKey& key) {
-    if (key.action == KeyAction::Deliver) out.push_back(key.event);
+void Put(std::vector<DeviceKey>& out, const TranslatedKey& key) {
+    if (key.action == KeyAction::Deliver) out.push_back(key.key);
 }
 }  // namespace
 
 std::string_view KeypadCharacterFinals() { return kKeypadCharacters; }
 
 TranslatedKey TranslateKey(bool functionKey, unsigned code) {
-    if (functionKey) {
-        if (code >= static_cast<unsigned>(KEY_F(1)) && code <= static_cast<unsigned>(KEY_F(10)))
-            return Extended(static_cast<std::uint8_t>(ScanCode::F1 + (code - KEY_F(1))));
-        switch (code) {
-            case KEY_ENTER: return Character(13);
-            case KEY_BACKSPACE: return Character(8);
-            case KEY_UP: return Extended(ScanCode::Up);
-            case KEY_DOWN: return Extended(ScanCode::Down);
-            case KEY_LEFT: return Extended(ScanCode::Left);
-            case KEY_RIGHT: return Extended(ScanCode::Right);
-            case KEY_PPAGE: case KEY_A3: return Extended(ScanCode::PgUp);
-            case KEY_NPAGE: case KEY_C3: return Extended(ScanCode::PgDn);
-            case KEY_HOME: case KEY_A1: return Extended(ScanCode::Home);
-            case KEY_END: case KEY_C1: return Extended(ScanCode::End);
-            case KEY_IC: return Extended(ScanCode::Insert);
-            case KEY_DC: return Extended(ScanCode::Delete);
-            case KEY_RESIZE: return {KeyAction::Resize, {}};
-            default: return {};
-        }
-    }
+    if (!functionKey) return Character(static_cast<char32_t>(code));
+    if (code >= static_cast<unsigned>(KEY_F(1)) && code <= static_cast<unsigned>(KEY_F(60)))
+        return FunctionKey(static_cast<int>(code - KEY_F(1)) + 1);
     switch (code) {
-        case 10: case 13: return Character(13);
-        case 127: case 8: return Character(8);
-        default: break;
+        case KEY_ENTER: return Named(NamedKey::Enter);
+        case KEY_BACKSPACE: return Named(NamedKey::Backspace);
+        case KEY_BTAB: return Named(NamedKey::Tab, KeyModifier::Shift);
+        case KEY_UP: return Named(NamedKey::Up);
+        case KEY_DOWN: return Named(NamedKey::Down);
+        case KEY_LEFT: return Named(NamedKey::Left);
+        case KEY_RIGHT: return Named(NamedKey::Right);
+        case KEY_PPAGE: case KEY_A3: return Named(NamedKey::PageUp);
+        case KEY_NPAGE: case KEY_C3: return Named(NamedKey::PageDown);
+        case KEY_HOME: case KEY_A1: return Named(NamedKey::Home);
+        case KEY_END: case KEY_C1: return Named(NamedKey::End);
+        case KEY_IC: return Named(NamedKey::Insert);
+        case KEY_DC: return Named(NamedKey::Delete);
+        case KEY_RESIZE: return {KeyAction::Resize, {}};
+        default: return {};
     }
-    if (code == 0) return {};
-    if (code < 0x7F) return Character(code);
-    int cp = Cp437FromUnicode(static_cast<char32_t>(code));
-    if (cp > 0) return Character(static_cast<unsigned>(cp));
-    return {};
 }
 
-std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized) {
-    std::vector<KeyEvent> out;
+std::vector<DeviceKey> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized) {
+    std::vector<DeviceKey> out;
     resized = false;
     std::size_t i = 0;
     auto at = [&](std::size_t k) -> const CursesKey* { return k < ready.size() ? &ready[k] : nullptr; };
@@ -172,11 +150,6 @@ std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resi
         const CursesKey& key = ready[i];
         if (!IsCharacter(key, kEscape)) {
             ++i;
-            std::string_view spelling = key.functionKey ? std::string_view{} : FoldSerbianLetter(key.code);
-            if (!spelling.empty()) {
-                for (char letter : spelling) Put(out, Character(static_cast<unsigned char>(letter)));
-                continue;
-            }
             if (key.functionKey && key.code == static_cast<unsigned>(KEY_MOUSE)) {
                 i = SkipMouseReport(ready, i);  // terminfo's Esc [ M, or Esc [ < of the newer form
                 continue;
@@ -188,7 +161,7 @@ std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resi
         }
         const CursesKey* next = at(i + 1);
         if (next == nullptr || !IsPrintable(*next)) {  // a lone Esc
-            Put(out, Character(kEscape));
+            Put(out, Named(NamedKey::Escape));
             ++i;
             continue;
         }
@@ -218,7 +191,7 @@ std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resi
             i = end;  // a device control, operating system or application string
             continue;
         }
-        Put(out, AltKey(next->code));
+        Put(out, Character(static_cast<char32_t>(next->code), KeyModifier::Alt));
         i += 2;
     }
     return out;

@@ -1,6 +1,6 @@
-// Keys from ncurses to the PC keyboard: characters and the scan codes of
-// the extended keys. Pure functions, so that they can be tested without a
-// terminal.
+// Keys from ncurses to device keys: characters and named keys with their
+// modifiers, which the console's key path makes the PC's codes. Pure
+// functions, so that they can be tested without a terminal.
 #pragma once
 
 #include <string_view>
@@ -9,14 +9,14 @@
 #include "console/host.h"
 
 enum class KeyAction {
-    Deliver,  // give `event` to the game
-    Ignore,   // a key the PC keyboard has no code for
+    Deliver,  // give `key` to the game
+    Ignore,   // a key ncurses names that the PC keyboard does not have
     Resize,   // the terminal changed size
 };
 
 struct TranslatedKey {
     KeyAction action = KeyAction::Ignore;
-    KeyEvent event;
+    DeviceKey key;
 };
 
 // `functionKey` is true when ncurses reported a key code (KEY_CODE_YES),
@@ -30,7 +30,7 @@ struct CursesKey {
     unsigned code = 0;
 };
 
-// The keys ncurses had ready at one moment, in order, as PC keys. ncurses
+// The keys ncurses had ready at one moment, in order, as device keys. ncurses
 // knows only the sequences terminfo lists; what it hands over as Esc and
 // more characters in the same moment is read here:
 // - Esc O and one character (the keypad in application mode, which the
@@ -39,11 +39,9 @@ struct CursesKey {
 //   keys, anything else is dropped;
 // - Esc [ and a control sequence the game does not know (bracketed-paste
 //   markers, keys with modifiers): dropped whole;
-// - Esc and a printable character (Alt and a key): an extended key, with the
-//   PC's scan code for Alt and that key;
+// - Esc and a printable character: that character with Alt;
 // - Esc alone, or before another control character: Esc.
-// A Serbian letter becomes its plain spelling (đ gives d and j).
-std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized);
+std::vector<DeviceKey> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized);
 
 // The final characters of Esc O for the keypad's digits and operators. The
 // host makes ncurses pass these on as they come, whatever names terminfo

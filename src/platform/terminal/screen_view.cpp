@@ -4,8 +4,7 @@
 
 namespace {
 bool ShowsSomething(const Cell& cell) {
-    bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
-    return !blank || (cell.attr & 0x70) != 0;  // a background colour shows on a blank too
+    return !IsBlankCharacter(cell.ch) || (cell.attr & 0x70) != 0;  // a background colour shows on a blank too
 }
 
 bool LastRowInUse(const Screen& screen) {

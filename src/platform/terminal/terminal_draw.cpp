@@ -10,6 +10,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "platform/terminal/capability.h"
 #include "platform/terminal/curses_wide.h"
 
 namespace {
@@ -132,17 +133,12 @@ void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode,
 }
 
 namespace {
-const char* StringCapability(const char* name) {
-    char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<char*>(-1)) return nullptr;
-    return value;
-}
 
 // count lines deleted (remove) or inserted at the cursor: with the
 // capability that takes a count, or the one-line one count times.
 std::string Lines(bool remove, int count) {
-    const char* many = StringCapability(remove ? "dl" : "il");
-    const char* one = StringCapability(remove ? "dl1" : "il1");
+    const char* many = TerminalCapability(remove ? "dl" : "il");
+    const char* one = TerminalCapability(remove ? "dl1" : "il1");
     if (many != nullptr && (count > 1 || one == nullptr)) return tiparm(many, count);
     std::string out;
     for (int i = 0; i < count; ++i) out += one;
@@ -152,17 +148,17 @@ std::string Lines(bool remove, int count) {
 // The DEC cursor save and restore, which keep the rendition with the
 // position.
 bool SavesRendition() {
-    const char* save = StringCapability("sc");
-    const char* restore = StringCapability("rc");
+    const char* save = TerminalCapability("sc");
+    const char* restore = TerminalCapability("rc");
     return save != nullptr && restore != nullptr && std::string(save) == "\0337" && std::string(restore) == "\0338";
 }
 
 // The cursor to (row, 0): a carriage return and a row address where that
 // is shorter than the full address.
 std::string RowStart(int row) {
-    std::string full = tiparm(StringCapability("cup"), row, 0);
-    const char* rowOnly = StringCapability("vpa");
-    const char* back = StringCapability("cr");
+    std::string full = tiparm(TerminalCapability("cup"), row, 0);
+    const char* rowOnly = TerminalCapability("vpa");
+    const char* back = TerminalCapability("cr");
     if (rowOnly != nullptr && back != nullptr) {
         std::string shorter = std::string(back) + tiparm(rowOnly, row);
         if (shorter.size() < full.size()) return shorter;
@@ -181,10 +177,10 @@ void MoveRows(WINDOW* window, int top, int bottom, int count, bool rowsBelowFoll
 }  // namespace
 
 bool CanScrollRows() {
-    return tigetflag("bce") > 0 && SavesRendition() && StringCapability("cup") != nullptr &&
-           StringCapability("setab") != nullptr &&
-           (StringCapability("dl") != nullptr || StringCapability("dl1") != nullptr) &&
-           (StringCapability("il") != nullptr || StringCapability("il1") != nullptr);
+    return tigetflag("bce") > 0 && SavesRendition() && TerminalCapability("cup") != nullptr &&
+           TerminalCapability("setab") != nullptr &&
+           (TerminalCapability("dl") != nullptr || TerminalCapability("dl1") != nullptr) &&
+           (TerminalCapability("il") != nullptr || TerminalCapability("il1") != nullptr);
 }
 
 // Between updates the terminal is in ncurses' normal rendition (colour pair
@@ -195,11 +191,11 @@ bool CanScrollRows() {
 // updates.
 void ScrollRows(int top, int bottom, int count, bool rowsBelowFollow, std::uint8_t fill, ColourMode mode) {
     TerminalLook look = LookOf(fill, mode);
-    std::string out = StringCapability("sc");
-    if (PairOnTerminal(look) != 0 || AttributesOf(look) != A_NORMAL) out += tiparm(StringCapability("setab"), look.bg);
+    std::string out = TerminalCapability("sc");
+    if (PairOnTerminal(look) != 0 || AttributesOf(look) != A_NORMAL) out += tiparm(TerminalCapability("setab"), look.bg);
     out += RowStart(top) + Lines(true, count);
     if (!rowsBelowFollow) out += RowStart(bottom - count + 1) + Lines(false, count);
-    out += StringCapability("rc");
+    out += TerminalCapability("rc");
     std::fflush(stdout);
     putp(out.c_str());
     std::fflush(stdout);
@@ -233,7 +229,7 @@ void ForgetTouches() {
 void QuietBlanks(Screen& screen) {
     for (auto& row : screen.cells) {
         bool allBlank = true;
-        for (const Cell& cell : row) allBlank = allBlank && (cell.ch == ' ' || cell.ch == 0);
+        for (const Cell& cell : row) allBlank = allBlank && IsBlankCharacter(cell.ch);
         if (allBlank) {
             for (Cell& cell : row) cell.attr = static_cast<std::uint8_t>((cell.attr & 0xF0) | 0x07);
             continue;
@@ -241,8 +237,7 @@ void QuietBlanks(Screen& screen) {
         for (int column = 1; column < Screen::kColumns; ++column) {
             Cell& cell = row[column];
             const Cell& before = row[column - 1];
-            bool blank = cell.ch == ' ' || cell.ch == 0 || cell.ch == 255;
-            if (blank && (cell.attr & 0x70) == (before.attr & 0x70)) cell.attr = before.attr;
+            if (IsBlankCharacter(cell.ch) && (cell.attr & 0x70) == (before.attr & 0x70)) cell.attr = before.attr;
         }
     }
 }

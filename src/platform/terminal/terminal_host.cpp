@@ -12,6 +12,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/program/clock_seed.h"
+#include "platform/program/write_all.h"
+#include "platform/terminal/capability.h"
 #include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
@@ -23,12 +26,6 @@
 #include "platform/terminal/terminal_draw.h"
 
 namespace {
-const char* Capability(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return nullptr;
-    return value;
-}
-
 // A capability without its padding ("$<5>"), for the fatal-signal handler,
 // which cannot call tputs.
 std::string WithoutPadding(const char* capability) {
@@ -43,15 +40,6 @@ std::string WithoutPadding(const char* capability) {
         out.push_back(*p);
     }
     return out;
-}
-
-void WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
 }
 
 // Ctrl-S, Ctrl-Q and Ctrl-\ are keys of the game, which types them as
@@ -108,7 +96,7 @@ TerminalHost::TerminalHost() {
     // The game's message window scrolls through MoveScrolledRows where the
     // terminal allows it; elsewhere ncurses finds the scroll itself.
     scrollRows = colourMode != ColourMode::None && CanScrollRows();
-    hasAlternateScreen = Capability("smcup") != nullptr && Capability("rmcup") != nullptr;
+    hasAlternateScreen = TerminalCapability("smcup") != nullptr && TerminalCapability("rmcup") != nullptr;
 
     int pipeFds[2];
     if (pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) == 0) {
@@ -116,9 +104,11 @@ TerminalHost::TerminalHost() {
         wakeWrite = pipeFds[1];
     }
     QuietStderr();
-    std::string restore = WithoutPadding(Capability("sgr0")) + WithoutPadding(Capability("cnorm")) +
-                          WithoutPadding(Capability("rmkx")) + WithoutPadding(Capability("rmcup"));
+    std::string restore = WithoutPadding(TerminalCapability("sgr0")) + WithoutPadding(TerminalCapability("cnorm")) +
+                          WithoutPadding(TerminalCapability("rmkx")) + WithoutPadding(TerminalCapability("rmcup"));
     InstallSignalHandlers(wakeWrite, terminalFd, shellModes, restore, savedStderr);
+    PrepareFinalScreen(utf8, colourMode);
+    if (hasAlternateScreen) SetLastScreenPrinter(WriteKeptFinalScreen);
     Resize();
 }
 
@@ -141,7 +131,7 @@ void TerminalHost::Present(const Screen& screen) {
     shown = screen;
     haveShown = true;
     if (!tooSmall) Draw(false);
-    if (hasAlternateScreen) PublishLastScreen(RenderFinalScreen(shown, utf8, colourMode));
+    if (hasAlternateScreen) KeepFinalScreen(shown);
 }
 
 // Puts the cells that changed since the last draw into the window (all of
@@ -209,7 +199,7 @@ void TerminalHost::MoveScrolledRows(const Screen& view, const ScreenPlacement& p
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& wanted = view.At(column, row);
             Cell& now = drawn.At(column, row);
-            if ((wanted.ch == ' ' || wanted.ch == 0) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
+            if (IsBlankCharacter(wanted.ch) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
             DrawCellEverywhere(place.WindowRow(row), place.WindowColumn(column), now, utf8, colourMode);
         }
     ForgetTouches();
@@ -268,19 +258,11 @@ void TerminalHost::HandleSignals() {
     if (pending.resize || pending.resumed) Resize();
 }
 
-// A tone that changes after a delay belongs at the delay's deadline, not at
-// the moment the thread happened to wake: so a note lasts its exact time.
-// After a wait for a key it changes now.
-
-void TerminalHost::StartTone(unsigned hz) { SetSpeakerFrequency(hz, toneTimeline.ChangeTime()); }
-void TerminalHost::StopTone() { SetSpeakerFrequency(0, toneTimeline.ChangeTime()); }
+void TerminalHost::Tone(unsigned hz, Clock::time_point at) { SetSpeakerFrequency(hz, at); }
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 
-std::uint32_t TerminalHost::RandomSeed() {
-    auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
+std::uint32_t TerminalHost::RandomSeed() { return ClockRandomSeed(); }
 
 void TerminalHost::Halt(int code) { Finish(code, true, nullptr); }
 
@@ -295,7 +277,8 @@ void TerminalHost::Finish(int code, bool printScreen, const char* message) {
     RestoreShellModes();
     if (printScreen && haveShown && hasAlternateScreen) {
         std::fflush(stdout);
-        WriteAll(STDOUT_FILENO, RenderFinalScreen(shown, utf8, colourMode));
+        std::string bytes = RenderFinalScreen(shown);
+        WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
     }
     if (message != nullptr) std::fprintf(stderr, "tarven: %s\n", message);
     std::exit(code);

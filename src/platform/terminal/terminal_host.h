@@ -23,10 +23,9 @@ public:
     TerminalHost();
 
     void Present(const Screen& screen) override;
-    KeyEvent ReadKey() override;
+    DeviceKey ReadKey() override;
     bool KeyWaiting() override;
-    void StartTone(unsigned hz) override;
-    void StopTone() override;
+    void Tone(unsigned hz, Clock::time_point at) override;
     Clock::time_point Now() override;
     void SleepUntil(Clock::time_point deadline) override;
     std::uint32_t RandomSeed() override;
@@ -64,7 +63,6 @@ private:
     int wakeRead = -1;       // the self-pipe the signal handlers write to
     int wakeWrite = -1;
     int savedStderr = -1;
-    std::deque<KeyEvent> keys;  // typed keys not yet given to the game
-    std::string typedBytes;     // the first bytes of a character still coming
-    ToneTimeline toneTimeline;
+    std::deque<DeviceKey> keys;  // typed keys not yet given to the game
+    std::string typedBytes;      // the first bytes of a character still coming
 };

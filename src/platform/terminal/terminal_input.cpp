@@ -55,8 +55,7 @@ void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 
 // Moves every key ncurses can give without waiting into our own queue.
 // They are decoded together, so that an escape sequence ncurses does not
-// know is read as one key; keys that the PC keyboard has no code for are
-// dropped here.
+// know is read as one key; the console's key path makes them the PC's keys.
 void TerminalHost::TakeCursesKeys() {
     std::vector<CursesKey> ready;
     for (;;) {
@@ -71,7 +70,7 @@ void TerminalHost::TakeCursesKeys() {
     }
     if (ready.empty()) return;
     bool resized = false;
-    for (const KeyEvent& key : DecodeKeys(ready, resized)) keys.push_back(key);
+    for (const DeviceKey& key : DecodeKeys(ready, resized)) keys.push_back(key);
     if (resized) Resize();
 }
 
@@ -115,14 +114,13 @@ void TerminalHost::CheckEndOfInput(short events) {
     if (keys.empty()) Finish(1, true, "end of input");
 }
 
-KeyEvent TerminalHost::ReadKey() {
-    toneTimeline.KeyWaited();
+DeviceKey TerminalHost::ReadKey() {
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
             TakeCursesKeys();
             if (!keys.empty()) {
-                KeyEvent key = keys.front();
+                DeviceKey key = keys.front();
                 keys.pop_front();
                 return key;
             }
@@ -146,10 +144,7 @@ void TerminalHost::SleepUntil(Clock::time_point deadline) {
     for (;;) {
         HandleSignals();
         Clock::time_point now = Clock::now();
-        if (now >= deadline) {
-            toneTimeline.Slept(deadline);
-            return;
-        }
+        if (now >= deadline) return;
         timespec timeout = ToTimespec(deadline - now);
         Wait(false, &timeout);
     }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/terminal/capability.h"
 #include "platform/terminal/curses_wide.h"
 #include <term.h>
 
@@ -16,8 +17,7 @@ bool TerminalAddressesCursor() {
     if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return false;
     int status = 0;
     if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
-    const char* move = tigetstr(const_cast<char*>("cup"));
-    bool addresses = move != nullptr && move != reinterpret_cast<const char*>(-1);
+    bool addresses = TerminalCapability("cup") != nullptr;
     del_curterm(cur_term);
     return addresses;
 }

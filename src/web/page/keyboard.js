@@ -1,58 +1,74 @@
-// Keys from the browser to the PC keyboard. The screen itself takes the
-// focus when clicked; a tap on a touch screen focuses a hidden text field
-// over it instead, which opens the on-screen keyboard (a text field blinks
-// its caret on the main thread, so it is used only there). Each key becomes
-// a code page 437 byte, the scan code of an extended key, or a Unicode
-// letter for the game to fold. A key wait is a promise that the next key
-// resolves: nothing polls.
+// Keys from the browser, handed to the game as they came: a character (a
+// Unicode code point) or a named key, each with Shift, Ctrl and Alt. The
+// game's key path makes them the PC's codes, as for every host; the names
+// of the keys listened for come from the game at start-up. The screen
+// itself takes the focus when clicked; a tap on a touch screen focuses a
+// hidden text field over it instead, which opens the on-screen keyboard (a
+// text field blinks its caret on the main thread, so it is used only there).
+// A key wait is a promise that the next key resolves: nothing polls.
 
 var tarvenKeyboard = (function () {
-  var kByte = 0, kScanCode = 1, kUnicode = 2;
+  var kCharacter = 0, kNamed = 1;          // the kinds of a key number
+  var kShift = 1, kCtrl = 2, kAlt = 4;
+  var kClipboardLetters = 'cvx';           // Ctrl and these stay the browser's copy, paste and cut
 
-  var scanCodes = {
-    F1: 59, F2: 60, F3: 61, F4: 62, F5: 63, F6: 64, F7: 65, F8: 66, F9: 67, F10: 68,
-    ArrowUp: 72, ArrowDown: 80, ArrowLeft: 75, ArrowRight: 77, PageUp: 73, PageDown: 81,
-    Home: 71, End: 79, Insert: 82, Delete: 83};
-  var controls = {Enter: 13, Backspace: 8, Escape: 27, Tab: 9};
-
+  var named = {};        // browser key name -> the game's number for it
   var pending = [];      // keys typed before the game asked
   var waiting = null;    // the game's wake-up while it waits for a key
   var onFirstKey = [];
 
-  function Deliver(kind, value) {
-    var key = (kind << 24) | value;
+  function SetKeyNames(names) {
+    named = {};
+    names.forEach(function (name, index) { named[name] = index; });
+  }
+
+  function Key(kind, modifiers, value) { return (kind << 24) | (modifiers << 21) | value; }
+
+  // Wakes the game with the first key waiting. The game runs on at once,
+  // inside this call, until its next wait: the keys of a paste are all
+  // queued before, so that the game sees them waiting.
+  function WakeGame() {
     for (var i = 0; i < onFirstKey.length; i++) onFirstKey[i]();
     onFirstKey = [];
-    if (waiting) {
+    if (waiting && pending.length) {
       var wake = waiting;
       waiting = null;
-      wake(key);
-    } else {
-      pending.push(key);
+      wake(pending.shift());
     }
+  }
+
+  function Deliver(kind, modifiers, value) {
+    pending.push(Key(kind, modifiers, value));
+    WakeGame();
+  }
+
+  function DeliverNamed(name) {
+    if (name in named) Deliver(kNamed, 0, named[name]);  // known once the game has started
   }
 
   function DeliverText(text) {
-    for (var ch of text) {
-      var point = ch.codePointAt(0);
-      if (point >= 0x20 && point < 0x7f) Deliver(kByte, point);
-      else if (ch in tarvenGlyphs.fromUnicode) Deliver(kByte, tarvenGlyphs.fromUnicode[ch]);
-      else Deliver(kUnicode, point);
-    }
+    for (var ch of text) pending.push(Key(kCharacter, 0, ch.codePointAt(0)));
+    WakeGame();
+  }
+
+  function Modifiers(event) {
+    // AltGr types a character of the layout, whatever Ctrl and Alt say.
+    if (event.getModifierState && event.getModifierState('AltGraph')) return event.shiftKey ? kShift : 0;
+    return (event.shiftKey ? kShift : 0) | (event.ctrlKey ? kCtrl : 0) | (event.altKey ? kAlt : 0);
   }
 
   function OnKeyDown(event) {
-    if (event.isComposing) return;
-    var key = event.key;
-    if (key in scanCodes && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      event.preventDefault();  // F1 help, F5 reload, F10 menu: the game's keys here
-      Deliver(kScanCode, scanCodes[key]);
-    } else if (key in controls && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      event.preventDefault();  // TAB stays in the game
-      Deliver(kByte, controls[key]);
-    } else if (key.length <= 2 && [...key].length === 1 && !event.ctrlKey && !event.metaKey && !event.altKey) {
+    if (event.isComposing || event.metaKey) return;
+    var key = event.key, modifiers = Modifiers(event);
+    if (key in named) {
+      // F1 help, F5 reload, F10 menu, TAB: the game's keys here; with Ctrl
+      // or Alt the browser keeps its own meaning as well.
+      if (!(modifiers & (kCtrl | kAlt))) event.preventDefault();
+      Deliver(kNamed, modifiers, named[key]);
+    } else if (key.length <= 2 && [...key].length === 1) {
+      if ((modifiers & kCtrl) && !(modifiers & kAlt) && kClipboardLetters.indexOf(key.toLowerCase()) >= 0) return;
       event.preventDefault();
-      DeliverText(key);
+      Deliver(kCharacter, modifiers, key.codePointAt(0));
     }
   }
 
@@ -63,16 +79,25 @@ var tarvenKeyboard = (function () {
 
   function OnInput(event) {
     var field = event.target;
-    if (event.inputType === 'deleteContentBackward') Deliver(kByte, 8);
-    else if (event.inputType === 'insertLineBreak') Deliver(kByte, 13);
+    if (event.inputType === 'deleteContentBackward') DeliverNamed('Backspace');
+    else if (event.inputType === 'insertLineBreak') DeliverNamed('Enter');
     else if (event.data) DeliverText(event.data);
     else if (field.value.length > kSentinel.length) DeliverText(field.value.slice(kSentinel.length));
     field.value = kSentinel;
   }
 
+  // A paste (Ctrl-V, the menu) types its text; the game stays silent while
+  // more of it waits.
+  function OnPaste(event) {
+    if (event.target !== event.currentTarget) return;  // into the field: its input event types it
+    event.preventDefault();
+    DeliverText(event.clipboardData ? event.clipboardData.getData('text/plain') : '');
+  }
+
   // Keys typed into the field reach the frame's handler too: they bubble.
   function Attach(field, screenFrame) {
     screenFrame.addEventListener('keydown', OnKeyDown);
+    screenFrame.addEventListener('paste', OnPaste);
     field.value = kSentinel;
     field.addEventListener('input', OnInput);
     screenFrame.addEventListener('pointerdown', function (event) {
@@ -95,7 +120,8 @@ var tarvenKeyboard = (function () {
     OnKeyDown({key: key, preventDefault: function () {}});
   }
 
-  return {Attach: Attach, Next: Next, Press: Press,
+  return {Attach: Attach, Next: Next, Press: Press, Type: DeliverText, SetKeyNames: SetKeyNames,
+          Pending: function () { return pending.length; },
           Waiting: function () { return waiting !== null; },
           OnFirstKey: function (callback) { onFirstKey.push(callback); }};
 })();

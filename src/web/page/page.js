@@ -33,7 +33,7 @@ var tarvenPage = (function () {
   // screen.
   function TypeInput() {
     var input = Element('command');
-    for (var ch of input.value) tarvenKeyboard.Press(ch);
+    tarvenKeyboard.Type(input.value);
     input.value = '';
   }
 

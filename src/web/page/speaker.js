@@ -1,5 +1,6 @@
-// The PC speaker as a WebAudio square wave. The game stamps each tone change
-// with its own clock (the deadline it slept to), and the change is scheduled
+// The PC speaker as a WebAudio square wave. The game dates each tone change
+// on its own clock (the deadline it slept to, or the start of the delay
+// after a key), and the change is scheduled
 // at that moment on the audio clock, a little ahead, so every note keeps its
 // exact length whatever the timers' jitter. Browsers allow sound only after
 // a user gesture: the audio starts with the first key; the log of tones
