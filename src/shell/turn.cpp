@@ -14,21 +14,24 @@
 #include "shell/verbs.h"
 #include "world/game_state.h"
 #include "world/rooms.h"
+#include "console/letter_case.h"
+#include "lang/catalogue.h"
 
 namespace {
-const char* const kSaveQuestion = "Trenutna pozicija nije snimljena. Snimi (Da/Ne) ?";
 
 // Asks the yes/no question of an unsaved position; true for yes.
 bool AskToSave() {
-    ShowMessage(kSaveQuestion);
+    ShowMessage(Tr("Trenutna pozicija nije snimljena. Snimi (Da/Ne) ?"));
+    // The initials of the answers, as the question shows them.
+    const char yes = TrIn("answer", "D")[0], no = TrIn("answer", "N")[0];
     for (;;) {
         EmitLine(LineKind::Prompt, "=> ");
         lastKey = ReadKey();
         // The key as typed; a control key or an extended key shows as nothing.
         const char answer[1] = {lastKey};
         EmitLine(LineKind::Typed, std::string_view(answer, static_cast<unsigned char>(lastKey) < 32 ? 0 : 1));
-        if (lastKey == 'D' || lastKey == 'd') return true;
-        if (lastKey == 'N' || lastKey == 'n') return false;
+        if (UpperCase(lastKey) == yes) return true;
+        if (UpperCase(lastKey) == no) return false;
     }
 }
 
@@ -44,10 +47,7 @@ bool OfferToSave() {
 bool quitTurnedBack = false;
 
 void SayNotUnderstood(const Text& word) {
-    Text reply("Zao mi je. Ne razumem \"");
-    reply.Append(word.View());
-    reply.Append("\".");
-    ShowMessage(reply);
+    ShowMessage(Fill(Tr("Zao mi je. Ne razumem \"%s\"."), {word.View()}));
 }
 }  // namespace
 
