@@ -13,13 +13,14 @@ MoCatalogue currentCatalogue;
 }  // namespace
 
 const char* Tr(const char* source) {
-    if (current == nullptr) return source;
+    // The empty text is the catalogue's header, never a translation.
+    if (current == nullptr || *source == '\0') return source;
     const char* found = currentCatalogue.Find(source);
     return found != nullptr ? found : source;
 }
 
 const char* TrIn(const char* context, const char* source) {
-    if (current == nullptr) return source;
+    if (current == nullptr || *source == '\0') return source;
     std::string key = context;
     key += '\004';  // how a catalogue joins a context to its text
     key += source;
@@ -55,6 +56,12 @@ std::string EditionList() {
         list += edition.code;
     }
     return list;
+}
+
+bool IsEdition(std::string_view code) {
+    for (const Edition& edition : Editions())
+        if (code == edition.code) return true;
+    return false;
 }
 
 bool SetLanguage(std::string_view code) {

@@ -35,6 +35,8 @@ std::vector<Edition> Editions();
 // "sr, en": the codes, for messages.
 std::string EditionList();
 
+// True when there is an edition of that code.
+bool IsEdition(std::string_view code);
 // Chooses the edition by its code; false (and nothing changed) when there
 // is no such edition.
 bool SetLanguage(std::string_view code);

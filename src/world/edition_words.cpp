@@ -10,8 +10,11 @@ EditionWords::EditionWords(const Word* table, int count, const char* context) : 
         std::string_view translated = TrIn(context, source.c_str());
         for (;;) {
             std::size_t bar = translated.find('|');
-            words.emplace_back(translated.substr(0, bar));
-            numbers.push_back(number);
+            std::string_view word = translated.substr(0, bar);
+            if (word != "-") {  // "-": no word of its own in this edition
+                words.emplace_back(word);
+                numbers.push_back(number);
+            }
             if (bar == std::string_view::npos) break;
             translated.remove_prefix(bar + 1);
         }

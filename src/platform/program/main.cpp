@@ -12,6 +12,7 @@
 
 #include "console/console.h"
 #include "console/line_stream.h"
+#include "lang/catalogue.h"
 #include "platform/program/fast_host.h"
 #include "platform/program/options.h"
 #include "platform/plain/plain_host.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int code = ParseOptions(argc, argv, options); code >= 0) return code;
     std::setlocale(LC_ALL, "");
+    if (!options.language.empty()) SetLanguage(options.language);
 
     if (!options.transcript.empty()) {
         std::FILE* file = std::fopen(options.transcript.c_str(), "a");

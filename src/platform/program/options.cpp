@@ -1,5 +1,7 @@
-// Command-line options: --help, --version, --plain, --fast, --transcript.
+// Command-line options: --help, --version, --plain, --fast, --transcript, --lang.
 #include "platform/program/options.h"
+
+#include "lang/catalogue.h"
 
 #include <cstdio>
 #include <string_view>
@@ -21,6 +23,7 @@ std::string UsageText(const char* program) {
             "                     ili terminal ne ume da pomera kursor (TERM=dumb)\n"
             "  --fast             bez pauza i melodija (za skripte i testove)\n"
             "  --transcript FAJL  dopisuj u FAJL sve sto je receno, i komande\n"
+            "  --lang en|sr       izdanje igre: en engleski (in English), sr srpski\n"
             "  --help             ovaj tekst\n"
             "  --version          verzija igre\n"
             "  --                 sve posle ovoga su imena pozicija\n"
@@ -52,6 +55,23 @@ int ParseOptions(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
                 return 2;
             }
+        } else if (argument == "--lang" || argument.substr(0, 7) == "--lang=") {
+            std::string_view code;
+            if (argument == "--lang") {
+                if (i + 1 >= argc) {
+                    std::fprintf(stderr, "%s: --lang trazi izdanje: %s\n", program, EditionList().c_str());
+                    return 2;
+                }
+                code = argv[++i];
+            } else {
+                code = argument.substr(7);
+            }
+            if (!IsEdition(code)) {
+                std::fprintf(stderr, "%s: nema izdanja '%.*s'; izdanja su: %s\n", program,
+                             static_cast<int>(code.size()), code.data(), EditionList().c_str());
+                return 2;
+            }
+            options.language = std::string(code);
         } else if (argument == "--help") {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;
