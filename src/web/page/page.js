@@ -85,8 +85,37 @@ var tarvenPage = (function () {
     frame.focus();
   }
 
+  // The edition: ?lang=en or ?lang=sr in the address, else the one chosen
+  // last on this page (kept in the browser), else the game's own.
+  function Edition() {
+    var asked = /(?:^|[?&])lang=([a-z]+)/.exec(location.search.slice(1));
+    var kept = null;
+    try {
+      if (asked) localStorage.setItem('tarven.lang', asked[1]);
+      kept = localStorage.getItem('tarven.lang');
+    } catch (e) { /* storage refused: the address alone decides */ }
+    return asked ? asked[1] : (kept || 'sr');
+  }
+
+  // The switch to the other edition: the address with its ?lang changed.
+  function LanguageSwitch(edition) {
+    var link = document.createElement('a');
+    var other = edition === 'en' ? 'sr' : 'en';
+    var query = location.search.slice(1).replace(/(^|&)lang=[a-z]*/g, '').replace(/^&/, '');
+    link.id = 'language';
+    link.href = '?' + (query ? query + '&' : '') + 'lang=' + other;
+    link.lang = other;
+    link.textContent = other === 'en' ? 'In English' : 'Srpski';
+    link.style.color = 'inherit';
+    Element('bar').appendChild(link);
+  }
+
+  var edition = Edition();
+  if (edition !== 'sr') document.documentElement.lang = edition;
+  LanguageSwitch(edition);
   // The address's ?bz is the command line's /bz.
   Module.arguments = /(^|[?&])bz(=|&|$)/.test(location.search.slice(1)) ? ['/bz'] : [];
+  if (edition !== 'sr') Module.arguments.push('--lang=' + edition);
   Module.preInit = (Module.preInit || []).concat([tarvenPositions.Mount]);
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
@@ -103,6 +132,7 @@ var tarvenPage = (function () {
     blinking: tarvenScreen.Blinking,
     get exitCode() { return exitCode; },
     get readyMs() { return readyMs; },
+    edition: edition,
   };
 
   return {Present: tarvenScreen.Present, ReadKey: ReadKey, Tone: tarvenSpeaker.Tone,
