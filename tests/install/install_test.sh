@@ -61,6 +61,7 @@ for line in 'Exec=/usr/libexec/tarven/tarven-menu' 'Terminal=true' \
             'Categories=Game;AdventureGame;ConsoleOnly;' 'Icon=tarven'; do
     grep -qx -- "$line" "$entry" || fail "the menu entry lacks '$line'"
 done
+grep -qx -- 'Exec=/usr/libexec/tarven/tarven-menu --lang en' "$entry" || fail "the menu entry has no English action"
 
 # The icons: a 48 x 48 PNG (width and height from its header) that is the
 # scalable SVG drawn at that size.
