@@ -46,6 +46,29 @@ bool OfferToSave() {
 // Set when this turn's quit came back because its save failed.
 bool quitTurnedBack = false;
 
+// Takes the words that name nothing (an edition's articles: "TAKE THE
+// LAMP") off the front of an object phrase. The game's own language has none.
+void DropArticles(Text& phrase) {
+    // TRANSLATORS: the words an object phrase may begin with that name
+    // nothing, in capitals, as "THE|A|AN"; "-" for none.
+    const std::string_view articles = TrIn("articles", "-");
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (std::size_t start = 0; start < articles.size();) {
+            std::size_t bar = articles.find('|', start);
+            if (bar == std::string_view::npos) bar = articles.size();
+            const std::string_view article = articles.substr(start, bar - start);
+            const std::string_view text = phrase.View();
+            if (article != "-" && !article.empty() && text.size() > article.size() + 1 &&
+                text.substr(0, article.size()) == article && text[article.size()] == ' ') {
+                phrase = Text(text.substr(article.size() + 1));
+                dropped = true;
+            }
+            start = bar + 1;
+        }
+    }
+}
+
 void SayNotUnderstood(const Text& word) {
     ShowMessage(Fill(Tr("Zao mi je. Ne razumem \"%s\"."), {word.View()}));
 }
@@ -80,6 +103,8 @@ void RunTurn() {
     ReadCommand(command);
     SplitCommand(command, word, phrase);
     const Verb& verb = verbEntries[FindVerb(word)];
+    // A position's name (save, load) is taken as it stands.
+    if (verb.marksUnsaved) DropArticles(phrase);
 
     LowIntensity();
     SetTextColor(Colour::Brown);

@@ -120,6 +120,26 @@ TEST_F(English, FunctionKeysTypeTheEnglishVerbAndTheCursorFollowsIt) {
     EXPECT_EQ(MessageWindow(host.reads[afterChair + 2].screen).back(), "That can't be taken.");
 }
 
+// An article before the object names nothing: "the chair" is the chair.
+TEST_F(English, ArticlesBeforeTheObjectAreDropped) {
+    RecordingHost host;
+    host.Key(' ').Command("examine the chair").Command("move a chair").Command("x the the chair");
+    RunGame(host);
+    ASSERT_GE(host.reads.size(), KeyCount({"examine the chair", "move a chair", "x the the chair"}));
+    const std::vector<std::string> window = MessageWindow(CurrentScreen());
+    const std::vector<std::string> expected = {
+        "=>examine the chair",
+        "A perfectly ordinary wooden chair. A bit uncomfortable, perhaps, but...",
+        "=>move a chair",
+        "You move the chair. It moves, but something was catching on it.",
+        "You bend down and under the desk you find a chainsaw!!!",
+        "=>x the the chair",
+        "A perfectly ordinary wooden chair. A bit uncomfortable, perhaps, but...",
+    };
+    ASSERT_GE(window.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(window.end() - static_cast<long>(expected.size()), window.end()), expected);
+}
+
 // Y and N answer the quit question (the Serbian D is no answer here), and C
 // gives up the save.
 TEST_F(English, TheQuestionsTakeTheEnglishLetters) {

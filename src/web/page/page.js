@@ -110,8 +110,24 @@ var tarvenPage = (function () {
     Element('bar').appendChild(link);
   }
 
+  // The page's own words in the English edition, by element and attribute.
+  var kEnglishPage = [
+    ['frame', 'aria-label', 'Game screen; type commands'], ['keys', 'aria-label', 'Game commands'],
+    ['positions', 'aria-label', 'Saved positions'], ['download', 'textContent', 'Download'],
+    ['again', 'textContent', 'Play again'],
+  ];
+
   var edition = Edition();
   if (edition !== 'sr') document.documentElement.lang = edition;
+  if (edition === 'en') {
+    document.title = 'The Tarven Mystery';
+    kEnglishPage.forEach(function (entry) {
+      var element = Element(entry[0]);
+      if (!element) return;
+      if (entry[1] === 'textContent') element.textContent = entry[2];
+      else element.setAttribute(entry[1], entry[2]);
+    });
+  }
   LanguageSwitch(edition);
   // The address's ?bz is the command line's /bz.
   Module.arguments = /(^|[?&])bz(=|&|$)/.test(location.search.slice(1)) ? ['/bz'] : [];
