@@ -66,7 +66,9 @@ void CheckEntry(const Entry& e) {
             EXPECT_LE(word.size(), 30u);
             for (char c : word) EXPECT_FALSE(std::islower(static_cast<unsigned char>(c))) << "commands are upper-cased";
             // The command is split at its first blank: a verb is one word.
-            if (e.context == "verb") EXPECT_EQ(word.find(' '), std::string_view::npos);
+            if (e.context == "verb") {
+                EXPECT_EQ(word.find(' '), std::string_view::npos);
+            }
             if (words.find('|') == std::string_view::npos) break;
             words.remove_prefix(words.find('|') + 1);
         }
@@ -116,8 +118,9 @@ TEST(Catalogues, ChatRowsFitAndKeepTheirColourMarks) {
             const std::string row = std::string(step.header) + Tr(step.place) + Tr(step.text);
             EXPECT_LE(row.size() + (step.kind == StepKind::Echo ? 1 : 0), 80u) << row;
             for (const char* mark : marks) {
-                if (std::strstr(step.text, mark) != nullptr || std::strstr(step.place, mark) != nullptr)
+                if (std::strstr(step.text, mark) != nullptr || std::strstr(step.place, mark) != nullptr) {
                     EXPECT_NE(row.find(TrIn("chat colour", mark)), std::string::npos) << row << " / " << mark;
+                }
             }
         }
     }
