@@ -59,7 +59,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
             std::string_view code;
             if (argument == "--lang") {
                 if (i + 1 >= argc) {
-                    std::fprintf(stderr, "%s: --lang trazi izdanje: %s\n", program, EditionList().c_str());
+                    std::fprintf(stderr, "%s: --lang trazi izdanje (needs an edition): %s\n", program,
+                             EditionList().c_str());
                     return 2;
                 }
                 code = argv[++i];
@@ -67,7 +68,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
                 code = argument.substr(7);
             }
             if (!IsEdition(code)) {
-                std::fprintf(stderr, "%s: nema izdanja '%.*s'; izdanja su: %s\n", program,
+                // Said in both languages: whoever asks for an edition may not read the other.
+                std::fprintf(stderr, "%s: nema izdanja '%.*s' (no such edition); izdanja (editions): %s\n", program,
                              static_cast<int>(code.size()), code.data(), EditionList().c_str());
                 return 2;
             }
