@@ -102,6 +102,7 @@ void RunTurn() {
     Text command, word, phrase;
     ReadCommand(command);
     SplitCommand(command, word, phrase);
+    TakeVerbOfSeveralWords(command, word, phrase);
     const Verb& verb = verbEntries[FindVerb(word)];
     // A position's name (save, load) is taken as it stands.
     if (verb.marksUnsaved) DropArticles(phrase);

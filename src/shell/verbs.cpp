@@ -81,3 +81,17 @@ const EditionWords& VerbWords() {
 }
 
 int FindVerb(const Text& verb) { return VerbWords().Find(verb.View()); }
+
+void TakeVerbOfSeveralWords(const Text& command, Text& verb, Text& phrase) {
+    const EditionWords& verbs = VerbWords();
+    const std::string_view text = command.View();
+    std::size_t longest = 0;
+    for (int i = 1; i <= verbs.Count(); ++i) {
+        const std::string_view word = verbs.Words()[i].View();
+        if (word.find(' ') == std::string_view::npos || word.size() <= longest) continue;
+        if (text.substr(0, word.size()) != word || (text.size() > word.size() && text[word.size()] != ' ')) continue;
+        longest = word.size();
+        verb = Text(word);
+        phrase = Text(text.size() > word.size() ? text.substr(word.size() + 1) : std::string_view());
+    }
+}

@@ -32,3 +32,8 @@ const EditionWords& VerbWords();
 
 // The number of the verb equal to the whole word (the last equal entry), or 0.
 int FindVerb(const Text& verb);
+
+// When the command begins with a verb of several words of the edition
+// ("TURN ON", followed by a blank or nothing), makes it the verb and the
+// rest the phrase (the longest such verb); else leaves both as they are.
+void TakeVerbOfSeveralWords(const Text& command, Text& verb, Text& phrase);

@@ -65,10 +65,8 @@ void CheckEntry(const Entry& e) {
             EXPECT_FALSE(word.empty());
             EXPECT_LE(word.size(), 30u);
             for (char c : word) EXPECT_FALSE(std::islower(static_cast<unsigned char>(c))) << "commands are upper-cased";
-            // The command is split at its first blank: a verb is one word.
-            if (e.context == "verb") {
-                EXPECT_EQ(word.find(' '), std::string_view::npos);
-            }
+            EXPECT_EQ(word.find("  "), std::string_view::npos);
+            EXPECT_TRUE(word.front() != ' ' && word.back() != ' ') << "a word is found whole";
             if (words.find('|') == std::string_view::npos) break;
             words.remove_prefix(words.find('|') + 1);
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/editor.h"
 #include "lang/catalogue.h"
 #include "lang/embedded_catalogues.h"
 #include "lang/mo_catalogue.h"
@@ -138,6 +139,34 @@ TEST_F(English, ArticlesBeforeTheObjectAreDropped) {
     };
     ASSERT_GE(window.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(window.end() - static_cast<long>(expected.size()), window.end()), expected);
+}
+
+// A verb of two words is taken whole from the command's start, and only
+// when it stands whole there.
+TEST_F(English, VerbsOfTwoWordsAreTakenWhole) {
+    const struct {
+        const char* command;
+        const char* verb;
+        const char* phrase;
+        const char* serbian;  // the verb it is
+    } cases[] = {
+        {"TURN ON LAMP", "TURN ON", "LAMP", "UKLJUCI"},      {"SWITCH OFF SAW", "SWITCH OFF", "SAW", "ISKLJUCI"},
+        {"PICK UP THE SAW", "PICK UP", "THE SAW", "PODIGNI"}, {"LOOK AT", "LOOK AT", "", "POGLEDAJ"},
+        {"PUT DOWN PLAN", "PUT DOWN", "PLAN", "OSTAVI"},      {"PUT BATTERY IN SAW", "PUT", "BATTERY IN SAW", "STAVI"},
+        {"LOOK ATTIC", "LOOK", "ATTIC", "GLEDAJ"},            {"TURN", "TURN", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        Text verb, phrase;
+        SplitCommand(Text(c.command), verb, phrase);
+        TakeVerbOfSeveralWords(Text(c.command), verb, phrase);
+        EXPECT_EQ(verb.Str(), c.verb);
+        EXPECT_EQ(phrase.Str(), c.phrase);
+        SetLanguage("sr");
+        const int number = c.serbian != nullptr ? FindVerb(Text(c.serbian)) : 0;
+        SetLanguage("en");
+        EXPECT_EQ(FindVerb(verb), number);
+    }
 }
 
 // Y and N answer the quit question (the Serbian D is no answer here), and C
