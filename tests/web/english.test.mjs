@@ -45,6 +45,9 @@ test('the English edition in the browser', async (t) => {
     assert.doesNotMatch(screen, /pritisni|tekstualna|PRAKSI/);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await page.$eval('#language', (a) => a.textContent), 'Srpski');
+    const bar = await page.$eval('#bar', (b) => b.textContent);
+    assert.match(bar, /Positions:/);
+    assert.doesNotMatch(bar, /Pozicije|Preuzmi|Dodaj sa diska/);
   });
 
   await t.test('a won game with English commands: the screens say what the plain mode says', async () => {

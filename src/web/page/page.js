@@ -110,23 +110,31 @@ var tarvenPage = (function () {
     Element('bar').appendChild(link);
   }
 
-  // The page's own words in the English edition, by element and attribute.
-  var kEnglishPage = [
-    ['frame', 'aria-label', 'Game screen; type commands'], ['keys', 'aria-label', 'Game commands'],
-    ['positions', 'aria-label', 'Saved positions'], ['download', 'textContent', 'Download'],
-    ['again', 'textContent', 'Play again'],
-  ];
+  // The page's own words in the English edition: its texts and labels
+  // found by what they say in Serbian, wherever the page has them.
+  var kEnglishPage = {
+    'Pozicije:': 'Positions:', 'Preuzmi': 'Download', 'Dodaj sa diska': 'Add from disk',
+    'Igraj ponovo': 'Play again', 'Ekran igre; kucajte komande': 'Game screen; type commands',
+    'Komande igre': 'Game commands', 'Snimljene pozicije': 'Saved positions',
+  };
+
+  function PageInEnglish() {
+    var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+      var said = node.nodeValue.trim();
+      if (kEnglishPage.hasOwnProperty(said)) node.nodeValue = node.nodeValue.replace(said, kEnglishPage[said]);
+    }
+    document.querySelectorAll('[aria-label]').forEach(function (element) {
+      var label = element.getAttribute('aria-label');
+      if (kEnglishPage.hasOwnProperty(label)) element.setAttribute('aria-label', kEnglishPage[label]);
+    });
+  }
 
   var edition = Edition();
   if (edition !== 'sr') document.documentElement.lang = edition;
   if (edition === 'en') {
     document.title = 'The Tarven Mystery';
-    kEnglishPage.forEach(function (entry) {
-      var element = Element(entry[0]);
-      if (!element) return;
-      if (entry[1] === 'textContent') element.textContent = entry[2];
-      else element.setAttribute(entry[1], entry[2]);
-    });
+    PageInEnglish();
   }
   LanguageSwitch(edition);
   // The address's ?bz is the command line's /bz.
