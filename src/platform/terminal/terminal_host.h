@@ -10,6 +10,7 @@
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/screen_view.h"
 #include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
@@ -30,7 +31,7 @@ public:
 
 private:
     void Draw(bool everything);
-    void MoveScrolledRows(const Screen& view, int first, int last);
+    void MoveScrolledRows(const Screen& view, const ScreenPlacement& place);
     void Resize();
     void Suspend();
     void HandleSignals();
