@@ -45,9 +45,12 @@ test('the English edition in the browser', async (t) => {
     assert.doesNotMatch(screen, /pritisni|tekstualna|PRAKSI/);
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
     assert.equal(await page.$eval('#language', (a) => a.textContent), 'Srpski');
-    const bar = await page.$eval('#bar', (b) => b.textContent);
-    assert.match(bar, /Positions:/);
-    assert.doesNotMatch(bar, /Pozicije|Preuzmi|Dodaj sa diska/);
+    // The page's own words are English too, its labels included.
+    const words = await page.evaluate(() => document.body.innerText + ' ' +
+      Array.from(document.querySelectorAll('[aria-label],[aria-roledescription],[title]'))
+        .map((e) => [e.getAttribute('aria-label'), e.getAttribute('aria-roledescription'), e.title].join(' ')).join(' '));
+    assert.match(words, /Positions:/);
+    assert.doesNotMatch(words, /Pozicije|Preuzmi|Dodaj sa diska|Tasteri|Ekran igre|strelica|kontrast|ispitaj/);
   });
 
   await t.test('a won game with English commands: the screens say what the plain mode says', async () => {

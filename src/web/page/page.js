@@ -117,7 +117,9 @@ var tarvenPage = (function () {
       if (!file) return;
       file.arrayBuffer().then(function (buffer) {
         var result = tarvenPositions.Upload(file.name, new Uint8Array(buffer));
-        Element('notice').textContent = result.error || ('Pozicija ' + result.name + ' je sacuvana; ucitaj je sa "ucitaj ' + result.name + '".');
+        Element('notice').textContent = result.error || (edition === 'en'
+          ? 'Position ' + result.name + ' is kept; load it with "load ' + result.name + '".'
+          : 'Pozicija ' + result.name + ' je sacuvana; ucitaj je sa "ucitaj ' + result.name + '".');
         frame.focus();
       });
     });
@@ -151,22 +153,44 @@ var tarvenPage = (function () {
   }
 
   // The page's own words in the English edition: its texts and labels
-  // found by what they say in Serbian, wherever the page has them.
+  // found by what they say in Serbian (blanks aside), wherever the page has
+  // them; a label of parts ("F8, ispitaj") is turned part by part.
   var kEnglishPage = {
-    'Pozicije:': 'Positions:', 'Preuzmi': 'Download', 'Dodaj sa diska': 'Add from disk',
-    'Igraj ponovo': 'Play again', 'Ekran igre; kucajte komande': 'Game screen; type commands',
-    'Komande igre': 'Game commands', 'Snimljene pozicije': 'Saved positions',
+    'Misterija TARVEN-a': 'The Tarven Mystery', 'tekstualni ekran': 'text screen', 'Ekran igre': 'Game screen',
+    'Komande igre': 'Game commands', 'Igra kao tekst': 'The game as text', 'Unesi': 'Enter',
+    'Tasteri igre': 'Game keys', 'pa': 'then', ': sa ekrana na kontrole stranice.': ': from the screen to the page\'s controls.',
+    ': poeni i potezi. Tasteri F1-F10, strelice i PgUp/PgDn rade kao u igri (dugmad':
+      ': score and moves. F1-F10, the arrows and PgUp/PgDn work as in the game (the',
+    'Tasteri': 'Keys', 'ih daju bez tastature).': 'buttons give them without a keyboard).',
+    'Tekst': 'Text', 'Jak kontrast': 'High contrast', 'Poeni': 'Score', 'Zapis igre': 'Transcript',
+    'Pozicije:': 'Positions:', 'Snimljene pozicije': 'Saved positions', 'Preuzmi': 'Download',
+    'Dodaj sa diska': 'Add from disk', 'Igraj ponovo': 'Play again',
+    'strelica gore': 'up arrow', 'strelica dole': 'down arrow', 'strelica levo': 'left arrow',
+    'strelica desno': 'right arrow', 'pomoc': 'help', 'ucitaj': 'load', 'snimi': 'save', 'inventar': 'inventory',
+    'bez melodija': 'melodies off', 'melodije': 'melodies on', 'ispitaj': 'examine', 'uzmi': 'take',
+    'kraj': 'quit', 'dopuni rec': 'complete the word', 'obrisi red': 'clear the line', 'sever': 'north',
+    'jug': 'south', 'zapad': 'west', 'istok': 'east', 'gore': 'up', 'dole': 'down',
   };
+
+  function English(text) {
+    var said = text.replace(/\s+/g, ' ').trim();
+    if (kEnglishPage.hasOwnProperty(said)) return text.replace(/\S[\s\S]*\S|\S/, kEnglishPage[said]);
+    var parts = said.split(', '), changed = false;
+    parts = parts.map(function (part) {
+      if (!kEnglishPage.hasOwnProperty(part)) return part;
+      changed = true;
+      return kEnglishPage[part];
+    });
+    return changed ? parts.join(', ') : text;
+  }
 
   function PageInEnglish() {
     var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
-      var said = node.nodeValue.trim();
-      if (kEnglishPage.hasOwnProperty(said)) node.nodeValue = node.nodeValue.replace(said, kEnglishPage[said]);
-    }
-    document.querySelectorAll('[aria-label]').forEach(function (element) {
-      var label = element.getAttribute('aria-label');
-      if (kEnglishPage.hasOwnProperty(label)) element.setAttribute('aria-label', kEnglishPage[label]);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) node.nodeValue = English(node.nodeValue);
+    ['aria-label', 'aria-roledescription', 'title'].forEach(function (name) {
+      document.querySelectorAll('[' + name + ']').forEach(function (element) {
+        element.setAttribute(name, English(element.getAttribute(name)));
+      });
     });
   }
 
@@ -184,6 +208,7 @@ var tarvenPage = (function () {
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
   Wire();
+  if (edition === 'en') PageInEnglish();  // again, for what Wire built
 
   window.tarven = {
     text: tarvenScreen.Text,
