@@ -56,7 +56,7 @@ void CheckEntry(const Entry& e) {
     SCOPED_TRACE("\"" + e.source + "\" -> \"" + e.translation + "\"");
     ASSERT_FALSE(e.translation.empty());
     EXPECT_EQ(Count(e.translation, "%s"), Count(e.source, "%s"));
-    for (char c : e.translation) EXPECT_TRUE(c >= 32 && c < 127) << "plain ASCII only";
+    for (char c : e.translation) EXPECT_TRUE((c >= 32 && c < 127) || c == '\n') << "plain ASCII only";
 
     if (e.context == "verb" || e.context == "noun") {
         std::string_view words = e.translation;
@@ -87,6 +87,12 @@ void CheckEntry(const Entry& e) {
         EXPECT_NE(e.translation.find('('), std::string::npos);
         EXPECT_NE(e.translation.find('/'), std::string::npos);
         EXPECT_LE(e.translation.size(), 80u);
+    } else if (e.source.find('\n') != std::string::npos) {
+        // The usage: lines of a terminal, 79 columns at most.
+        std::size_t start = 0;
+        for (std::size_t end; (end = e.translation.find('\n', start)) != std::string::npos; start = end + 1)
+            EXPECT_LE(end - start, 79u) << e.translation.substr(start, end - start);
+        EXPECT_EQ(e.translation.back(), '\n');
     } else if (e.source.size() > kMessageWidth) {
         EXPECT_LE(e.translation.size(), 79u) << "the title's credit row";
     } else {

@@ -49,6 +49,9 @@ done
 printf 'kraj\n' | "$TARVEN" --lang sr --fast --lang=sr >sr2.txt 2>&1
 has sr2.txt "MISTERIJA TARVEN-a"
 "$TARVEN" --help | grep -q -- '--lang en|sr' || fail "--help does not name --lang"
+"$TARVEN" --lang en --help >usage.txt 2>&1 || fail "--lang en --help: exit code $?"
+grep -q '^Usage: .* \[OPTIONS\] \[/bz\] \[POSITION\.\.\.\]$' usage.txt || fail "--lang en --help is not English: $(head -1 usage.txt)"
+grep -q '^  take lamp  ' usage.txt || fail "--lang en --help does not give the English commands"
 
 [ $status = 0 ] && echo PASS
 exit $status
