@@ -1,8 +1,6 @@
 // The browser edition's entry: the page's arguments (/bz from the address)
 // go to the game, which runs behind the browser host until it halts;
 // --lang=CODE, the page's choice of edition, is taken off first.
-#include <sys/stat.h>
-
 #include <string_view>
 #include <vector>
 
@@ -13,9 +11,6 @@
 #include "web/web_host.h"
 
 int main(int argc, char** argv) {
-    // Emscripten starts with a umask that takes every permission away, so
-    // positions would be written unreadable; use a shell's usual one.
-    umask(022);
     static WebHost host;
     InstallHost(&host);
     AddLineSink(&host);
