@@ -4,7 +4,8 @@
 // says for the same commands. Usage: node english.test.mjs [SITE_FOLDER]
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {Open, defaultSite} from './browser.mjs';
@@ -51,6 +52,23 @@ test('the English edition in the browser', async (t) => {
         .map((e) => [e.getAttribute('aria-label'), e.getAttribute('aria-roledescription'), e.title].join(' ')).join(' '));
     assert.match(words, /Positions:/);
     assert.doesNotMatch(words, /Pozicije|Preuzmi|Dodaj sa diska|Tasteri|Ekran igre|strelica|kontrast|ispitaj/);
+  });
+
+  await t.test('a position file taken from the disk is answered in English', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'tarven-upload-'));
+    t.after(() => rmSync(folder, {recursive: true, force: true}));
+    const Upload = async (name, bytes) => {
+      writeFileSync(join(folder, name), bytes);
+      await page.$eval('#notice', (n) => { n.textContent = ''; });
+      await (await page.$('#upload')).uploadFile(join(folder, name));
+      await page.waitForFunction(() => document.getElementById('notice').textContent !== '', {timeout: 20000});
+      return page.$eval('#notice', (n) => n.textContent);
+    };
+    const start = new Uint8Array(420);
+    start[6] = 1;  // the room word of the first record: the player's room
+    assert.equal(await Upload('ROOM', start), 'Position ROOM is kept; load it with "load ROOM".');
+    assert.equal(await Upload('SHORT', new Uint8Array(10)),
+                 'SHORT is not a position: a position has exactly 420 bytes, and this has 10.');
   });
 
   await t.test('a won game with English commands: the screens say what the plain mode says', async () => {

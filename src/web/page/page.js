@@ -118,17 +118,17 @@ var tarvenPage = (function () {
       // No more than a position's bytes are read, however large the file.
       file.slice(0, 420).arrayBuffer().then(function (buffer) {
         tarvenPositions.Upload(file.name, new Uint8Array(buffer), file.size, function (line) {
-          Element('notice').textContent = line;
+          Element('notice').textContent = Notice(line);
           frame.focus();
         });
       });
     });
-    tarvenPositions.OnNotice(function (line) { Element('notice').textContent = line; });
+    tarvenPositions.OnNotice(function (line) { Element('notice').textContent = Notice(line); });
     tarvenPositions.OnPersistNotice(function (line) {
       var kept = document.createElement('span');
       kept.id = 'kept';
       kept.setAttribute('role', 'status');
-      kept.textContent = line;
+      kept.textContent = Notice(line);
       Element('notice').after(kept);
     });
     Element('again').addEventListener('click', function () { location.reload(); });
@@ -190,6 +190,29 @@ var tarvenPage = (function () {
       return kEnglishPage[part];
     });
     return changed ? parts.join(', ') : text;
+  }
+
+  // The positions' notices in the English edition.
+  var kEnglishNotices = [
+    [/^Pozicije ne mogu da se cuvaju: /, 'Positions cannot be kept: '],
+    [/^Pozicija (.+?) nije snimljena: /, 'Position $1 was not saved: '],
+    [/^Pozicija (.+?) nije ucitana: /, 'Position $1 was not loaded: '],
+    [/^Pozicija (.+?) je sacuvana; ucitaj je sa "ucitaj .+"\.$/, 'Position $1 is kept; load it with "load $1".'],
+    [/^Pozicija (.+?) nije sacuvana: /, 'Position $1 was not kept: '],
+    [/^Igra se jos ucitava; dodajte poziciju malo kasnije\.$/, 'The game is still loading; add the position a little later.'],
+    [/^Datoteka nije proverena\.$/, 'The file was not checked.'],
+    [/^Pregledac ne obecava .*$/, 'The browser does not promise to keep positions for good (it may delete ' +
+                                  'them when it needs room): download the ones you care about.'],
+    [/u pregledacu nema mesta \(skladiste je puno\)\.$/, 'the browser has no room left (its storage is full).'],
+    [/skladiste pregledaca ne odgovara\.$/, 'the browser\'s storage does not answer.'],
+    [/pregledac ne dozvoljava skladiste \(IndexedDB je blokiran\)\.$/, 'the browser allows no storage (IndexedDB is blocked).'],
+    [/skladiste pregledaca javlja gresku (.+)\.$/, 'the browser\'s storage reports the error $1.'],
+  ];
+
+  function Notice(line) {
+    if (edition !== 'en') return line;
+    kEnglishNotices.forEach(function (rule) { line = line.replace(rule[0], rule[1]); });
+    return line;
   }
 
   function PageInEnglish() {
