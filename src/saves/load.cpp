@@ -31,6 +31,9 @@ bool LoadPosition(Text name) {
     case ReadOutcome::Unreadable:
         ShowMessage(Tr("Pozicija nije ucitana."));  // it is there, but may not be read
         return false;
+    case ReadOutcome::BadName:
+        ShowMessage("Nemoguce ime.");
+        return false;
     case ReadOutcome::Damaged:
         ShowMessage(Tr("Snimljena pozicija je ostecena."));
         return false;

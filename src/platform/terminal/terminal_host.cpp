@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
 #include "platform/terminal/keys.h"
@@ -82,12 +83,14 @@ void LeaveKeypadCharactersToUs() {
 TerminalHost::TerminalHost() {
     terminalFd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : (isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
+    inputIsTerminal = isatty(STDIN_FILENO) != 0;
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");
         std::exit(1);
     }
     utf8 = LocaleIsUtf8();
+    ChooseConsoleGlyphs(terminalFd, utf8);
     cbreak();  // Ctrl-C and Ctrl-Z stay signals
     noecho();
     nonl();
@@ -248,6 +251,11 @@ void TerminalHost::Suspend() {
     RestoreStderr();
     RestoreShellModes();
     StopProcess();
+    if (int sig = QuitSignalArrived(); sig != 0) {
+        // Ended while it was being continued: the terminal stays the shell's.
+        CloseSpeaker();
+        std::exit(128 + sig);
+    }
     QuietStderr();
     Resize();  // the first refresh after endwin takes the terminal back
     if (haveGameModes) tcsetattr(terminalFd, TCSANOW, &gameModes);
