@@ -12,6 +12,7 @@
 #include "world/game_state.h"
 #include "world/objects.h"
 #include "world/rooms.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void DescribeFixed(int record, int itsRoom) {
     if (room == itsRoom) {
         ShowMessage(objectTable[record].text);
     } else {
-        ShowMessage("Nema toga ovde.");
+        ShowMessage(Tr("Nema toga ovde."));
     }
 }
 
@@ -35,7 +36,7 @@ bool IsCarried(int record) {
 void DescribeCarried(int record, const char* on, const char* off) {
     const ObjectRecord& thing = objectTable[record];
     ShowMessage(thing.text);
-    ShowMessage(thing.active ? on : off);
+    ShowMessage(Tr(thing.active ? on : off));
 }
 
 void ReadTwoRecords(int first, int second) {
@@ -91,14 +92,15 @@ void DoExamine(const Text& phrase) {
         DescribeFixed(Noun::Orman, Room::ServerRoom);
         break;
     case Noun::MotornuTesteru:
-        if (IsCarried(record)) DescribeCarried(record, "Testera je ukljucena.", "Testera je iskljucena.");
+        if (IsCarried(record)) DescribeCarried(record, TrMark("Testera je ukljucena."), TrMark("Testera je iskljucena."));
         break;
     case Noun::CmosBateriju:
         if (IsCarried(record)) ShowMessage(objectTable[record].text);
         break;
     case Noun::BaterijskuLampu:
         if (IsCarried(record)) {
-            DescribeCarried(record, "Baterijska lampa je ukljucena.", "Baterijska lampa je iskljucena.");
+            DescribeCarried(record, TrMark("Baterijska lampa je ukljucena."),
+                            TrMark("Baterijska lampa je iskljucena."));
         }
         break;
     case Noun::UputstvoZaTesteru:
@@ -111,7 +113,7 @@ void DoExamine(const Text& phrase) {
     case Noun::LampicuNaTesteri: case Noun::Lampicu:
         // The little lamp sits on the chainsaw: seen only while it is carried.
         if (IsCarried(Noun::MotornuTesteru)) {
-            DescribeCarried(Noun::LampicuNaTesteri, "Lampica je upaljena.", "Lampica je ugasena.");
+            DescribeCarried(Noun::LampicuNaTesteri, TrMark("Lampica je upaljena."), TrMark("Lampica je ugasena."));
         }
         break;
     case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
@@ -121,7 +123,7 @@ void DoExamine(const Text& phrase) {
         }
         HandOverToFinale();
     default:
-        ShowMessage("Neopisivo.");
+        ShowMessage(Tr("Neopisivo."));
         break;
     }
 }

@@ -6,6 +6,7 @@
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -14,14 +15,14 @@ namespace {
 void InsertBattery() {
     ObjectRecord& battery = objectTable[Noun::CmosBateriju];
     if (Has(Noun::MotornuTesteru) && Has(Noun::CmosBateriju) && !BatteryInSaw()) {
-        ShowMessage("To je bila dobra ideja! Lampica na testeri je malo");
-        ShowMessage("zatreperila a zatim se ukljucila. Testera je spremna.");
+        ShowMessage(Tr("To je bila dobra ideja! Lampica na testeri je malo"));
+        ShowMessage(Tr("zatreperila a zatim se ukljucila. Testera je spremna."));
         AddPoints(10);
         objectTable[Noun::LampicuNaTesteri].active = 1;
         battery.carried = 0;
         battery.active = 1;
     } else {
-        ShowMessage("Tu nesto fali, zar ne?");
+        ShowMessage(Tr("Tu nesto fali, zar ne?"));
     }
 }
 
@@ -34,6 +35,17 @@ bool StartsWith(const Text& phrase, std::string_view word) {
     return true;
 }
 
+// True when the phrase begins with one of the edition's words for the battery.
+bool NamesBatteryFirst(const Text& phrase) {
+    const EditionWords& nouns = NounWords();
+    for (int i = 1; i <= nouns.Count(); ++i) {
+        const int number = nouns.Number(i);
+        if ((number == Noun::CmosBateriju || number == Noun::Bateriju) && StartsWith(phrase, nouns.Words()[i].View()))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 // The battery goes in anywhere; "BATERIJU U TESTERU" and the like name it by
@@ -42,9 +54,9 @@ void DoInsert(const Text& phrase) {
     const int n = FindNoun(phrase);
     if (StateRecord(n) == Noun::CmosBateriju) {
         InsertBattery();
-    } else if (n == 0 && (StartsWith(phrase, "BATERIJU") || StartsWith(phrase, "CMOS BATERIJU"))) {
+    } else if (n == 0 && NamesBatteryFirst(phrase)) {
         InsertBattery();
     } else {
-        ShowMessage("To ne mozes ubaciti nigde.");
+        ShowMessage(Tr("To ne mozes ubaciti nigde."));
     }
 }

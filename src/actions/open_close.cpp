@@ -6,6 +6,7 @@
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -23,25 +24,25 @@ void OpenDrawer(int record) {
     if (!drawer.opened && InPlayersRoom() && ChairMoved()) {
         drawer.opened = 1;
         if (record == Noun::GornjuFioku) {
-            ShowMessage("Otvorio si gornju fioku. U njoj vidis neku mapu.");
+            ShowMessage(Tr("Otvorio si gornju fioku. U njoj vidis neku mapu."));
             objectTable[Noun::Plan].revealed = 1;
         } else {
-            ShowMessage("Otvorio si donju fioku. U njoj vidis baterijsku");
-            ShowMessage("lampu i neko uputstvo.");
+            ShowMessage(Tr("Otvorio si donju fioku. U njoj vidis baterijsku"));
+            ShowMessage(Tr("lampu i neko uputstvo."));
             objectTable[Noun::BaterijskuLampu].revealed = 1;
             objectTable[Noun::UputstvoZaTesteru].revealed = 1;
         }
     } else if (!InPlayersRoom()) {
         SayNotHere();
     } else if (!ChairMoved()) {
-        ShowMessage("Ne mozes dok je stolica prislonjena uz nju.");
+        ShowMessage(Tr("Ne mozes dok je stolica prislonjena uz nju."));
     }
 }
 
 // Shows `reply` in the room the object is in, else the not-here reply.
 void ReplyInRoom(int itsRoom, const char* reply) {
     if (room == itsRoom) {
-        ShowMessage(reply);
+        ShowMessage(Tr(reply));
     } else {
         SayNotHere();
     }
@@ -52,31 +53,31 @@ void ReplyInRoom(int itsRoom, const char* reply) {
 void DoOpen(const Text& phrase) {
     const int record = StateRecord(FindNoun(phrase));
     if (InPlayersRoom() && IsOpenable(record) && objectTable[record].opened) {
-        ShowMessage("Vec je otvoreno!");
+        ShowMessage(Tr("Vec je otvoreno!"));
     }
 
     switch (record) {
     case Noun::Kompjuter:
         if (!CaseOpen() && InPlayersRoom()) {
             objectTable[Noun::Kompjuter].opened = 1;
-            ShowMessage("Otvorio si svog PC-a. Iznutra izgleda isto kao i ostali");
-            ShowMessage("noname kompatibilci. Tu je osnovna ploca, procesor, BIOS,");
-            ShowMessage("memorija, baterija za CMOS, cipovi, zice...itd.");
+            ShowMessage(Tr("Otvorio si svog PC-a. Iznutra izgleda isto kao i ostali"));
+            ShowMessage(Tr("noname kompatibilci. Tu je osnovna ploca, procesor, BIOS,"));
+            ShowMessage(Tr("memorija, baterija za CMOS, cipovi, zice...itd."));
         } else if (!InPlayersRoom()) {
             SayNotHere();
         }
         break;
     case Noun::Stolicu:
         if (InPlayersRoom() && !ChairMoved()) {
-            ShowMessage("Pomeras stolicu. Pomerio si je ali je nesto zapinjalo.");
-            ShowMessage("Saginjes se i ispod stola nalazis motornu testeru!!!");
+            ShowMessage(Tr("Pomeras stolicu. Pomerio si je ali je nesto zapinjalo."));
+            ShowMessage(Tr("Saginjes se i ispod stola nalazis motornu testeru!!!"));
             AddPoints(7);
             objectTable[Noun::Stolicu].opened = 1;
             objectTable[Noun::MotornuTesteru].revealed = 1;
         } else if (!InPlayersRoom()) {
             SayNotHere();
         } else {
-            ShowMessage("Vec si je pomerio.");
+            ShowMessage(Tr("Vec si je pomerio."));
         }
         break;
     case Noun::GornjuFioku:
@@ -84,36 +85,36 @@ void DoOpen(const Text& phrase) {
         OpenDrawer(record);
         break;
     case Noun::Fioku:
-        ReplyInRoom(Room::PlayersRoom, "Koju?");
+        ReplyInRoom(Room::PlayersRoom, TrMark("Koju?"));
         break;
     case Noun::Orman:
-        ReplyInRoom(Room::ServerRoom, "Nece ici. Zakljucan je a samo izabrani imaju kljuc.");
+        ReplyInRoom(Room::ServerRoom, TrMark("Nece ici. Zakljucan je a samo izabrani imaju kljuc."));
         break;
     case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
-        ReplyInRoom(Room::ServerRoom, "Zapecaceni su. VELOR ne zeli da mu neko petlja po kompjuterima.");
+        ReplyInRoom(Room::ServerRoom, TrMark("Zapecaceni su. VELOR ne zeli da mu neko petlja po kompjuterima."));
         break;
     case Noun::Prozor:
         if (InPlayersRoom() && !objectTable[Noun::Prozor].opened) {
             objectTable[Noun::Prozor].opened = 1;
-            ShowMessage("Otvorio si prozor. Napolju pljusti kisa. A sad i u tvojoj sobi.");
+            ShowMessage(Tr("Otvorio si prozor. Napolju pljusti kisa. A sad i u tvojoj sobi."));
         } else if (!InPlayersRoom()) {
             SayNotHere();
         }
         break;
     case Noun::Vrata:
-        ReplyInRoom(Room::PlayersRoom, "Napolju pljusti kisa. Ko je lud da izlazi po ovakvom vremenu?");
+        ReplyInRoom(Room::PlayersRoom, TrMark("Napolju pljusti kisa. Ko je lud da izlazi po ovakvom vremenu?"));
         break;
     case Noun::Resetke:
         if (room != Room::BelowServerRoom) {
             SayNotHere();
         } else if (!BarsSawn()) {
-            ShowMessage("Nece moci. Zakljucana su.");
+            ShowMessage(Tr("Nece moci. Zakljucana su."));
         } else {
-            ShowMessage("Vec je otvoreno!");
+            ShowMessage(Tr("Vec je otvoreno!"));
         }
         break;
     default:
-        ShowMessage("To se ne moze otvoriti.");
+        ShowMessage(Tr("To se ne moze otvoriti."));
         break;
     }
 }
@@ -121,27 +122,27 @@ void DoOpen(const Text& phrase) {
 void DoClose(const Text& phrase) {
     const int record = StateRecord(FindNoun(phrase));
     if (record == Noun::Fioku) {
-        ReplyInRoom(Room::PlayersRoom, "Koju?");
+        ReplyInRoom(Room::PlayersRoom, TrMark("Koju?"));
         return;
     }
     if (!IsOpenable(record)) {
-        ShowMessage("To se ne moze zatvoriti.");
+        ShowMessage(Tr("To se ne moze zatvoriti."));
         return;
     }
     ObjectRecord& thing = objectTable[record];
     if (!InPlayersRoom()) {
         SayNotHere();
     } else if (!thing.opened) {
-        ShowMessage("Vec je zatvoreno!");
+        ShowMessage(Tr("Vec je zatvoreno!"));
     } else {
         thing.opened = 0;
         if (record == Noun::Kompjuter) {
-            ShowMessage("SKLJOC. Zatvoren.");
+            ShowMessage(Tr("SKLJOC. Zatvoren."));
         } else if (record == Noun::Prozor) {
-            ShowMessage("Pametno. Prozor je zatvoren.");
+            ShowMessage(Tr("Pametno. Prozor je zatvoren."));
         } else {
-            ShowMessage("Umph. Moraces malo da podmazes ove fioke, polomio si");
-            ShowMessage("nokat zatvarujuci ovu.");
+            ShowMessage(Tr("Umph. Moraces malo da podmazes ove fioke, polomio si"));
+            ShowMessage(Tr("nokat zatvarujuci ovu."));
         }
     }
 }

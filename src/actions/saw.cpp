@@ -6,26 +6,27 @@
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"
+#include "lang/catalogue.h"
 
 void DoSaw(const Text& phrase) {
     const int n = FindNoun(phrase);
     if (n != Noun::Resetke && n != Noun::Resetku) {
-        ShowMessage("Nesto zapinje. Bolje odustani.");
+        ShowMessage(Tr("Nesto zapinje. Bolje odustani."));
         return;
     }
     if (room != Room::BelowServerRoom) {
         SayNotHere();
     } else if (BarsSawn()) {
-        ShowMessage("Vec si ih pretesterisao!");
+        ShowMessage(Tr("Vec si ih pretesterisao!"));
     } else if (!Has(Noun::MotornuTesteru)) {
-        ShowMessage("Golim rukama? Dobar stos.");
+        ShowMessage(Tr("Golim rukama? Dobar stos."));
     } else if (!BatteryInSaw() || !SawRunning()) {
         // Without the battery the chainsaw cannot run; either way it is not running.
-        ShowMessage("A da probas prvo da ukljucis testeru?");
+        ShowMessage(Tr("A da probas prvo da ukljucis testeru?"));
     } else {
-        ShowMessage("Preciznim i snaznim pokretima, resetke su");
-        ShowMessage("pretesterisane, i sada mozes uci u prostoriju");
-        ShowMessage("sa VELOR-ovim kompjuterima. Srecno.");
+        ShowMessage(Tr("Preciznim i snaznim pokretima, resetke su"));
+        ShowMessage(Tr("pretesterisane, i sada mozes uci u prostoriju"));
+        ShowMessage(Tr("sa VELOR-ovim kompjuterima. Srecno."));
         AddPoints(15);
         objectTable[Noun::Resetke].opened = 1;
     }

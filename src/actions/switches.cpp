@@ -7,6 +7,7 @@
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -14,20 +15,20 @@ namespace {
 // place it boots, dials the board and finds the line busy.
 void StartComputer() {
     if (Has(Noun::CmosBateriju) || BatteryInSaw()) {
-        ShowMessage("tak,tak,tak,tak,tak,tak,tak,tak. Trrrrrr. BIP-BIP!");
+        ShowMessage(Tr("tak,tak,tak,tak,tak,tak,tak,tak. Trrrrrr. BIP-BIP!"));
         Delay(1000);
-        ShowMessage("CMOS Failure. Batery low.");
+        ShowMessage(Tr("CMOS Failure. Batery low."));
         return;
     }
-    ShowMessage("tak,tak,tak,tak,tak,tak,tak,tak. Trrrrrr. BIP!");
+    ShowMessage(Tr("tak,tak,tak,tak,tak,tak,tak,tak. Trrrrrr. BIP!"));
     Delay(1000);
-    ShowMessage("DOS 5.0   4DOS 4.01");
-    ShowMessage("C:\\>velor");
+    ShowMessage(Tr("DOS 5.0   4DOS 4.01"));
+    ShowMessage(Tr("C:\\>velor"));
     Delay(500);
-    ShowMessage("trrrr,trr,trrrrrr,trrrrrr,trrrrrrr,trrrrrrr,trrrrrrr");
+    ShowMessage(Tr("trrrr,trr,trrrrrr,trrrrrr,trrrrrrr,trrrrrrr,trrrrrrr"));
     Delay(100);
-    ShowMessage("bibibibibibibibibi");
-    ShowMessage("Zauzeto. Nikad neces dobiti VELOR u ovo vreme.");
+    ShowMessage(Tr("bibibibibibibibibi"));
+    ShowMessage(Tr("Zauzeto. Nikad neces dobiti VELOR u ovo vreme."));
 }
 
 // Runs `action` in `itsRoom`; elsewhere the not-here reply.
@@ -45,13 +46,13 @@ void InRoom(int itsRoom, Action action) {
 void SwitchOffDevice(int record, const char* offReply, int points, const char* notCarriedReply) {
     ObjectRecord& device = objectTable[record];
     if (Has(record) && device.active) {
-        ShowMessage(offReply);
+        ShowMessage(Tr(offReply));
         AddPoints(-points);
         device.active = 0;
     } else if (!Has(record)) {
-        ShowMessage(notCarriedReply);
+        ShowMessage(Tr(notCarriedReply));
     } else {
-        ShowMessage("Nije ni ukljucena.");
+        ShowMessage(Tr("Nije ni ukljucena."));
     }
 }
 
@@ -60,9 +61,9 @@ void SwitchOffDevice(int record, const char* offReply, int points, const char* n
 void DoSwitchOn(const Text& phrase) {
     const int record = StateRecord(FindNoun(phrase));
     if (record == Noun::MotornuTesteru) {
-        if (SawRunning()) ShowMessage("Vec je ukljucena!");
-        if (Has(Noun::MotornuTesteru) && !SawLampLit()) ShowMessage("Procitaj uputstvo.");
-        if (!Has(Noun::MotornuTesteru)) ShowMessage("Pa, ti to nemas.");
+        if (SawRunning()) ShowMessage(Tr("Vec je ukljucena!"));
+        if (Has(Noun::MotornuTesteru) && !SawLampLit()) ShowMessage(Tr("Procitaj uputstvo."));
+        if (!Has(Noun::MotornuTesteru)) ShowMessage(Tr("Pa, ti to nemas."));
     }
 
     switch (record) {
@@ -70,12 +71,12 @@ void DoSwitchOn(const Text& phrase) {
         InRoom(Room::PlayersRoom, StartComputer);
         break;
     case Noun::Modem:
-        InRoom(Room::PlayersRoom, [] { ShowMessage("Prvo ukljuci kompjuter."); });
+        InRoom(Room::PlayersRoom, [] { ShowMessage(Tr("Prvo ukljuci kompjuter.")); });
         break;
     case Noun::MotornuTesteru:
         if (Has(Noun::MotornuTesteru) && SawLampLit() && !SawRunning()) {
-            ShowMessage("VRRRRRRRRRRRRRRRRRR");
-            ShowMessage("Uz veliku buku, testera je proradila.");
+            ShowMessage(Tr("VRRRRRRRRRRRRRRRRRR"));
+            ShowMessage(Tr("Uz veliku buku, testera je proradila."));
             AddPoints(5);
             objectTable[Noun::MotornuTesteru].active = 1;
         }
@@ -83,19 +84,19 @@ void DoSwitchOn(const Text& phrase) {
     case Noun::BaterijskuLampu:
         if (Has(Noun::BaterijskuLampu) && !FlashlightOn()) {
             objectTable[Noun::BaterijskuLampu].active = 1;
-            ShowMessage("KLIK. Lampa je ukljucena.");
+            ShowMessage(Tr("KLIK. Lampa je ukljucena."));
             AddPoints(2);
         } else if (!Has(Noun::BaterijskuLampu)) {
-            ShowMessage("Nemas je.");
+            ShowMessage(Tr("Nemas je."));
         } else {
-            ShowMessage("Vec je ukljucena.");
+            ShowMessage(Tr("Vec je ukljucena."));
         }
         break;
     case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
-        InRoom(Room::ServerRoom, [] { ShowMessage("Oni su uvek ukljuceni."); });
+        InRoom(Room::ServerRoom, [] { ShowMessage(Tr("Oni su uvek ukljuceni.")); });
         break;
     default:
-        ShowMessage("To se ne moze ukljuciti.");
+        ShowMessage(Tr("To se ne moze ukljuciti."));
         break;
     }
 }
@@ -105,16 +106,17 @@ void DoSwitchOff(const Text& phrase) {
     switch (record) {
     case Noun::Kompjuter:
     case Noun::Modem:
-        InRoom(Room::PlayersRoom, [] { ShowMessage("Iskljucen je."); });
+        InRoom(Room::PlayersRoom, [] { ShowMessage(Tr("Iskljucen je.")); });
         break;
     case Noun::BaterijskuLampu:
-        SwitchOffDevice(Noun::BaterijskuLampu, "Lampa je sada iskljucena.", 2, "Nemas baterijsku lampu.");
+        SwitchOffDevice(Noun::BaterijskuLampu, TrMark("Lampa je sada iskljucena."), 2,
+                        TrMark("Nemas baterijsku lampu."));
         break;
     case Noun::MotornuTesteru:
-        SwitchOffDevice(Noun::MotornuTesteru, "Testera je sada iskljucena.", 5, "Nemas testeru.");
+        SwitchOffDevice(Noun::MotornuTesteru, TrMark("Testera je sada iskljucena."), 5, TrMark("Nemas testeru."));
         break;
     default:
-        ShowMessage(Has(Noun::BaterijskuLampu) ? "Nije ukljucena." : "Nemas je. Potrazi okolo.");
+        ShowMessage(Has(Noun::BaterijskuLampu) ? Tr("Nije ukljucena.") : Tr("Nemas je. Potrazi okolo."));
         break;
     }
 }

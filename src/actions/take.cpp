@@ -6,6 +6,7 @@
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -20,10 +21,7 @@ bool IsComputerPart(int record) { return record >= Noun::Cip && record <= Noun::
 // The reply names the object as the player typed it; the flag is the record's.
 void Take(int record, const Text& phrase, int points) {
     objectTable[record].carried = 1;
-    Text reply("Uzeo si ");
-    reply.Append(phrase.View());
-    reply.Append('.');
-    ShowMessage(reply);
+    ShowMessage(Fill(Tr("Uzeo si %s."), {phrase.View()}));
     AddPoints(points);
 }
 
@@ -36,7 +34,7 @@ void TakeBehindGate(int record, bool gateOpen, const char* gateClosedReply, cons
     if (!Has(record) && room == Room::PlayersRoom && gateOpen) {
         Take(record, phrase, points);
     } else if (!gateOpen) {
-        ShowMessage(gateClosedReply);
+        ShowMessage(Tr(gateClosedReply));
     } else if (!Has(record)) {
         SayNotHere();
     }
@@ -53,18 +51,18 @@ void DoTake(const Text& phrase) {
     } else if (IsComputerPart(record) && !inPlayersRoom) {
         SayNotHere();
     }
-    if (IsComputerPart(record) && inPlayersRoom && !CaseOpen()) ShowMessage("Kompjuter je zatvoren.");
+    if (IsComputerPart(record) && inPlayersRoom && !CaseOpen()) ShowMessage(Tr("Kompjuter je zatvoren."));
 
-    const char* const outOfReach = "Do toga (za sada) ne mozes doci.";
+    const char* const outOfReach = TrMark("Do toga (za sada) ne mozes doci.");
     switch (record) {
     case Noun::MotornuTesteru:
-        TakeBehindGate(record, objectTable[record].revealed != 0, "A gde je ta testera??", phrase, 7);
+        TakeBehindGate(record, objectTable[record].revealed != 0, TrMark("A gde je ta testera??"), phrase, 7);
         break;
     case Noun::CmosBateriju:
         // Once in the chainsaw the battery stays there: taking it again would
         // hand out its 12 points a second time.
         if (!Has(record) && BatteryInSaw()) {
-            ShowMessage("Baterija je vec u testeri.");
+            ShowMessage(Tr("Baterija je vec u testeri."));
             break;
         }
         TakeBehindGate(record, CaseOpen(), outOfReach, phrase, 12);
@@ -79,18 +77,18 @@ void DoTake(const Text& phrase) {
     case Noun::TelefonskeZice:
     case Noun::Zice:
         if (room == Room::BelowServerRoom) {
-            ShowMessage("Malo si povukao zice. Naizgled se nista nije desilo, ali");
-            ShowMessage("znaj da te desetak korisnika VELOR-a upravo proklinje.");
+            ShowMessage(Tr("Malo si povukao zice. Naizgled se nista nije desilo, ali"));
+            ShowMessage(Tr("znaj da te desetak korisnika VELOR-a upravo proklinje."));
         } else {
-            ShowMessage("Ovde nema zica.");
+            ShowMessage(Tr("Ovde nema zica."));
         }
         break;
     case Noun::Cip: case Noun::Procesor: case Noun::OsnovnaPloca: case Noun::Memorija:
     case Noun::Ploca:
-        if (inPlayersRoom && CaseOpen()) ShowMessage("Nemoj. Kompjuteri su danas skupi.");
+        if (inPlayersRoom && CaseOpen()) ShowMessage(Tr("Nemoj. Kompjuteri su danas skupi."));
         break;
     default:
-        ShowMessage("To se ne moze uzeti.");
+        ShowMessage(Tr("To se ne moze uzeti."));
         break;
     }
 }

@@ -11,6 +11,7 @@
 #include "console/line_stream.h"
 #include "console/sound.h"
 #include "console/sound_switch.h"
+#include "lang/catalogue.h"
 
 namespace {
 constexpr int kFirstColumn = 3;
@@ -63,14 +64,22 @@ struct ExtendedKeyAction {
 };
 
 constexpr ExtendedKeyAction kExtendedKeys[] = {
-    {ScanCode::F1, "pomoc", true, 0},     {ScanCode::F2, "ucitaj", true, 0},
-    {ScanCode::F3, "snimi", true, 0},     {ScanCode::F4, "inventar", true, 0},
-    {ScanCode::F5, nullptr, true, -1},    {ScanCode::F6, nullptr, true, +1},
-    {ScanCode::F7, nullptr, true, 0},     {ScanCode::F8, "ispitaj ", false, 0},
-    {ScanCode::F9, "uzmi ", false, 0},    {ScanCode::F10, "kraj", true, 0},
-    {ScanCode::Up, "sever", true, 0},     {ScanCode::PgUp, "gore", true, 0},
-    {ScanCode::Left, "zapad", true, 0},   {ScanCode::Right, "istok", true, 0},
-    {ScanCode::Down, "jug", true, 0},     {ScanCode::PgDn, "dole", true, 0},
+    {ScanCode::F1, TrMarkIn("key", "pomoc"), true, 0},
+    {ScanCode::F2, TrMarkIn("key", "ucitaj"), true, 0},
+    {ScanCode::F3, TrMarkIn("key", "snimi"), true, 0},
+    {ScanCode::F4, TrMarkIn("key", "inventar"), true, 0},
+    {ScanCode::F5, nullptr, true, -1},
+    {ScanCode::F6, nullptr, true, +1},
+    {ScanCode::F7, nullptr, true, 0},
+    {ScanCode::F8, TrMarkIn("key", "ispitaj "), false, 0},
+    {ScanCode::F9, TrMarkIn("key", "uzmi "), false, 0},
+    {ScanCode::F10, TrMarkIn("key", "kraj"), true, 0},
+    {ScanCode::Up, TrMarkIn("key", "sever"), true, 0},
+    {ScanCode::PgUp, TrMarkIn("key", "gore"), true, 0},
+    {ScanCode::Left, TrMarkIn("key", "zapad"), true, 0},
+    {ScanCode::Right, TrMarkIn("key", "istok"), true, 0},
+    {ScanCode::Down, TrMarkIn("key", "jug"), true, 0},
+    {ScanCode::PgDn, TrMarkIn("key", "dole"), true, 0},
 };
 
 // Applies an extended key; returns true when it submits the line.
@@ -78,14 +87,15 @@ bool ApplyExtendedKey(std::uint8_t scanCode, Text& line) {
     bool submits = false;
     for (const ExtendedKeyAction& action : kExtendedKeys) {
         if (action.scanCode != scanCode) continue;
-        if (action.words != nullptr) line = Text(action.words);
+        if (action.words != nullptr) line = Text(TrIn("key", action.words));
         if (action.sound < 0) soundOn = false;
         if (action.sound > 0) soundOn = true;
         submits = action.submits;
     }
     RedrawCommandLine(line);
     if (scanCode == ScanCode::F8 || scanCode == ScanCode::F9) {
-        cursorColumn = scanCode == ScanCode::F8 ? 11 : 8;
+        // The cursor stands after the verb and its blank.
+        cursorColumn = kFirstColumn + static_cast<int>(line.Length());
         GotoXY(cursorColumn, kCommandRow);
     }
     return submits;
@@ -193,11 +203,11 @@ void SplitCommand(const Text& command, Text& verb, Text& phrase) {
 }
 
 void ShowHelp() {
-    ShowMessage("F1  - pomoc               F8  - ISPITAJ");
-    ShowMessage("F2  - ucitava poziciju    F9  - UZMI");
-    ShowMessage("F3  - snima poziciju      F10 - kraj");
-    ShowMessage("F4  - inventar            ESC - brise komandu");
-    ShowMessage("F5  - melodije OFF        TAB - dopunjava komandu");
-    ShowMessage("F6  - melodije ON         PgUp- gore");
-    ShowMessage("F7  - PRICAJ              PgDn- dole");
+    ShowMessage(Tr("F1  - pomoc               F8  - ISPITAJ"));
+    ShowMessage(Tr("F2  - ucitava poziciju    F9  - UZMI"));
+    ShowMessage(Tr("F3  - snima poziciju      F10 - kraj"));
+    ShowMessage(Tr("F4  - inventar            ESC - brise komandu"));
+    ShowMessage(Tr("F5  - melodije OFF        TAB - dopunjava komandu"));
+    ShowMessage(Tr("F6  - melodije ON         PgUp- gore"));
+    ShowMessage(Tr("F7  - PRICAJ              PgDn- dole"));
 }

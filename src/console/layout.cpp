@@ -10,6 +10,7 @@
 #include "console/glyphs.h"
 #include "console/line_stream.h"
 #include "console/logos.h"
+#include "lang/catalogue.h"
 
 ScreenLine screenLines[25];
 
@@ -33,6 +34,19 @@ std::string BoxBottom() {
            Glyph::DoubleBottomRight;
 }
 
+// A header word cut to the room its field has.
+std::string Field(const char* word, std::size_t room) { return std::string(word).substr(0, room); }
+
+// The game's name between the boxes: 18 cells, its blanks ruled.
+std::string RuledTitle() {
+    std::string title = Field(Tr("MISTERIJA TARVEN-a"), 18);
+    for (char& c : title)
+        if (c == ' ') c = Glyph::DoubleLine;
+    const std::size_t left = (18 - title.size()) / 2;
+    return Repeat(Glyph::DoubleLine, static_cast<int>(left)) + title +
+           Repeat(Glyph::DoubleLine, static_cast<int>(18 - left - title.size()));
+}
+
 bool IsDoubleFrame(char c) {
     return c == Glyph::DoubleTopLeft || c == Glyph::DoubleTopRight || c == Glyph::DoubleBottomLeft ||
            c == Glyph::DoubleBottomRight || c == Glyph::DoubleVertical || c == Glyph::DoubleLine;
@@ -43,8 +57,8 @@ std::string HeaderLine(int row) {
     if (row <= 2) return "  ";
     if (row == 8) {
         Put(line, 20, BoxBottom());
-        Put(line, 30, "POENI");
-        Put(line, 42, "POTEZI");
+        Put(line, 30, Field(Tr("POENI"), 11));
+        Put(line, 42, Field(Tr("POTEZI"), 8));
         Put(line, 50, BoxBottom());
         return line;
     }
@@ -52,8 +66,8 @@ std::string HeaderLine(int row) {
     Put(line, 62, RightLogoRow(row - 2));
     switch (row) {
         case 3:
-            Put(line, 21, "MAX:");
-            Put(line, 51, "MIN:");
+            Put(line, 21, Field(Tr("MAX:"), 4));
+            Put(line, 51, Field(Tr("MIN:"), 4));
             break;
         case 4:
             Put(line, 20, BoxTop());
@@ -61,7 +75,7 @@ std::string HeaderLine(int row) {
             break;
         case 5:
             Put(line, 17, Repeat(Glyph::DoubleLine, 3));
-            Put(line, 28, Repeat(Glyph::DoubleLine, 2) + "MISTERIJA" + Glyph::DoubleLine + "TARVEN-a" + Repeat(Glyph::DoubleLine, 2));
+            Put(line, 28, Repeat(Glyph::DoubleLine, 2) + RuledTitle() + Repeat(Glyph::DoubleLine, 2));
             Put(line, 58, Repeat(Glyph::DoubleLine, 3));
             break;
         case 6:
@@ -156,8 +170,6 @@ void DrawScoreDigits(Points points, Moves moves) {
 }
 
 void SayStatus(Points points, Moves moves) {
-    char line[64];
-    std::snprintf(line, sizeof line, "Poeni: %d od 80, potezi: %d", static_cast<int>(points.value),
-                  static_cast<int>(moves.value));
-    EmitLine(LineKind::Status, line);
+    EmitLine(LineKind::Status, Fill(Tr("Poeni: %s od 80, potezi: %s"),
+                                    {std::to_string(points.value), std::to_string(moves.value)}));
 }

@@ -7,6 +7,7 @@
 #include "console/line_stream.h"
 #include "finale/chat_script.h"
 #include "finale/finale.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ void WriteAtBoardPace(std::string_view text) {
 }
 
 void SpeakerLine(const char* header, int colour, const Text& text, unsigned pauseMs) {
+    // The handles are the board's; the words said are the edition's.
     PrintSpeakerHeader(header, 0);
     SetTextColor(colour);
     PrintChatLine(text, pauseMs);
@@ -39,23 +41,23 @@ void TimeLimitBeeps() {
     StopTone();
 }
 
-// "Kraj rada (Da/Ne)? D": the initials and the answer in white, the rest in
-// cyan; then the row is wiped from right to left, leaving the cursor at
-// column 1 with white in force.
+// "Kraj rada (Da/Ne)? D": the initials (after the bracket and the slash)
+// and the answer (the last character) in white, written at once, the rest
+// in cyan at the board's pace; then the row is wiped from right to left,
+// leaving the cursor at column 1 with white in force.
 void ConfirmLogoff() {
-    SetTextColor(Colour::Cyan);
-    WriteAtBoardPace("Kraj rada (");
-    SetTextColor(Colour::White);
-    WriteText('D');
-    SetTextColor(Colour::Cyan);
-    WriteAtBoardPace("a/");
-    SetTextColor(Colour::White);
-    WriteText('N');
-    SetTextColor(Colour::Cyan);
-    WriteAtBoardPace("e)? ");
-    SetTextColor(Colour::White);
-    WriteText('D');
-    EmitLine(LineKind::Said, "Kraj rada (Da/Ne)? D");
+    const std::string_view question = Tr("Kraj rada (Da/Ne)? D");
+    for (std::size_t i = 0; i < question.size(); ++i) {
+        const bool white = i + 1 == question.size() || (i > 0 && (question[i - 1] == '(' || question[i - 1] == '/'));
+        if (white) {
+            SetTextColor(Colour::White);
+            WriteText(question[i]);
+        } else {
+            SetTextColor(Colour::Cyan);
+            WriteAtBoardPace(question.substr(i, 1));
+        }
+    }
+    EmitLine(LineKind::Said, question);
 
     while (WhereX() > 1) {
         GotoXY(WhereX() - 1, WhereY());
@@ -68,13 +70,13 @@ void ConfirmLogoff() {
 void PlayStep(const ChatStep& step) {
     switch (step.kind) {
         case StepKind::Speaker:
-            SpeakerLine(step.header, step.colour, step.text, step.pauseMs);
+            SpeakerLine(step.header, step.colour, Tr(step.text), step.pauseMs);
             break;
         case StepKind::Notice:
-            PrintChatLine(step.text, step.pauseMs);
+            PrintChatLine(Tr(step.text), step.pauseMs);
             break;
         case StepKind::Typing:
-            lastTyped = step.text;
+            lastTyped = Tr(step.text);
             PrintPlayerTyping(lastTyped, step.pauseMs);
             break;
         case StepKind::Echo: {
@@ -85,8 +87,8 @@ void PlayStep(const ChatStep& step) {
         }
         case StepKind::Profile:
             PrintSpeakerHeader(step.header, 0);
-            PrintSpeakerHeader(step.place, 0);
-            PrintChatLine(step.text, step.pauseMs);
+            PrintSpeakerHeader(Tr(step.place), 0);
+            PrintChatLine(Tr(step.text), step.pauseMs);
             break;
         case StepKind::Beeps:
             TimeLimitBeeps();

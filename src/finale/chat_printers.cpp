@@ -6,6 +6,7 @@
 #include "console/dos_colours.h"
 #include "console/line_stream.h"
 #include "finale/finale.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -37,8 +38,11 @@ bool ActivityAt23(const Text& text, std::string_view word) {
 void PrintChatLine(const Text& text, unsigned pauseMs) {
     // The later rules override the earlier ones.
     if (!text.Empty() && text[0] != ' ') SetTextColor(Colour::White);
-    if (Contains(text, "se ukljucuje") || Contains(text, "napusta razgovor")) SetTextColor(Colour::Cyan);
-    if (Contains(text, "clan od") || Contains(text, "slednji poziv")) {
+    // TRANSLATORS: the parts of the chat's notices that choose their colour
+    // must be parts of the translated notices too.
+    if (Contains(text, TrIn("chat colour", "se ukljucuje")) || Contains(text, TrIn("chat colour", "napusta razgovor")))
+        SetTextColor(Colour::Cyan);
+    if (Contains(text, TrIn("chat colour", "clan od")) || Contains(text, TrIn("chat colour", "slednji poziv"))) {
         SetTextColor(Colour::Yellow);
         LowIntensity();  // brown
     }
@@ -62,7 +66,7 @@ void PrintChatLine(const Text& text, unsigned pauseMs) {
 }
 
 void PrintSpeakerHeader(const Text& text, unsigned pauseMs) {
-    SetTextColor(Contains(text, "BEOGRAD") ? Colour::Yellow : Colour::White);
+    SetTextColor(Contains(text, TrIn("chat colour", "BEOGRAD")) ? Colour::Yellow : Colour::White);
     for (std::size_t i = 0; i < text.Length(); ++i) {
         WriteText(text[i]);
         Delay(kBoardPaceMs);

@@ -8,6 +8,7 @@
 #include "console/line_stream.h"
 #include "console/sound.h"
 #include "finale/finale.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -29,10 +30,10 @@ void Prompt(std::string_view text) {
 
 void LogOffLines() {
     PrintChatLine("", 0);
-    PrintChatLine("Na vezi ste proveli 30 minuta 0 sekundi.", 0);
-    PrintChatLine("Za danas vam ostaje 15 minuta 8 sekundi.", 0);
+    PrintChatLine(Tr("Na vezi ste proveli 30 minuta 0 sekundi."), 0);
+    PrintChatLine(Tr("Za danas vam ostaje 15 minuta 8 sekundi."), 0);
     PrintChatLine("", 0);
-    PrintChatLine("Dovidjenja tfelumar!", 800);
+    PrintChatLine(Tr("Dovidjenja tfelumar!"), 800);
     PrintChatLine("", 0);
 }
 
@@ -76,13 +77,13 @@ void RunTarven(Points finalScore, Moves finalMoves) {
     Delay(190);
     PlayGainMelody();
 
-    Say("Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,");
-    Say("        ali si ipak srecan, jer znas da te na Veloru niko ne blokira.");
+    Say(Tr("Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,"));
+    Say(Tr("        ali si ipak srecan, jer znas da te na Veloru niko ne blokira."));
 
     SetTextColor(Colour::Green);
     Say("");
-    Say("          Na kraju partije imao si " + std::to_string(finalScore.value) + " od mogucih 80.");
-    Say("Igru si zavrsio za " + std::to_string(finalMoves.value) + " od potrebnih 23 za osvajanje svih poena.");
+    Say(Fill(Tr("          Na kraju partije imao si %s od mogucih 80."), {std::to_string(finalScore.value)}));
+    Say(Fill(Tr("Igru si zavrsio za %s od potrebnih 23 za osvajanje svih poena."), {std::to_string(finalMoves.value)}));
     Say("");
 
     SetTextColor(Colour::Red);

@@ -8,39 +8,40 @@
 #include "saves/position_name.h"
 #include "saves/load.h"
 #include "world/game_state.h"
+#include "lang/catalogue.h"
 
 bool LoadPosition(Text name) {
     if (!IsUsablePositionName(name)) {
         // A typed answer is taken at any length.
         do {
-            ShowMessage("Ime snimljene pozicije (o - odustani):");
+            ShowMessage(Tr("Ime snimljene pozicije (o - odustani):"));
             ReadFileName(name);
         } while (name.Empty());
     }
     if (IsCancelName(name)) {
-        ShowMessage("Pozicija nije ucitana.");
+        ShowMessage(Tr("Pozicija nije ucitana."));
         return false;
     }
 
     PositionBytes bytes{};
     switch (ReadPositionFile(name.Str(), bytes)) {
     case ReadOutcome::NotFound:
-        ShowMessage("Ne mogu da nadjem snimljenu poziciju.");
+        ShowMessage(Tr("Ne mogu da nadjem snimljenu poziciju."));
         return false;
     case ReadOutcome::Unreadable:
-        ShowMessage("Pozicija nije ucitana.");  // it is there, but may not be read
+        ShowMessage(Tr("Pozicija nije ucitana."));  // it is there, but may not be read
         return false;
     case ReadOutcome::BadName:
         ShowMessage("Nemoguce ime.");
         return false;
     case ReadOutcome::Damaged:
-        ShowMessage("Snimljena pozicija je ostecena.");
+        ShowMessage(Tr("Snimljena pozicija je ostecena."));
         return false;
     case ReadOutcome::Read:
         break;
     }
     DecodePosition(bytes);
-    ShowMessage("Pozicija uspesno ucitana.");
+    ShowMessage(Tr("Pozicija uspesno ucitana."));
     unsaved = false;
     if (soundOn) PlayTone(300, 60);
     return true;

@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "console/bounded_string.h"
+#include "console/letter_case.h"
+#include "lang/catalogue.h"
 
 constexpr std::size_t kMaxPositionName = 12;
 
@@ -13,4 +15,6 @@ inline bool IsUsablePositionName(const Text& name) {
 }
 
 // The answer that gives up a save or a load.
-inline bool IsCancelName(const Text& name) { return name == "o" || name == "O"; }
+inline bool IsCancelName(const Text& name) {
+    return name.Length() == 1 && UpperCase(name[0]) == TrIn("cancel", "O")[0];
+}

@@ -8,13 +8,14 @@
 #include "saves/position_name.h"
 #include "saves/save.h"
 #include "world/game_state.h"
+#include "lang/catalogue.h"
 
 SaveResult SavePosition(Text name) {
     if (!IsUsablePositionName(name)) {
-        ShowMessage("Pozicija ce biti snimljena pod imenom (o - odustani): ");
+        ShowMessage(Tr("Pozicija ce biti snimljena pod imenom (o - odustani): "));
         ReadFileName(name);
         while (name.Length() > kMaxPositionName) {
-            ShowMessage("Nemoguce ime.");
+            ShowMessage(Tr("Nemoguce ime."));
             ReadFileName(name);
         }
     }
@@ -23,15 +24,15 @@ SaveResult SavePosition(Text name) {
     // The file is complete under its name before the save is confirmed.
     switch (WritePositionFile(name.Str(), EncodePosition())) {
     case WriteOutcome::CannotCreate:
-        ShowMessage("Nemoguce ime.");
+        ShowMessage(Tr("Nemoguce ime."));
         return SaveResult::Failed;
     case WriteOutcome::Failed:
-        ShowMessage("Pozicija nije snimljena.");
+        ShowMessage(Tr("Pozicija nije snimljena."));
         return SaveResult::Failed;
     case WriteOutcome::Written:
         break;
     }
-    ShowMessage("Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.");
+    ShowMessage(Tr("Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ."));
     unsaved = false;
     if (soundOn) PlayTone(300, 60);
     return SaveResult::Saved;

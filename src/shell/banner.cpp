@@ -8,6 +8,7 @@
 #include "console/line_stream.h"
 #include "console/logos.h"
 #include "shell/banner.h"
+#include "lang/catalogue.h"
 
 namespace {
 // '#' is █, '[' is ▌ and ']' is ▐, '-' is ─.
@@ -18,8 +19,17 @@ const char* const kBannerRows[7] = {
     "]  ##    ## ##### #####  [",
     "[  ##    ##    ## ## ##  ]",
     "]  ##### ## ##### ## ##  [",
-    "[   - VELOR U PRAKSI -   ]",
+    nullptr,  // the series' name, centred: SeriesRow()
 };
+
+// "[   - VELOR U PRAKSI -   ]" in the edition's words.
+std::string SeriesRow() {
+    std::string name = std::string("- ") + Tr("VELOR U PRAKSI") + " -";
+    const std::size_t inner = 24;
+    if (name.size() > inner) name.resize(inner);
+    const std::size_t left = (inner - name.size()) / 2;
+    return "[" + std::string(left, ' ') + name + std::string(inner - left - name.size(), ' ') + "]";
+}
 
 std::string BannerText(const char* drawing) {
     std::string out = Cp437Art(drawing, Glyph::FullBlock);
@@ -54,6 +64,9 @@ void DrawBannerRow(const char* text, int rowNumber) {
 }
 
 void DrawQuitBanner() {
-    for (int n = 1; n <= 7; ++n) DrawBannerRow(BannerText(kBannerRows[n - 1]).c_str(), n);
-    EmitLine(LineKind::Said, "VELOR U PRAKSI");
+    for (int n = 1; n <= 7; ++n) {
+        const std::string drawing = n == 7 ? SeriesRow() : kBannerRows[n - 1];
+        DrawBannerRow(BannerText(drawing.c_str()).c_str(), n);
+    }
+    EmitLine(LineKind::Said, Tr("VELOR U PRAKSI"));
 }

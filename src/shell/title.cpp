@@ -9,6 +9,7 @@
 #include "console/line_stream.h"
 #include "console/logos.h"
 #include "shell/title.h"
+#include "lang/catalogue.h"
 
 namespace {
 // Block letters five rows high, '#' for ▒.
@@ -27,16 +28,19 @@ const char* const kTarvenA[5] = {
     "  #   #    # #   #    #    ##### #   ##     #    #",
 };
 
-const char* const kCredit =
-    "  (c) 1992 VELOR U PRAKSI          tekstualna avantura          pritisni taster";
 
 std::string LogoRow(int row) {
     std::string line = "  ";
     line += LeftLogoRow(row);
     line += ' ';
     if (row == 3) {
-        line += std::string(15, Glyph::DoubleLine) + "VELOR" + Glyph::DoubleLine + "U" + Glyph::DoubleLine + "PRAKSI" +
-                std::string(16, Glyph::DoubleLine);
+        // The series' name centred in a double rule of 45, its blanks ruled too.
+        std::string name = Tr("VELOR U PRAKSI");
+        if (name.size() > 45) name.resize(45);
+        for (char& c : name)
+            if (c == ' ') c = Glyph::DoubleLine;
+        const std::size_t left = (45 - name.size()) / 2;
+        line += std::string(left, Glyph::DoubleLine) + name + std::string(45 - left - name.size(), Glyph::DoubleLine);
     } else if (row == 4) {
         line += std::string(45, Glyph::SingleLine);
     } else {
@@ -57,7 +61,7 @@ void FillTitleLines() {
     screenLines[14] = "  ";
     for (int r = 1; r <= 5; ++r) screenLines[14 + r] = ScreenLine(std::string(15, ' ') + Cp437Art(kTarvenA[r - 1], Glyph::MediumShade));
     for (int r = 20; r <= 23; ++r) screenLines[r] = "  ";
-    screenLines[24] = kCredit;
+    screenLines[24] = Tr("  (c) 1992 VELOR U PRAKSI          tekstualna avantura          pritisni taster");
 }
 
 void DrawTitleScreen() {
@@ -78,8 +82,8 @@ void DrawTitleScreen() {
     WriteText(screenLines[24]);
 
     // In words: the title, the series band and the credit.
-    EmitLine(LineKind::Said, "MISTERIJA TARVEN-a");
-    EmitLine(LineKind::Said, "VELOR U PRAKSI");
+    EmitLine(LineKind::Said, Tr("MISTERIJA TARVEN-a"));
+    EmitLine(LineKind::Said, Tr("VELOR U PRAKSI"));
     std::string_view credit = screenLines[24].View();
     while (!credit.empty() && credit.front() == ' ') credit.remove_prefix(1);
     EmitLine(LineKind::Said, credit);

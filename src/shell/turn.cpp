@@ -14,21 +14,24 @@
 #include "shell/verbs.h"
 #include "world/game_state.h"
 #include "world/rooms.h"
+#include "console/letter_case.h"
+#include "lang/catalogue.h"
 
 namespace {
-const char* const kSaveQuestion = "Trenutna pozicija nije snimljena. Snimi (Da/Ne) ?";
 
 // Asks the yes/no question of an unsaved position; true for yes.
 bool AskToSave() {
-    ShowMessage(kSaveQuestion);
+    ShowMessage(Tr("Trenutna pozicija nije snimljena. Snimi (Da/Ne) ?"));
+    // The initials of the answers, as the question shows them.
+    const char yes = TrIn("answer", "D")[0], no = TrIn("answer", "N")[0];
     for (;;) {
         EmitLine(LineKind::Prompt, "=> ");
         lastKey = ReadKey();
         // The key as typed; a control key or an extended key shows as nothing.
         const char answer[1] = {lastKey};
         EmitLine(LineKind::Typed, std::string_view(answer, static_cast<unsigned char>(lastKey) < 32 ? 0 : 1));
-        if (lastKey == 'D' || lastKey == 'd') return true;
-        if (lastKey == 'N' || lastKey == 'n') return false;
+        if (UpperCase(lastKey) == yes) return true;
+        if (UpperCase(lastKey) == no) return false;
     }
 }
 
@@ -43,11 +46,31 @@ bool OfferToSave() {
 // Set when this turn's quit came back because its save failed.
 bool quitTurnedBack = false;
 
+// Takes the words that name nothing (an edition's articles: "TAKE THE
+// LAMP") off the front of an object phrase. The game's own language has none.
+void DropArticles(Text& phrase) {
+    // TRANSLATORS: the words an object phrase may begin with that name
+    // nothing, in capitals, as "THE|A|AN"; "-" for none.
+    const std::string_view articles = TrIn("articles", "-");
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (std::size_t start = 0; start < articles.size();) {
+            std::size_t bar = articles.find('|', start);
+            if (bar == std::string_view::npos) bar = articles.size();
+            const std::string_view article = articles.substr(start, bar - start);
+            const std::string_view text = phrase.View();
+            if (article != "-" && !article.empty() && text.size() > article.size() + 1 &&
+                text.substr(0, article.size()) == article && text[article.size()] == ' ') {
+                phrase = Text(text.substr(article.size() + 1));
+                dropped = true;
+            }
+            start = bar + 1;
+        }
+    }
+}
+
 void SayNotUnderstood(const Text& word) {
-    Text reply("Zao mi je. Ne razumem \"");
-    reply.Append(word.View());
-    reply.Append("\".");
-    ShowMessage(reply);
+    ShowMessage(Fill(Tr("Zao mi je. Ne razumem \"%s\"."), {word.View()}));
 }
 }  // namespace
 
@@ -79,7 +102,10 @@ void RunTurn() {
     Text command, word, phrase;
     ReadCommand(command);
     SplitCommand(command, word, phrase);
+    TakeVerbOfSeveralWords(command, word, phrase);
     const Verb& verb = verbEntries[FindVerb(word)];
+    // A position's name (save, load) is taken as it stands.
+    if (verb.marksUnsaved) DropArticles(phrase);
 
     LowIntensity();
     SetTextColor(Colour::Brown);

@@ -1,4 +1,6 @@
 // The verb table. A word listed twice (ISECI) is found at its later entry.
+// Each word is marked for the catalogue, where an edition gives its own
+// words for the same verb.
 #include "shell/verbs.h"
 
 #include "actions/actions.h"
@@ -7,6 +9,7 @@
 #include "saves/save.h"
 #include "shell/turn.h"
 #include "world/rooms.h"
+#include "lang/catalogue.h"
 
 namespace {
 
@@ -37,30 +40,58 @@ std::array<Word, kVerbCount + 1> Words() {
 
 constinit const Verb verbEntries[kVerbCount + 1] = {
     Action("", nullptr),
-    Action("ISPITAJ", DoExamine),     Action("PROUCI", DoExamine),     Action("RAZGLEDAJ", DoExamine),
-    Action("GLEDAJ", DoExamine),      Action("UZMI", DoTake),          Action("PODIGNI", DoTake),
-    Action("ISCUPAJ", DoTake),        Action("OSTAVI", DoDrop),        Action("BACI", DoDrop),
-    Action("OTVORI", DoOpen),         Action("IZVUCI", DoOpen),        Action("ZATVORI", DoClose),
-    Action("VRATI", DoClose),         Action("UBACI", DoInsert),       Action("STAVI", DoInsert),
-    Action("UKLJUCI", DoSwitchOn),    Action("UPALI", DoSwitchOn),     Action("TESTERISI", DoSaw),
-    Action("POLOMI", DoSaw),          Action("PRETESTERISI", DoSaw),   Action("ISECI", DoSaw),
-    Action("PRESECI", DoSaw),         Action("ISKLJUCI", DoSwitchOff), Action("SEVER", North),
-    Action("S", North),               Action("ISTOK", East),           Action("I", East),
-    Action("JUG", South),             Action("J", South),              Action("ZAPAD", West),
-    Action("Z", West),                Action("GORE", Up),              Action("G", Up),
-    Action("DOLE", Down),             Action("D", Down),               Action("POMERI", DoOpen),
-    Action("POGLEDAJ", DoExamine),    Action("KRAJ", QuitAfterAsking),            Action("INVENTAR", Inventory),
-    Action("INV", Inventory),         Book("POMOC", Help),             Book("SNIMI", Save),
-    Book("UCITAJ", LoadAfterAsking),  Free("PROCITAJ", DoExamine),     Free("CITAJ", DoExamine),
-    Free("REZI", DoSaw),              Free("IZREZI", DoSaw),           Free("SECI", DoSaw),
-    Free("ISECI", DoSaw),
+    Action(TrMarkIn("verb", "ISPITAJ"), DoExamine),          Action(TrMarkIn("verb", "PROUCI"), DoExamine),
+    Action(TrMarkIn("verb", "RAZGLEDAJ"), DoExamine),        Action(TrMarkIn("verb", "GLEDAJ"), DoExamine),
+    Action(TrMarkIn("verb", "UZMI"), DoTake),                Action(TrMarkIn("verb", "PODIGNI"), DoTake),
+    Action(TrMarkIn("verb", "ISCUPAJ"), DoTake),             Action(TrMarkIn("verb", "OSTAVI"), DoDrop),
+    Action(TrMarkIn("verb", "BACI"), DoDrop),                Action(TrMarkIn("verb", "OTVORI"), DoOpen),
+    Action(TrMarkIn("verb", "IZVUCI"), DoOpen),              Action(TrMarkIn("verb", "ZATVORI"), DoClose),
+    Action(TrMarkIn("verb", "VRATI"), DoClose),              Action(TrMarkIn("verb", "UBACI"), DoInsert),
+    Action(TrMarkIn("verb", "STAVI"), DoInsert),             Action(TrMarkIn("verb", "UKLJUCI"), DoSwitchOn),
+    Action(TrMarkIn("verb", "UPALI"), DoSwitchOn),           Action(TrMarkIn("verb", "TESTERISI"), DoSaw),
+    Action(TrMarkIn("verb", "POLOMI"), DoSaw),               Action(TrMarkIn("verb", "PRETESTERISI"), DoSaw),
+    Action(TrMarkIn("verb", "ISECI"), DoSaw),                Action(TrMarkIn("verb", "PRESECI"), DoSaw),
+    Action(TrMarkIn("verb", "ISKLJUCI"), DoSwitchOff),       Action(TrMarkIn("verb", "SEVER"), North),
+    Action(TrMarkIn("verb", "S"), North),                    Action(TrMarkIn("verb", "ISTOK"), East),
+    Action(TrMarkIn("verb", "I"), East),                     Action(TrMarkIn("verb", "JUG"), South),
+    Action(TrMarkIn("verb", "J"), South),                    Action(TrMarkIn("verb", "ZAPAD"), West),
+    Action(TrMarkIn("verb", "Z"), West),                     Action(TrMarkIn("verb", "GORE"), Up),
+    Action(TrMarkIn("verb", "G"), Up),                       Action(TrMarkIn("verb", "DOLE"), Down),
+    Action(TrMarkIn("verb", "D"), Down),                     Action(TrMarkIn("verb", "POMERI"), DoOpen),
+    Action(TrMarkIn("verb", "POGLEDAJ"), DoExamine),         Action(TrMarkIn("verb", "KRAJ"), QuitAfterAsking),
+    Action(TrMarkIn("verb", "INVENTAR"), Inventory),         Action(TrMarkIn("verb", "INV"), Inventory),
+    Book(TrMarkIn("verb", "POMOC"), Help),                   Book(TrMarkIn("verb", "SNIMI"), Save),
+    Book(TrMarkIn("verb", "UCITAJ"), LoadAfterAsking),       Free(TrMarkIn("verb", "PROCITAJ"), DoExamine),
+    Free(TrMarkIn("verb", "CITAJ"), DoExamine),              Free(TrMarkIn("verb", "REZI"), DoSaw),
+    Free(TrMarkIn("verb", "IZREZI"), DoSaw),                 Free(TrMarkIn("verb", "SECI"), DoSaw),
+    Free(TrMarkIn("verb", "ISECI"), DoSaw),
 };
 
 const std::array<Word, kVerbCount + 1> verbTable = Words();
 
-int FindVerb(const Text& verb) {
-    int result = 0;
-    for (int i = 1; i <= kVerbCount; ++i)
-        if (verbTable[i] == verb.View()) result = i;
-    return result;
+const EditionWords& VerbWords() {
+    // Built again whenever the edition has changed since.
+    static const char* builtFor = nullptr;
+    static EditionWords words(verbTable.data(), kVerbCount, "verb");
+    if (builtFor != Language()) {
+        words = EditionWords(verbTable.data(), kVerbCount, "verb");
+        builtFor = Language();
+    }
+    return words;
+}
+
+int FindVerb(const Text& verb) { return VerbWords().Find(verb.View()); }
+
+void TakeVerbOfSeveralWords(const Text& command, Text& verb, Text& phrase) {
+    const EditionWords& verbs = VerbWords();
+    const std::string_view text = command.View();
+    std::size_t longest = 0;
+    for (int i = 1; i <= verbs.Count(); ++i) {
+        const std::string_view word = verbs.Words()[i].View();
+        if (word.find(' ') == std::string_view::npos || word.size() <= longest) continue;
+        if (text.substr(0, word.size()) != word || (text.size() > word.size() && text[word.size()] != ' ')) continue;
+        longest = word.size();
+        verb = Text(word);
+        phrase = Text(text.size() > word.size() ? text.substr(word.size() + 1) : std::string_view());
+    }
 }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "console/bounded_string.h"
+#include "world/edition_words.h"
 
 // Every handler takes the phrase after the verb, empty when there is none.
 using VerbHandler = void (*)(const Text& phrase);
@@ -26,5 +27,13 @@ extern const Verb verbEntries[kVerbCount + 1];
 // The words of the verb table, for TAB completion (entries 1..49).
 extern const std::array<Word, kVerbCount + 1> verbTable;
 
+// The verb words of the current edition, with the numbers of verbTable.
+const EditionWords& VerbWords();
+
 // The number of the verb equal to the whole word (the last equal entry), or 0.
 int FindVerb(const Text& verb);
+
+// When the command begins with a verb of several words of the edition
+// ("TURN ON", followed by a blank or nothing), makes it the verb and the
+// rest the phrase (the longest such verb); else leaves both as they are.
+void TakeVerbOfSeveralWords(const Text& command, Text& verb, Text& phrase);

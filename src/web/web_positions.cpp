@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/cp437.h"
+#include "lang/catalogue.h"
 #include "saves/file_store.h"
 #include "saves/position_check.h"
 #include "saves/position_name.h"
@@ -106,15 +107,16 @@ EMSCRIPTEN_KEEPALIVE void web_check_upload(int nameLength, int size) {
     case NameFault::None:
         break;
     case NameFault::Empty:
-        return Answer(false, "Datoteka bez imena ne moze biti pozicija.");
+        return Answer(false, Tr("Datoteka bez imena ne moze biti pozicija."));
     case NameFault::TooLong:
-        return Answer(false, "Ime pozicije ima od 1 do 12 znakova: " + std::string(given) + ".");
+        return Answer(false, Fill(Tr("Ime pozicije ima od 1 do 12 znakova: %s."), {given}));
     case NameFault::Untypable:
-        return Answer(false, "Ime " + std::string(given) + " ne moze da se otkuca u igri.");
+        return Answer(false, Fill(Tr("Ime %s ne moze da se otkuca u igri."), {given}));
     case NameFault::CancelWord:
-        return Answer(false, "Ime O odustaje od snimanja; dajte datoteci drugo ime.");
+        // The one-letter answer that gives up a save, in the edition's words.
+        return Answer(false, Fill(Tr("Ime %s odustaje od snimanja; dajte datoteci drugo ime."), {TrIn("cancel", "O")}));
     }
-    if (!IsStorableName(name.View())) return Answer(false, "Nemoguce ime: " + std::string(given) + ".");
+    if (!IsStorableName(name.View())) return Answer(false, Fill(Tr("Nemoguce ime: %s."), {given}));
 
     std::string shown = PageName(name.View());
     std::size_t held = size < 0 ? 0 : static_cast<std::size_t>(size);
@@ -122,14 +124,14 @@ EMSCRIPTEN_KEEPALIVE void web_check_upload(int nameLength, int size) {
     case PositionFault::None:
         return Answer(true, shown);
     case PositionFault::WrongSize:
-        return Answer(false, std::string(given) + " nije pozicija: pozicija ima tacno 420 bajtova, a ova ima " +
-                                 std::to_string(held) + ".");
+        return Answer(false, Fill(Tr("%s nije pozicija: pozicija ima tacno 420 bajtova, a ova ima %s."),
+                                  {given, std::to_string(held)}));
     case PositionFault::FlagNotZeroOrOne:
-        return Answer(false, std::string(given) + " nije pozicija: zastavice predmeta su samo 0 ili 1.");
+        return Answer(false, Fill(Tr("%s nije pozicija: zastavice predmeta su samo 0 ili 1."), {given}));
     case PositionFault::NoSuchRoom:
-        return Answer(false, std::string(given) + " nije pozicija: u njoj je soba koje nema.");
+        return Answer(false, Fill(Tr("%s nije pozicija: u njoj je soba koje nema."), {given}));
     case PositionFault::PointsOutOfRange:
-        return Answer(false, std::string(given) + " nije pozicija: poeni nisu od 0 do 80.");
+        return Answer(false, Fill(Tr("%s nije pozicija: poeni nisu od 0 do 80."), {given}));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/rooms.h"
+#include "lang/catalogue.h"
 
 namespace {
 enum Direction { North, East, South, West, Up, Down };
@@ -22,9 +23,9 @@ constexpr Exits kMap[] = {
 };
 
 const char* const kRefusals[6] = {
-    "Odavde ne mozete ici na sever.", "Odavde ne mozete ici na istok.",
-    "Odavde ne mozete ici na jug.",   "Odavde ne mozete ici na zapad.",
-    "Odavde ne mozete ici gore.",     "Odavde ne mozete ici dole.",
+    TrMark("Odavde ne mozete ici na sever."), TrMark("Odavde ne mozete ici na istok."),
+    TrMark("Odavde ne mozete ici na jug."),   TrMark("Odavde ne mozete ici na zapad."),
+    TrMark("Odavde ne mozete ici gore."),     TrMark("Odavde ne mozete ici dole."),
 };
 
 int Target(Direction direction) {
@@ -36,7 +37,7 @@ int Target(Direction direction) {
 void Move(Direction direction) {
     int target = Target(direction);
     if (target == Room::None) {
-        ShowMessage(kRefusals[direction]);
+        ShowMessage(Tr(kRefusals[direction]));
         return;
     }
     room = static_cast<std::int16_t>(target);
@@ -45,7 +46,7 @@ void Move(Direction direction) {
 
 void MoveNorth() {
     if (room == Room::BelowServerRoom && !BarsSawn()) {
-        ShowMessage("Resetke vam zatvaraju prolaz.");
+        ShowMessage(Tr("Resetke vam zatvaraju prolaz."));
         return;
     }
     if (room == Room::TunnelBeforeBars) AddPoints(5);

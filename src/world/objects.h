@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "console/bounded_string.h"
+#include "world/edition_words.h"
 
 constexpr int kNounCount = 42;
 
@@ -20,6 +21,11 @@ enum : int {
 }
 
 extern const Word nounTable[kNounCount + 1];  // entries 1..42
+
+// The noun words of the current edition, with the numbers of nounTable.
+const EditionWords& NounWords();
+// How the current edition names a record (in the inventory).
+std::string_view NounName(int noun);
 
 struct ObjectRecord {
     Text text;               // the description shown by examining

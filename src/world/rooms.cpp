@@ -3,6 +3,7 @@
 
 #include "console/layout.h"
 #include "world/facts.h"
+#include "lang/catalogue.h"
 
 namespace {
 struct ExitList {
@@ -11,11 +12,11 @@ struct ExitList {
 };
 
 constexpr ExitList kExitLists[] = {
-    {2, "sever i istok."},  {5, "sever i jug."},    {6, "sever i jug."},
-    {7, "sever."},          {21, "sever."},         {9, "jug i istok."},
-    {10, "sve cetiri strane sveta."},               {11, "jug i zapad."},
-    {12, "sever i zapad."}, {15, "istok i zapad."}, {23, "istok i zapad."},
-    {16, "zapad."},
+    {2, TrMark("sever i istok.")},  {5, TrMark("sever i jug.")},    {6, TrMark("sever i jug.")},
+    {7, TrMark("sever.")},          {21, TrMark("sever.")},         {9, TrMark("jug i istok.")},
+    {10, TrMark("sve cetiri strane sveta.")},               {11, TrMark("jug i zapad.")},
+    {12, TrMark("sever i zapad.")}, {15, TrMark("istok i zapad.")}, {23, TrMark("istok i zapad.")},
+    {16, TrMark("zapad.")},
 };
 
 bool IsTunnelRoom(int where) {
@@ -31,31 +32,31 @@ bool IsTunnelRoom(int where) {
 void DescribeOwnText(int where, bool lit) {
     switch (where) {
         case Room::PlayersRoom:
-            ShowMessage("Nalazite se u svojoj sobi. Brzi pogled vam otkriva da u sobi imate samo");
-            ShowMessage("radni sto sa dve fioke, PC AT, modem, stolicu i veliku rupu u podu.");
-            ShowMessage("Tu su, naravno, i vrata i prozor.");
+            ShowMessage(Tr("Nalazite se u svojoj sobi. Brzi pogled vam otkriva da u sobi imate samo"));
+            ShowMessage(Tr("radni sto sa dve fioke, PC AT, modem, stolicu i veliku rupu u podu."));
+            ShowMessage(Tr("Tu su, naravno, i vrata i prozor."));
             return;
         case Room::ServerRoom:
-            ShowMessage("Nalazite se u prostorijama VELOR-a. Vidite orman u kome su dva servera");
-            ShowMessage("i deset nodova koji uzurbano rade.");
+            ShowMessage(Tr("Nalazite se u prostorijama VELOR-a. Vidite orman u kome su dva servera"));
+            ShowMessage(Tr("i deset nodova koji uzurbano rade."));
             return;
         case Room::BelowServerRoom:
-            ShowMessage("Nalazite se tacno ispod VELOR-a. Vidite telefonske zice koje izviru iz");
-            ShowMessage("zemlje izmedju kanalizacionih cevi. Nijedna nije izolovana, neke su");
-            ShowMessage("izgrizene, a jedna pokidana je zalepljena selotejpom.");
-            ShowMessage("Gvozdene resetke zatvaraju prolaz ka VELOR-u.");
-            ShowMessage("Odavde mozete ici na jug, nazad, i na sever, u VELOR.");
+            ShowMessage(Tr("Nalazite se tacno ispod VELOR-a. Vidite telefonske zice koje izviru iz"));
+            ShowMessage(Tr("zemlje izmedju kanalizacionih cevi. Nijedna nije izolovana, neke su"));
+            ShowMessage(Tr("izgrizene, a jedna pokidana je zalepljena selotejpom."));
+            ShowMessage(Tr("Gvozdene resetke zatvaraju prolaz ka VELOR-u."));
+            ShowMessage(Tr("Odavde mozete ici na jug, nazad, i na sever, u VELOR."));
             return;
         case Room::TunnelEntrance:
             if (lit) {
-                ShowMessage("Nalazite se na ulaznu u podzemne kanalizacione tunele. Iznad vas je");
-                ShowMessage("rupa koja vodi u vasu sobu. Dalje mozete ici na jug i istok.");
+                ShowMessage(Tr("Nalazite se na ulaznu u podzemne kanalizacione tunele. Iznad vas je"));
+                ShowMessage(Tr("rupa koja vodi u vasu sobu. Dalje mozete ici na jug i istok."));
             }
             return;
         default:
             if (lit && IsTunnelRoom(where)) {
-                ShowMessage("Nalazite se u podzemnim kanalizacionim tunelima. Osim ogromnog ");
-                ShowMessage("smrada koji se siri, vidite da odavde mozete ici na");
+                ShowMessage(Tr("Nalazite se u podzemnim kanalizacionim tunelima. Osim ogromnog "));
+                ShowMessage(Tr("smrada koji se siri, vidite da odavde mozete ici na"));
             }
             return;
     }
@@ -67,12 +68,12 @@ void DescribeRoom(int where) {
     DescribeOwnText(where, lit);
     if (lit) {
         for (const ExitList& exits : kExitLists)
-            if (exits.room == where) ShowMessage(exits.text);
+            if (exits.room == where) ShowMessage(Tr(exits.text));
     }
     if (!lit && IsTunnelRoom(where))
-        ShowMessage("Osim sto osecata strasan smrad, ne vidite nista u ovom mrklom mraku.");
+        ShowMessage(Tr("Osim sto osecata strasan smrad, ne vidite nista u ovom mrklom mraku."));
     if (!lit && where == Room::TunnelEntrance) {
-        ShowMessage("Nalazite se u mraku. Jedini izvor svetlosti je");
-        ShowMessage("rupa iznad vase glave, koja vodi u vasu sobu.");
+        ShowMessage(Tr("Nalazite se u mraku. Jedini izvor svetlosti je"));
+        ShowMessage(Tr("rupa iznad vase glave, koja vodi u vasu sobu."));
     }
 }

@@ -62,6 +62,7 @@ for line in 'Exec=/usr/libexec/tarven/tarven-menu' 'Terminal=true' \
             'Categories=Game;AdventureGame;ConsoleOnly;' 'Icon=tarven'; do
     grep -qx -- "$line" "$entry" || fail "the menu entry lacks '$line'"
 done
+grep -qx -- 'Exec=/usr/libexec/tarven/tarven-menu --lang en' "$entry" || fail "the menu entry has no English action"
 
 # The AppStream metadata: valid by the strictest offline check, and naming
 # the installed menu entry, the installed game and this version.

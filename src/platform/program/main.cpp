@@ -17,6 +17,7 @@
 
 #include "console/console.h"
 #include "console/line_stream.h"
+#include "lang/catalogue.h"
 #include "platform/program/fast_host.h"
 #include "platform/program/options.h"
 #include "platform/plain/plain_host.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     Options options;
     if (int code = ParseOptions(argc, argv, options); code >= 0) return code;
     std::setlocale(LC_ALL, "");
+    if (!options.language.empty()) SetLanguage(options.language);
 
     const bool plainText = PlainTextWanted(options.plain);
     if (!options.transcript.empty()) {

@@ -1,5 +1,7 @@
-// Command-line options: -h/--help, --version, --plain, --fast, --transcript.
+// Command-line options: -h/--help, --version, --plain, --fast, --transcript, --lang.
 #include "platform/program/options.h"
+
+#include "lang/catalogue.h"
 
 #include <cstdio>
 #include <string_view>
@@ -9,44 +11,44 @@
 #endif
 
 std::string UsageText(const char* program) {
-    std::string text = "Upotreba: ";
-    text += program;
-    text += " [OPCIJE] [/bz] [POZICIJA...]\n"
-            "Misterija TARVEN-a, tekstualna avantura.\n"
-            "\n"
-            "  /bz                bez melodija (F6 ih u igri ponovo ukljucuje)\n"
-            "  POZICIJA           ucitaj snimljenu poziciju pre naslovnog ekrana\n"
-            "  --plain            igra u redovima obicnog teksta (citaci ekrana, cevi);\n"
-            "                     bira se i sam kad ulaz ili izlaz nije terminal\n"
-            "                     ili terminal ne ume da pomera kursor (TERM=dumb)\n"
-            "  --fast             bez pauza i melodija (za skripte i testove)\n"
-            "  --transcript FAJL  dopisuj u FAJL sve sto je receno, i komande\n"
-            "  -h, --help         ovaj tekst\n"
-            "  --version          verzija igre\n"
-            "  --                 sve posle ovoga su imena pozicija\n"
-            "\n"
-            "Komanda je glagol i, posle razmaka, predmet; pise se bez kvacica (c, s, z, dj):\n"
-            "  ispitaj plan              pogledaj izbliza (isto: prouci, pogledaj, procitaj)\n"
-            "  uzmi lampu                uzmi predmet (isto: podigni)\n"
-            "  ostavi lampu              ostavi predmet (isto: baci)\n"
-            "  otvori gornju fioku       otvori, izvuci, pomeri; zatvori, vrati\n"
-            "  ubaci bateriju u testeru  stavi nesto u nesto (isto: stavi)\n"
-            "  ukljuci testeru           ukljuci, upali; iskljuci\n"
-            "  testerisi resetke         testerisi, polomi, preseci, seci...\n"
-            "  sever, s                  na sever; jug j, istok i, zapad z, gore g, dole d\n"
-            "  inventar                  sta nosis (isto: inv)\n"
-            "  snimi SOBA                snimi poziciju SOBA; ucitaj SOBA je ucitava\n"
-            "  pomoc                     pomoc u igri; kraj zavrsava igru\n"
-            "Tasteri: F1 pomoc, F2 ucitaj, F3 snimi, F4 inventar, F5/F6 melodije,\n"
-            "F8 ispitaj, F9 uzmi, F10 kraj, TAB dopunjava rec, strelice i PgUp/PgDn\n"
-            "su pravci, Esc brise red, Ctrl-C prekida igru.\n"
-            "\n"
-            "Pozicije su fajlovi u tekucem direktorijumu (snimi IME, ucitaj IME; ime od\n"
-            "1 do 12 znakova, u igri velikim slovima, sa komandne linije kako je dato).\n"
-            "U redovima teksta svaki red je komanda: pomoc, snimi, ucitaj, inventar,\n"
-            "kraj...; na pitanje Da/Ne odgovara se sa d ili n.\n"
-            "\n"
-            "Sve komande, tasteri i opcije: man 6 tarven\n";
+    // In the edition chosen so far on the command line (--lang en --help).
+    std::string text = Fill(Tr("Upotreba: %s [OPCIJE] [/bz] [POZICIJA...]\n"), {program});
+    text += Tr("Misterija TARVEN-a, tekstualna avantura.\n"
+               "\n"
+               "  /bz                bez melodija (F6 ih u igri ponovo ukljucuje)\n"
+               "  POZICIJA           ucitaj snimljenu poziciju pre naslovnog ekrana\n"
+               "  --plain            igra u redovima obicnog teksta (citaci ekrana, cevi);\n"
+               "                     bira se i sam kad ulaz ili izlaz nije terminal\n"
+               "                     ili terminal ne ume da pomera kursor (TERM=dumb)\n"
+               "  --fast             bez pauza i melodija (za skripte i testove)\n"
+               "  --transcript FAJL  dopisuj u FAJL sve sto je receno, i komande\n"
+               "  --lang en|sr       izdanje igre: en engleski (in English), sr srpski\n"
+               "  -h, --help         ovaj tekst\n"
+               "  --version          verzija igre\n"
+               "  --                 sve posle ovoga su imena pozicija\n"
+               "\n"
+               "Komanda je glagol i, posle razmaka, predmet; pise se bez kvacica (c, s, z, dj):\n"
+               "  ispitaj plan              pogledaj izbliza (isto: prouci, pogledaj, procitaj)\n"
+               "  uzmi lampu                uzmi predmet (isto: podigni)\n"
+               "  ostavi lampu              ostavi predmet (isto: baci)\n"
+               "  otvori gornju fioku       otvori, izvuci, pomeri; zatvori, vrati\n"
+               "  ubaci bateriju u testeru  stavi nesto u nesto (isto: stavi)\n"
+               "  ukljuci testeru           ukljuci, upali; iskljuci\n"
+               "  testerisi resetke         testerisi, polomi, preseci, seci...\n"
+               "  sever, s                  na sever; jug j, istok i, zapad z, gore g, dole d\n"
+               "  inventar                  sta nosis (isto: inv)\n"
+               "  snimi SOBA                snimi poziciju SOBA; ucitaj SOBA je ucitava\n"
+               "  pomoc                     pomoc u igri; kraj zavrsava igru\n"
+               "Tasteri: F1 pomoc, F2 ucitaj, F3 snimi, F4 inventar, F5/F6 melodije,\n"
+               "F8 ispitaj, F9 uzmi, F10 kraj, TAB dopunjava rec, strelice i PgUp/PgDn\n"
+               "su pravci, Esc brise red, Ctrl-C prekida igru.\n"
+               "\n"
+               "Pozicije su fajlovi u tekucem direktorijumu (snimi IME, ucitaj IME; ime od\n"
+               "1 do 12 znakova, u igri velikim slovima, sa komandne linije kako je dato).\n"
+               "U redovima teksta svaki red je komanda: pomoc, snimi, ucitaj, inventar,\n"
+               "kraj...; na pitanje Da/Ne odgovara se sa d ili n.\n"
+               "\n"
+               "Sve komande, tasteri i opcije: man 6 tarven\n");
     return text;
 }
 
@@ -67,6 +69,26 @@ int ParseOptions(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
                 return 2;
             }
+        } else if (argument == "--lang" || argument.substr(0, 7) == "--lang=") {
+            std::string_view code;
+            if (argument == "--lang") {
+                if (i + 1 >= argc) {
+                    std::fprintf(stderr, "%s: --lang trazi izdanje (needs an edition): %s\n", program,
+                             EditionList().c_str());
+                    return 2;
+                }
+                code = argv[++i];
+            } else {
+                code = argument.substr(7);
+            }
+            if (!IsEdition(code)) {
+                // Said in both languages: whoever asks for an edition may not read the other.
+                std::fprintf(stderr, "%s: nema izdanja '%.*s' (no such edition); izdanja (editions): %s\n", program,
+                             static_cast<int>(code.size()), code.data(), EditionList().c_str());
+                return 2;
+            }
+            options.language = std::string(code);
+            SetLanguage(code);
         } else if (argument == "--help" || argument == "-h") {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;

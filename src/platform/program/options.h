@@ -10,6 +10,7 @@ struct Options {
     bool plain = false;        // --plain: lines of text instead of the full screen
     bool fast = false;         // --fast: no pauses, no melodies
     std::string transcript;    // --transcript FILE: append the plain lines to FILE
+    std::string language;      // --lang CODE: the edition of the game's texts ("" the game's own)
     std::vector<const char*> gameArguments;  // argv[0], then what the game handles
 };
 

@@ -1,0 +1,15 @@
+// The compiled catalogues the build put into the program, one per
+// language besides the game's own (the build writes their list).
+#pragma once
+
+#include <cstddef>
+
+struct EmbeddedCatalogue {
+    const char* code;  // "en"
+    const char* name;  // the language's name in itself: "English"
+    const unsigned char* bytes;
+    std::size_t size;
+};
+
+extern const EmbeddedCatalogue embeddedCatalogues[];
+extern const std::size_t embeddedCatalogueCount;

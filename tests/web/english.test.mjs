@@ -1,0 +1,130 @@
+// The English edition in headless chromium: chosen by ?lang=en and then
+// remembered by the page, left again through its switch; a won game played
+// with English commands whose message lines are those the plain-text mode
+// says for the same commands. Usage: node english.test.mjs [SITE_FOLDER]
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join, dirname} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {Open, defaultSite} from './browser.mjs';
+
+const site = process.argv[2] ?? defaultSite;
+const plainDir = join(dirname(fileURLToPath(import.meta.url)), '..', 'plain');
+const plainLines = new Set(readFileSync(join(plainDir, 'expected_en.txt'), 'utf8').split('\n').map((l) => l.replace(/\s+$/, '')));
+// A won game in 23 English commands, every one of them also in the plain game.
+const winning = ['move chair', 'take saw', 'open upper drawer', 'pull lower drawer', 'take plan', 'take lamp',
+  'take manual', 'open pc', 'take battery', 'inventory', 'put battery in chainsaw', 'start saw', 'light lamp',
+  'd', 's', 's', 's', 'e', 'e', 'n', 'saw bars', 'n', 'examine nodes'];
+
+const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 20000});
+const Screen = (page) => page.evaluate(() => window.tarven.text());
+// The message window's rows; a command that scrolled up into it reads as
+// the plain mode writes it after its prompt.
+const Window = async (page) => (await Screen(page)).slice(9, 20).map((l) => l.replace(/\s+$/, ''))
+  .filter((l) => l).map((l) => l.replace(/^=>/, '=> '));
+
+async function Command(page, text) {
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
+  await Settled(page);
+}
+
+test('the English edition in the browser', async (t) => {
+  const session = await Open(site);
+  t.after(() => session.Close());
+  const page = await session.browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+
+  await t.test('?lang=en shows the English title, and the page says it is English', async () => {
+    await page.goto(session.url + '?lang=en&bz');
+    await Settled(page);
+    const screen = (await Screen(page)).join('\n');
+    assert.match(screen, /\(c\) 1992 VELOR IN PRACTICE +a text adventure +press any key/);
+    assert.doesNotMatch(screen, /pritisni|tekstualna|PRAKSI/);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.$eval('#language', (a) => a.textContent), 'Srpski');
+    // The page's own words are English too, its labels included.
+    const words = await page.evaluate(() => document.body.innerText + ' ' +
+      Array.from(document.querySelectorAll('[aria-label],[aria-roledescription],[title]'))
+        .map((e) => [e.getAttribute('aria-label'), e.getAttribute('aria-roledescription'), e.title].join(' ')).join(' '));
+    assert.match(words, /Positions:/);
+    assert.doesNotMatch(words, /Pozicije|Preuzmi|Dodaj sa diska|Tasteri|Ekran igre|strelica|kontrast|ispitaj/);
+  });
+
+  await t.test('a position file taken from the disk is answered in English', async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'tarven-upload-'));
+    t.after(() => rmSync(folder, {recursive: true, force: true}));
+    const Upload = async (name, bytes) => {
+      writeFileSync(join(folder, name), bytes);
+      await page.$eval('#notice', (n) => { n.textContent = ''; });
+      await (await page.$('#upload')).uploadFile(join(folder, name));
+      await page.waitForFunction(() => document.getElementById('notice').textContent !== '', {timeout: 20000});
+      return page.$eval('#notice', (n) => n.textContent);
+    };
+    const start = new Uint8Array(420);
+    start[6] = 1;  // the room word of the first record: the player's room
+    assert.equal(await Upload('ROOM', start), 'Position ROOM is kept; load it with "load ROOM".');
+    assert.equal(await Upload('SHORT', new Uint8Array(10)),
+                 'SHORT is not a position: a position has exactly 420 bytes, and this has 10.');
+  });
+
+  await t.test('a won game with English commands: the screens say what the plain mode says', async () => {
+    await page.click('#frame');
+    await page.keyboard.press('Space');
+    await Settled(page);
+    assert.deepEqual(await Window(page), [
+      'You are in your own room. A quick glance tells you that all it holds is',
+      'a desk with two drawers, a PC AT, a modem, a chair and a big hole in',
+      'the floor. There is, of course, a door too, and a window.']);
+    const header = (await Screen(page)).slice(0, 8).join('\n');
+    assert.match(header, /SCORE +MOVES/);
+    assert.doesNotMatch(header, /POENI|POTEZI|MISTERIJA/);
+    for (const command of winning.slice(0, -1)) {
+      await Command(page, command);
+      const shown = await Window(page);
+      for (const line of shown) assert.ok(plainLines.has(line), `after "${command}": "${line}" is not a line of the plain game`);
+    }
+    await page.keyboard.press('F1');
+    await Settled(page);
+    assert.deepEqual((await Window(page)).slice(-7, -5), [
+      'F1  - help                F8  - EXAMINE', 'F2  - load a position     F9  - TAKE']);
+    await page.keyboard.type(winning[winning.length - 1]);
+    await page.keyboard.press('Enter');
+    // The chat plays; the first key after it shuts the node down.
+    await page.waitForFunction(() => window.tarven.text().some((l) => l.startsWith('Press any key to shut down')),
+                               {polling: 100, timeout: 120000});
+    await Settled(page);
+    const chat = (await Screen(page)).map((l) => l.replace(/\s+$/, ''));
+    for (const line of ['(zela leaves the conversation)', 'kadrena -- bye :(', 'Goodbye tfelumar!',
+                        'You have 15 minutes 8 seconds left for today.'])
+      assert.ok(chat.includes(line), `${line}\n${chat.join('\n')}`);
+    await page.keyboard.press('Space');
+    await Settled(page);
+    await Command(page, 'tarven');
+    await page.keyboard.type('Pat');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.tarven.exitCode !== null, {polling: 50, timeout: 20000});
+    assert.equal(await page.evaluate(() => window.tarven.exitCode), 0);
+    const end = (await Screen(page)).map((l) => l.replace(/\s+$/, ''));
+    assert.ok(end.includes('          At the end of the game you had 80 points out of 80.'), end.join('\n'));
+    assert.ok(end.includes('You finished in 23 moves; every point can be won in 23.'), end.join('\n'));
+  });
+
+  await t.test('the choice is remembered; the switch goes back to Serbian and that is remembered too', async () => {
+    await page.goto(session.url);
+    await Settled(page);
+    assert.match((await Screen(page)).join('\n'), /press any key/);
+    await Promise.all([page.waitForNavigation(), page.click('#language')]);
+    await Settled(page);
+    assert.match((await Screen(page)).join('\n'), /pritisni taster/);
+    assert.equal(await page.$eval('#language', (a) => a.textContent), 'In English');
+    await page.goto(session.url);
+    await Settled(page);
+    assert.match((await Screen(page)).join('\n'), /pritisni taster/);
+  });
+
+  assert.deepEqual(errors, []);
+});
