@@ -10,7 +10,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+
+#include "console/cp437.h"
 
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
@@ -101,10 +104,19 @@ TerminalHost::TerminalHost() {
     idlok(stdscr, TRUE);    // scroll with the terminal's own line delete and insert
     scrollok(stdscr, FALSE);
     curs_set(1);
-    colourMode = SetUpColours();
-    // The game's message window scrolls through MoveScrolledRows where the
-    // terminal allows it; elsewhere ncurses finds the scroll itself.
-    scrollRows = colourMode != ColourMode::None && CanScrollRows();
+    TerminalCaps caps = TerminalCaps::FromTerminfo();
+    bool ownBytes = utf8 && caps.CanDraw() && has_colors() &&
+                    ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs")) != ColourMode::None;
+    colourMode = SetUpColours(!ownBytes);
+    if (ownBytes && colourMode != ColourMode::None) writer = std::make_unique<ScreenWriter>(caps);
+    // TARVEN_ROW_SCROLL=0 sends moved rows again instead of moving them on
+    // the terminal, for comparison.
+    const char* rowScroll = std::getenv("TARVEN_ROW_SCROLL");
+    moveRows = rowScroll == nullptr || std::strcmp(rowScroll, "0") != 0;
+    // Without our own bytes, the game's message window scrolls through
+    // MoveScrolledRows where the terminal allows it; elsewhere ncurses finds
+    // the scroll itself.
+    scrollRows = moveRows && colourMode != ColourMode::None && CanScrollRows();
     hasAlternateScreen = Capability("smcup") != nullptr && Capability("rmcup") != nullptr;
 
     int pipeFds[2];
@@ -146,6 +158,10 @@ void TerminalHost::Present(const Screen& screen) {
 // ncurses send the difference.
 void TerminalHost::Draw(bool everything) {
     if (!haveShown) return;
+    if (writer) {
+        Write(everything);
+        return;
+    }
     Screen view = shown;
     QuietBlanks(view);
     int first = FirstShownRow(shown, LINES);
@@ -168,6 +184,45 @@ void TerminalHost::Draw(bool everything) {
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
     wmove(stdscr, y - first, x - 1);
     wrefresh(stdscr);
+}
+
+// The screen through our own writer. After a resize or a suspension (and at
+// the start) ncurses takes the terminal back and clears it first; the
+// writer then clears it to black and draws everything.
+void TerminalHost::Write(bool everything) {
+    int first = FirstShownRow(shown, LINES);
+    int last = first + (LINES < Screen::kRows ? LINES : Screen::kRows) - 1;
+    if (last > Screen::kRows) last = Screen::kRows;
+    if (first != drawnFirstRow) everything = true;
+    const Glyph blank{U' ', LookOf(0x07, colourMode)};
+    GlyphRows target(static_cast<std::size_t>(LINES), std::vector<Glyph>(static_cast<std::size_t>(COLS), blank));
+    for (int row = first; row <= last; ++row)
+        for (int column = 1; column <= Screen::kColumns && column <= COLS; ++column) {
+            const Cell& cell = shown.At(column, row);
+            target[row - first][column - 1] = Glyph{Cp437ToUnicode(cell.ch), LookOf(cell.attr, colourMode)};
+        }
+    std::string out;
+    if (everything || !drawnValid) {
+        wrefresh(stdscr);
+        writer->Forget(LINES, COLS);
+        out = writer->Clear(blank);
+    }
+    drawnValid = true;
+    drawnFirstRow = first;
+    int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
+    int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
+    out += writer->Update(target, y - first, x - 1, moveRows);
+    std::fflush(stdout);
+    WriteAll(STDOUT_FILENO, out);
+}
+
+// Before ncurses gives the terminal back: the normal rendition, so that
+// what comes after is not in the game's colours.
+void TerminalHost::LeaveRendition() {
+    if (!writer) return;
+    std::fflush(stdout);
+    WriteAll(STDOUT_FILENO, writer->Normal());
+    drawnValid = false;
 }
 
 // When rows of the new screen are rows of the drawn one moved up (the
@@ -243,6 +298,7 @@ void TerminalHost::RestoreShellModes() {
 void TerminalHost::Suspend() {
     termios gameModes{};
     bool haveGameModes = terminalFd >= 0 && tcgetattr(terminalFd, &gameModes) == 0;
+    LeaveRendition();
     endwin();
     RestoreStderr();
     RestoreShellModes();
@@ -280,6 +336,7 @@ void TerminalHost::Halt(int code) { Finish(code, true, nullptr); }
 void TerminalHost::Finish(int code, bool printScreen, const char* message) {
     SetSpeakerFrequency(0, Clock::now());
     if (haveShown && !tooSmall) Draw(false);
+    LeaveRendition();
     endwin();
     CloseSpeaker();  // before stderr comes back: the sound libraries talk on closing
     RestoreStderr();

@@ -6,10 +6,12 @@
 #include <termios.h>
 
 #include <deque>
+#include <memory>
 
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/screen_writer.h"
 #include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
@@ -30,6 +32,8 @@ public:
 
 private:
     void Draw(bool everything);
+    void Write(bool everything);
+    void LeaveRendition();
     void MoveScrolledRows(const Screen& view, int first, int last);
     void Resize();
     void Suspend();
@@ -49,6 +53,10 @@ private:
     int drawnFirstRow = 1;   // the screen's row on the window's first row
     bool tooSmall = false;
     bool scrollRows = false;  // MoveScrolledRows may move rows on the terminal
+    bool moveRows = true;     // rows that moved up may move on the terminal
+    // Our own bytes for the screen where the terminal allows (colours, a
+    // UTF-8 locale); elsewhere ncurses draws it.
+    std::unique_ptr<ScreenWriter> writer;
     bool utf8 = true;
     bool hasAlternateScreen = false;
     ColourMode colourMode = ColourMode::None;
