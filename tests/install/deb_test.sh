@@ -49,6 +49,11 @@ for library in $needed; do
     echo ", $depends," | grep -q ", $package[ ,]" || fail "Depends lacks $package (for $library): $depends"
 done
 
+# libasound is loaded when the first tone sounds, not linked: its package
+# is named all the same.
+alsa=$(dpkg -S "$(readlink -f /usr/lib/*/libasound.so.2 | head -1)" 2>/dev/null | head -1 | cut -d: -f1)
+[ -z "$alsa" ] || echo ", $depends," | grep -q ", $alsa[ ,(]" || fail "Depends lacks $alsa (libasound, loaded at the first tone): $depends"
+
 # The contents: every file, owned by root, the programs executable.
 expected=$(sort <<'EOF'
 ./usr/games/tarven
