@@ -79,6 +79,7 @@ Screens Play(ColourMode mode, int firstLine) {
         s.Text(row, 0, std::u32string(40 + (firstLine + row) % 7, U'a' + (firstLine + row) % 26), 0x06);
     s.Fill(20, 0x1F);
     s.Text(20, 0, U"=>", 0x1F);
+    s.Text(20, 72, U"        ", 0x07);  // the command line is 72 columns wide
     return s;
 }
 
@@ -112,10 +113,13 @@ TEST_P(OnEveryTerminal, ShowsEachScreenAndTypesAKeyAsItsCharacter) {
     screen.Text(5, 79, U"\u2588", 0x8C);
     screen.Text(24, 78, U"ab", 0x4E);
     session.Show(screen, 5, 10);
-    // Back to the command line, cleared.
-    screen.Fill(20, 0x1F);
-    screen.Text(20, 0, U"=>", 0x1F);
-    session.Show(screen, 20, 2);
+    // A command typed, then the line cleared: erasing where the terminal
+    // erases in the colours set, else the 14 blanks written, with a move
+    // to them and back (4 bytes each).
+    screen.Text(20, 2, U"pomeri stolicu", 0x1F);
+    session.Show(screen, 20, 16);
+    screen.Text(20, 2, std::u32string(14, U' '), 0x1F);
+    EXPECT_LE(session.Show(screen, 20, 2), terminal.caps.bce ? 12u : 22u) << "clearing the command line";
 }
 
 TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {

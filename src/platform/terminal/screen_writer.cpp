@@ -54,6 +54,7 @@ TerminalCaps TerminalCaps::FromTerminfo() {
     c.clear = Str("clear"), c.el = Str("el"), c.sgr0 = Str("sgr0"), c.bold = Str("bold"), c.blink = Str("blink");
     c.rev = Str("rev"), c.setaf = Str("setaf"), c.setab = Str("setab"), c.csr = Str("csr"), c.dl = Str("dl");
     c.dl1 = Str("dl1"), c.il = Str("il"), c.il1 = Str("il1"), c.ind = Str("ind"), c.indn = Str("indn");
+    c.ech = Str("ech");
     c.bce = tigetflag("bce") > 0;
     c.autoMargins = tigetflag("am") > 0;
     c.lateWrap = tigetflag("xenl") > 0;
@@ -62,7 +63,7 @@ TerminalCaps TerminalCaps::FromTerminfo() {
 
 bool TerminalCaps::CanDraw() const {
     for (const std::string* cap : {&cup, &hpa, &vpa, &cuf, &cuf1, &cub, &cub1, &cuu1, &cr, &home, &clear, &el, &sgr0,
-                                   &bold, &blink, &rev, &setaf, &setab, &csr, &dl, &dl1, &il, &il1, &ind, &indn})
+                                   &bold, &blink, &rev, &setaf, &setab, &csr, &dl, &dl1, &il, &il1, &ind, &indn, &ech})
         if (cap->find("$<") != std::string::npos) return false;
     return !cup.empty() && !clear.empty() && !sgr0.empty() && !setaf.empty() && !setab.empty();
 }
@@ -83,10 +84,10 @@ void ScreenWriter::Forget(int rows, int columns) {
 void ScreenWriter::Assume(const GlyphRows& cells, int cursorRow, int cursorColumn, const TerminalLook* look) {
     state = State{};
     state.cells = cells;
-    state.row = cursorRow;
-    state.column = cursorRow < 0 ? -1 : cursorColumn;
-    state.lookKnown = look != nullptr;
-    if (look != nullptr) state.look = *look;
+    state.pen.row = cursorRow;
+    state.pen.column = cursorRow < 0 ? -1 : cursorColumn;
+    state.pen.lookKnown = look != nullptr;
+    if (look != nullptr) state.pen.look = *look;
 }
 
 namespace {
@@ -118,78 +119,81 @@ TerminalLook LookToWrite(const TerminalCaps& caps, bool known, const TerminalLoo
     keep.bg = glyph.look.bg;
     return Transition(caps, true, now, keep).size() < Transition(caps, true, now, glyph.look).size() ? keep : glyph.look;
 }
+
+bool Blank(const Glyph& glyph) { return glyph.ch == U' ' && !glyph.look.reverse; }
 }  // namespace
 
 // The shortest way from the cursor to (row, column); a cursor whose column
 // is unknown (it wrote the last column and waits to wrap) takes only moves
 // that set the column outright.
-std::string ScreenWriter::Move(const State& s, int row, int column) const {
-    if (s.row == row && s.column == column) return {};
+std::string ScreenWriter::Move(const Pen& pen, int row, int column) const {
+    if (pen.row == row && pen.column == column) return {};
     std::string best = Param(caps.cup, row, column);
     if (row == 0 && column == 0) Keep(best, caps.home);
     auto across = [&](int from) {  // within the row, from a known column or from the start
         std::string way;
         if (from >= 0 && column > from) way = Counted(caps.cuf, caps.cuf1, column - from);
         if (from >= 0 && column < from) way = Counted(caps.cub, caps.cub1, from - column);
-        std::string absolute = Param(caps.hpa, column);
-        Keep(way, absolute);
+        Keep(way, Param(caps.hpa, column));
         if (!caps.cr.empty()) Keep(way, caps.cr + (column > 0 ? Counted(caps.cuf, caps.cuf1, column) : std::string()));
         return way;
     };
-    if (s.row == row) {
-        Keep(best, across(s.column));
-    } else if (s.row >= 0) {
+    if (pen.row == row) {
+        Keep(best, across(pen.column));
+    } else if (pen.row >= 0) {
         std::string vertical = Param(caps.vpa, row);
-        if (row < s.row && !caps.cuu1.empty()) Keep(vertical, Times(caps.cuu1, s.row - row));
+        if (row < pen.row && !caps.cuu1.empty()) Keep(vertical, Times(caps.cuu1, pen.row - row));
         if (!vertical.empty()) {
-            std::string sideways = s.column == column ? std::string() : across(s.column);
-            if (s.column == column || !sideways.empty()) Keep(best, vertical + sideways);
+            std::string sideways = pen.column == column ? std::string() : across(pen.column);
+            if (pen.column == column || !sideways.empty()) Keep(best, vertical + sideways);
         }
     }
     return best;
 }
 
-std::string ScreenWriter::Recolour(State& s, const TerminalLook& to) const {
-    if (s.lookKnown && SameLookOf(s.look, to)) return {};
-    std::string out = Transition(caps, s.lookKnown, s.look, to);
-    s.lookKnown = true;
-    s.look = to;
+std::string ScreenWriter::Recolour(Pen& pen, const TerminalLook& to) const {
+    if (pen.lookKnown && SameLookOf(pen.look, to)) return {};
+    std::string out = Transition(caps, pen.lookKnown, pen.look, to);
+    pen.lookKnown = true;
+    pen.look = to;
     return out;
 }
 
-bool ScreenWriter::SkipCell(const State& s, int row, int column) const {
+bool ScreenWriter::SkipCell(int row, int column) const {
     // Writing the last cell of a terminal that wraps at once would scroll it.
-    return caps.autoMargins && !caps.lateWrap && row + 1 == static_cast<int>(s.cells.size()) &&
-           column + 1 == static_cast<int>(s.cells[0].size());
+    return caps.autoMargins && !caps.lateWrap && row + 1 == static_cast<int>(state.cells.size()) &&
+           column + 1 == static_cast<int>(state.cells[0].size());
 }
 
-void ScreenWriter::Put(State& s, int row, int column, const Glyph& glyph, std::string& out) const {
-    out += Recolour(s, LookToWrite(caps, s.lookKnown, s.look, glyph));
+void ScreenWriter::Put(Pen& pen, Line& line, int row, int column, const Glyph& glyph, std::string& out) const {
+    out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, glyph));
     AppendUtf8(out, glyph.ch);
-    s.cells[row][column] = Glyph{glyph.ch, s.look};
-    int columns = static_cast<int>(s.cells[row].size());
+    line[column] = Glyph{glyph.ch, pen.look};
+    int columns = static_cast<int>(line.size());
     if (column + 1 < columns) {
-        s.column = column + 1;
+        pen.column = column + 1;
     } else if (caps.autoMargins && !caps.lateWrap) {
-        s.row = s.column = -1;
+        pen.row = pen.column = -1;
     } else {
-        s.column = caps.autoMargins ? -1 : column;
+        pen.column = caps.autoMargins ? -1 : column;
     }
+    (void)row;
 }
 
 // Moves the cursor, or writes the few cells in between again where they
 // already show what they should and that is shorter than the move.
-void ScreenWriter::GoTo(State& s, int row, int column, const std::vector<Glyph>* want, std::string& out) const {
-    std::string move = Move(s, row, column);
+void ScreenWriter::GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const {
+    std::string move = Move(pen, row, column);
     if (move.empty()) return;
-    if (want != nullptr && s.row == row && s.column >= 0 && s.column < column && column - s.column <= 8) {
+    if (line != nullptr && want != nullptr && pen.row == row && pen.column >= 0 && pen.column < column &&
+        column - pen.column <= 8) {
         std::string again;
-        bool known = s.lookKnown;
-        TerminalLook look = s.look;
+        bool known = pen.lookKnown;
+        TerminalLook look = pen.look;
         bool fits = true;
-        for (int c = s.column; c < column && fits; ++c) {
+        for (int c = pen.column; c < column && fits; ++c) {
             const Glyph& glyph = (*want)[c];
-            fits = LookSame(s.cells[row][c], glyph) && !SkipCell(s, row, c);
+            fits = LookSame((*line)[c], glyph) && !SkipCell(row, c);
             TerminalLook next = LookToWrite(caps, known, look, glyph);
             if (!known || !SameLookOf(look, next)) again += Transition(caps, known, look, next);
             known = true;
@@ -197,57 +201,91 @@ void ScreenWriter::GoTo(State& s, int row, int column, const std::vector<Glyph>*
             AppendUtf8(again, glyph.ch);
         }
         if (fits && again.size() < move.size()) {
-            for (int c = s.column; c < column; ++c) Put(s, row, c, (*want)[c], out);
+            for (int c = pen.column; c < column; ++c) Put(pen, *line, row, c, (*want)[c], out);
             return;
         }
     }
     out += move;
-    s.row = row;
-    s.column = column;
+    pen.row = row;
+    pen.column = column;
 }
 
-// Sends the cells of one row that differ; where the rest of the row is
-// blanks of one background, erasing it to the end is tried against that.
-void ScreenWriter::DrawRow(State& s, int row, const std::vector<Glyph>& want, bool mayErase, std::string& out) const {
-    int columns = static_cast<int>(want.size());
-    for (int c = 0; c < columns; ++c) {
-        if (LookSame(s.cells[row][c], want[c]) || SkipCell(s, row, c)) continue;
-        bool blankTail = mayErase && !caps.el.empty() && caps.bce;
-        for (int k = c; k < columns && blankTail; ++k)
-            blankTail = want[k].ch == U' ' && want[k].look.bg == want[c].look.bg && !want[k].look.reverse;
-        if (blankTail) {
-            State written = s;
+// Sends the cells of one row that differ, from column `from` on. Where the
+// terminal erases in the background set, a run of changed blanks may be
+// erased instead (erase characters), or the rest of the row erased to its
+// end when it is all blanks; each is tried against writing the cells.
+void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const {
+    int columns = to;
+    for (int c = from; c < columns; ++c) {
+        if (LookSame(line[c], want[c]) || SkipCell(row, c)) continue;
+        if (caps.bce && Blank(want[c])) {
+            int end = c;  // the run of blanks of this background
+            while (end + 1 < columns && Blank(want[end + 1]) && want[end + 1].look.bg == want[c].look.bg) ++end;
+            bool tailBlank = !caps.el.empty() && to == static_cast<int>(want.size());
+            for (int k = end + 1; k < columns && tailBlank; ++k) tailBlank = Blank(want[k]);
+            // Writing the run's changed cells, and what follows.
+            Pen writtenPen = pen;
+            Line written = line;
             std::string byCells;
-            DrawRow(written, row, want, false, byCells);
-            State erased = s;
-            std::string byErase;
-            GoTo(erased, row, c, &want, byErase);
-            byErase += Recolour(erased, LookToWrite(caps, erased.lookKnown, erased.look, want[c]));
-            byErase += caps.el;
-            for (int k = c; k < columns; ++k) erased.cells[row][k] = Glyph{U' ', erased.look};
-            DrawRow(erased, row, want, false, byErase);
-            if (byErase.size() < byCells.size()) {
-                s = std::move(erased);
-                out += byErase;
-            } else {
-                s = std::move(written);
-                out += byCells;
+            for (int k = c; k <= end; ++k) {
+                if (LookSame(written[k], want[k]) || SkipCell(row, k)) continue;
+                GoTo(writtenPen, &written, row, k, &want, byCells);
+                Put(writtenPen, written, row, k, want[k], byCells);
             }
-            return;
+            // Erasing the run, or the rest of the row.
+            std::string erase = tailBlank ? caps.el : (end > c ? Param(caps.ech, end - c + 1) : std::string());
+            if (!erase.empty()) {
+                Pen erasedPen = pen;
+                Line erased = line;
+                std::string byErase;
+                GoTo(erasedPen, &erased, row, c, &want, byErase);
+                byErase += Recolour(erasedPen, LookToWrite(caps, erasedPen.lookKnown, erasedPen.look, want[c]));
+                byErase += erase;
+                for (int k = c; k < (tailBlank ? columns : end + 1); ++k) erased[k] = Glyph{U' ', erasedPen.look};
+                if (tailBlank) {
+                    // The rest decides: what follows differs with the two.
+                    DrawRow(writtenPen, written, row, want, end + 1, to, byCells);
+                    DrawRow(erasedPen, erased, row, want, end + 1, to, byErase);
+                }
+                if (byErase.size() < byCells.size()) {
+                    pen = erasedPen, line = std::move(erased), out += byErase;
+                } else {
+                    pen = writtenPen, line = std::move(written), out += byCells;
+                }
+                if (tailBlank) return;
+            } else {
+                pen = writtenPen, line = std::move(written), out += byCells;
+            }
+            c = end;
+            continue;
         }
-        GoTo(s, row, c, &want, out);
-        Put(s, row, c, want[c], out);
+        GoTo(pen, &line, row, c, &want, out);
+        Put(pen, line, row, c, want[c], out);
     }
 }
 
 void ScreenWriter::DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out) const {
     // The cursor's row last, so that the rendition left in effect is the
     // one where the player types next.
-    bool inside = cursorRow >= 0 && cursorRow < static_cast<int>(target.size());
-    for (int row = 0; row < static_cast<int>(target.size()); ++row)
-        if (row != cursorRow) DrawRow(s, row, target[row], true, out);
-    if (inside) DrawRow(s, cursorRow, target[cursorRow], true, out);
-    GoTo(s, cursorRow, cursorColumn, inside ? &target[cursorRow] : nullptr, out);
+    int rows = static_cast<int>(target.size());
+    bool inside = cursorRow >= 0 && cursorRow < rows;
+    for (int row = 0; row < rows; ++row)
+        if (row != cursorRow) DrawRow(s.pen, s.cells[row], row, target[row], 0, static_cast<int>(target[row].size()), out);
+    if (inside) {
+        // And in that row, what lies past the run of the cursor's colours
+        // before the rest.
+        const Line& want = target[cursorRow];
+        int columns = static_cast<int>(want.size());
+        int at = cursorColumn < 0 ? 0 : (cursorColumn >= columns ? columns - 1 : cursorColumn);
+        int split = at;
+        while (split < columns && (Blank(want[split]) ? want[split].look.bg == want[at].look.bg
+                                                      : SameLookOf(want[split].look, want[at].look)))
+            ++split;
+        if (split < columns) DrawRow(s.pen, s.cells[cursorRow], cursorRow, want, split, columns, out);
+        DrawRow(s.pen, s.cells[cursorRow], cursorRow, want, 0, split < columns ? split : columns, out);
+    }
+    GoTo(s.pen, inside ? &s.cells[cursorRow] : nullptr, cursorRow, cursorColumn, inside ? &target[cursorRow] : nullptr,
+         out);
 }
 
 // Rows top+count..bottom move up to top; the rows that come in are blanks,
@@ -257,43 +295,41 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
                             std::string& out) const {
     int rows = static_cast<int>(s.cells.size());
     int end = how == Scroll::DeleteBelow ? rows - 1 : bottom;
-    std::string take = Counted(caps.dl, caps.dl1, count);
+    Pen& pen = s.pen;
     if (how == Scroll::Region) {
         if (caps.csr.empty() || (caps.indn.empty() && caps.ind.empty())) return false;
         out += Param(caps.csr, top, bottom);
-        s.row = s.column = -1;  // the cursor goes home, or somewhere
-        out += Move(s, bottom, 0);
-        if (caps.bce) out += Recolour(s, LookToWrite(caps, s.lookKnown, s.look, fill));
+        pen.row = pen.column = -1;  // the cursor goes home, or somewhere
+        out += Move(pen, bottom, 0);
+        if (caps.bce) out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, fill));
         out += Counted(caps.indn, caps.ind, count);
         out += Param(caps.csr, 0, rows - 1);
     } else {
-        if (take.empty()) return false;
+        std::string take = Counted(caps.dl, caps.dl1, count);
         std::string put = Counted(caps.il, caps.il1, count);
-        if (how == Scroll::DeleteInsert && put.empty()) return false;
-        out += Move(s, top, 0);
-        s.row = top, s.column = 0;
-        if (caps.bce) out += Recolour(s, LookToWrite(caps, s.lookKnown, s.look, fill));
+        if (take.empty() || (how == Scroll::DeleteInsert && put.empty())) return false;
+        out += Move(pen, top, 0);
+        pen.row = top, pen.column = 0;
+        if (caps.bce) out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, fill));
         out += take;
         if (how == Scroll::DeleteInsert) {
-            out += Move(s, bottom - count + 1, 0);
+            out += Move(pen, bottom - count + 1, 0);
             out += put;
         }
     }
-    s.row = s.column = -1;
-    Glyph blank{U' ', caps.bce && s.lookKnown ? s.look : TerminalLook{}};
+    pen.row = pen.column = -1;
+    Glyph blank{U' ', caps.bce && pen.lookKnown ? pen.look : TerminalLook{}};
     for (int row = top; row <= end; ++row)
-        s.cells[row] = row + count <= end ? s.cells[row + count] : std::vector<Glyph>(s.cells[row].size(), blank);
+        s.cells[row] = row + count <= end ? s.cells[row + count] : Line(s.cells[row].size(), blank);
     return true;
 }
 
 std::string ScreenWriter::Clear(const Glyph& blank) {
-    std::string out;
-    if (caps.bce) out += Recolour(state, blank.look);
-    else out += Recolour(state, TerminalLook{});
+    std::string out = Recolour(state.pen, caps.bce ? blank.look : TerminalLook{});
     out += caps.clear;
-    Glyph erased{U' ', caps.bce ? state.look : TerminalLook{}};
+    Glyph erased{U' ', caps.bce ? state.pen.look : TerminalLook{}};
     for (auto& row : state.cells) row.assign(row.size(), erased);
-    state.row = state.column = 0;
+    state.pen.row = state.pen.column = 0;
     return out;
 }
 
@@ -334,4 +370,4 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
     return best;
 }
 
-std::string ScreenWriter::Normal() { return Recolour(state, TerminalLook{}); }
+std::string ScreenWriter::Normal() { return Recolour(state.pen, TerminalLook{}); }

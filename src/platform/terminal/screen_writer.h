@@ -18,7 +18,7 @@
 struct TerminalCaps {
     std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cuu1, cr, home, clear, el;
     std::string sgr0, bold, blink, rev, setaf, setab;
-    std::string csr, dl, dl1, il, il1, ind, indn;
+    std::string csr, dl, dl1, il, il1, ind, indn, ech;
     bool bce = false;          // erasing and scrolling take the background set
     bool autoMargins = false;  // writing the last column wraps...
     bool lateWrap = false;     // ...only when the next character comes
@@ -67,23 +67,27 @@ public:
     std::string Normal();
 
 private:
-    struct State {
-        GlyphRows cells;
-        int row = -1, column = -1;  // the cursor; -1 where unknown
+    // The cursor (-1 where unknown) and the rendition in effect.
+    struct Pen {
+        int row = -1, column = -1;
         bool lookKnown = false;
         TerminalLook look;
     };
+    struct State {
+        GlyphRows cells;
+        Pen pen;
+    };
+    using Line = std::vector<Glyph>;
     enum class Scroll { DeleteBelow, DeleteInsert, Region };
 
-    std::string Move(const State& s, int row, int column) const;
-    std::string Recolour(State& s, const TerminalLook& to) const;
-    std::string ColourFor(const State& s, const Glyph& glyph) const;
-    void Put(State& s, int row, int column, const Glyph& glyph, std::string& out) const;
-    void GoTo(State& s, int row, int column, const std::vector<Glyph>* want, std::string& out) const;
-    void DrawRow(State& s, int row, const std::vector<Glyph>& target, bool mayErase, std::string& out) const;
+    std::string Move(const Pen& pen, int row, int column) const;
+    std::string Recolour(Pen& pen, const TerminalLook& to) const;
+    void Put(Pen& pen, Line& line, int row, int column, const Glyph& glyph, std::string& out) const;
+    void GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const;
+    void DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const;
     void DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out) const;
     bool MoveRows(State& s, Scroll how, int top, int bottom, int count, const Glyph& fill, std::string& out) const;
-    bool SkipCell(const State& s, int row, int column) const;
+    bool SkipCell(int row, int column) const;
 
     TerminalCaps caps;
     State state;
