@@ -6,6 +6,7 @@
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/screen_scroll.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -17,9 +18,17 @@ std::string Str(const char* name) {
     return value;
 }
 
-std::string Param(const std::string& cap, int a) { return cap.empty() ? std::string() : tiparm(cap.c_str(), a); }
-std::string Param(const std::string& cap, int a, int b) {
-    return cap.empty() ? std::string() : tiparm(cap.c_str(), a, b);
+// A capability with its parameters, remembered: terminfo's parameter
+// machine costs more than the rest of an update.
+const std::string& Param(const std::string& cap, int a, int b = -1) {
+    static thread_local std::unordered_map<std::string, std::string> made;
+    static const std::string none;
+    if (cap.empty()) return none;
+    std::string key = cap;
+    key.append(reinterpret_cast<const char*>(&a), sizeof a).append(reinterpret_cast<const char*>(&b), sizeof b);
+    auto found = made.find(key);
+    if (found != made.end()) return found->second;
+    return made.emplace(std::move(key), b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b)).first->second;
 }
 
 std::string Times(const std::string& one, int count) {
@@ -334,9 +343,6 @@ std::string ScreenWriter::Clear(const Glyph& blank) {
 }
 
 std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows) {
-    State drawn = state;
-    std::string best;
-    DrawRows(drawn, target, cursorRow, cursorColumn, best);
     int rows = static_cast<int>(target.size());
     int changed = 0;
     for (int row = 0; row < rows && changed < 3; ++row)
@@ -345,7 +351,14 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
                 ++changed;
                 break;
             }
-    if (moveRows && changed >= 3) {
+    std::string best;
+    if (!moveRows || changed < 3) {  // no rows to move: drawn in place
+        DrawRows(state, target, cursorRow, cursorColumn, best);
+        return best;
+    }
+    State drawn = state;
+    DrawRows(drawn, target, cursorRow, cursorColumn, best);
+    {
         auto same = [&](int a, int b) {
             for (std::size_t c = 0; c < target[a].size(); ++c)
                 if (!LookSame(state.cells[b][c], target[a][c])) return false;

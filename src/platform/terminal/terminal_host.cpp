@@ -194,13 +194,20 @@ void TerminalHost::Write(bool everything) {
     int last = first + (LINES < Screen::kRows ? LINES : Screen::kRows) - 1;
     if (last > Screen::kRows) last = Screen::kRows;
     if (first != drawnFirstRow) everything = true;
-    const Glyph blank{U' ', LookOf(0x07, colourMode)};
-    GlyphRows target(static_cast<std::size_t>(LINES), std::vector<Glyph>(static_cast<std::size_t>(COLS), blank));
-    for (int row = first; row <= last; ++row)
+    if (looks.empty())
+        for (int attr = 0; attr < 256; ++attr) looks.push_back(LookOf(static_cast<std::uint8_t>(attr), colourMode));
+    const Glyph blank{U' ', looks[0x07]};
+    target.resize(static_cast<std::size_t>(LINES));
+    for (int row = 0; row < LINES; ++row) {
+        std::vector<Glyph>& line = target[row];
+        line.assign(static_cast<std::size_t>(COLS), blank);
+        int shownRow = row + first;
+        if (shownRow > last) continue;
         for (int column = 1; column <= Screen::kColumns && column <= COLS; ++column) {
-            const Cell& cell = shown.At(column, row);
-            target[row - first][column - 1] = Glyph{Cp437ToUnicode(cell.ch), LookOf(cell.attr, colourMode)};
+            const Cell& cell = shown.At(column, shownRow);
+            line[column - 1] = Glyph{Cp437ToUnicode(cell.ch), looks[cell.attr]};
         }
+    }
     std::string out;
     if (everything || !drawnValid) {
         wrefresh(stdscr);

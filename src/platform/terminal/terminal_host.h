@@ -57,6 +57,8 @@ private:
     // Our own bytes for the screen where the terminal allows (colours, a
     // UTF-8 locale); elsewhere ncurses draws it.
     std::unique_ptr<ScreenWriter> writer;
+    GlyphRows target;                // the window's cells for the writer
+    std::vector<TerminalLook> looks;  // the look of each attribute byte
     bool utf8 = true;
     bool hasAlternateScreen = false;
     ColourMode colourMode = ColourMode::None;
