@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -113,17 +114,21 @@ struct TurnSession {
     }
 };
 
-// The won game from the title to its end; the steps from "ispitaj node" on
-// are the finale.
+// The won game from the title to its end, with a save after ten commands;
+// the steps from "ispitaj node" on are the finale.
 struct GameSession {
     TerminalSession game;
+    TempDir folder{"tarven-bench"};  // its own, for the saved position
     bool ok = false;
     std::size_t finaleStep = 0;
-    void Run(const std::string& term, const std::string& title, const Environment& environment) {
-        if (!game.Start(Binary(), term, WorkDirectory(), {"/bz"}, environment)) return;
+    void Run(const std::string& term, const std::string& title, const Environment& environment,
+             const char* binary = Binary(), int rows = 25) {
+        if (!game.Start(binary, term, folder.Path(), {"/bz"}, environment, rows)) return;
         ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
-        for (std::size_t i = 0; ok && i + 1 < kWinningCommands.size(); ++i)
+        for (std::size_t i = 0; ok && i + 1 < kWinningCommands.size(); ++i) {
             ok = game.Play(kWinningCommands[i], kWinningCommands[i] + "\r", 800);
+            if (i == 9) ok = ok && game.Play("save", "snimi POZ1\r", 800);
+        }
         finaleStep = game.Steps().size();
         ok = ok && game.Play("finale", kWinningCommands.back() + "\r", 1000, "Press any key", 600000) &&
              game.Play("node off", " ", 800, "C:\\>") && game.Play("tarven", "tarven\r", 800, "Username:") &&
@@ -218,6 +223,78 @@ void TerminalBytes(benchmark::State& state, bool moveRows) {
             ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
         ReportFigure(f.term + ": CPU per echoed key", f.cpuPerKeyUs, "us", 102);
         if (!f.ok) state.SkipWithError("a step of play did not finish");
+    }
+}
+
+// Where two runs of the same keys first show different screens: the step
+// and the first row that differs, as text; empty when they are the same.
+std::string FirstDifference(const TerminalSession& a, const TerminalSession& b, int rows, bool bce, int& compared) {
+    TerminalEmulator one(rows, 80, bce), other(rows, 80, bce);
+    compared = 0;
+    if (a.Steps().size() != b.Steps().size()) return "the runs took different steps";
+    for (std::size_t i = 0; i < a.Steps().size(); ++i) {
+        for (const std::string& burst : a.Steps()[i].bursts) one.Feed(burst);
+        for (const std::string& burst : b.Steps()[i].bursts) other.Feed(burst);
+        ++compared;
+        const std::string& step = a.Steps()[i].name;
+        if (one.Row() != other.Row() || one.Column() != other.Column())
+            return "after '" + step + "' the cursor is at " + std::to_string(one.Row()) + "," +
+                   std::to_string(one.Column()) + " against " + std::to_string(other.Row()) + "," +
+                   std::to_string(other.Column());
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 80; ++c)
+                if (!LookSame(one.Cells()[r][c], other.Cells()[r][c]))
+                    return "after '" + step + "' row " + std::to_string(r + 1) + " column " + std::to_string(c + 1) +
+                           " differs (background " + std::to_string(one.Cells()[r][c].look.bg) + " against " +
+                           std::to_string(other.Cells()[r][c].look.bg) + "):\n    " + one.RowText(r) + "\n    " +
+                           other.RowText(r);
+    }
+    return {};
+}
+
+// With TARVEN_OLD_BINARY naming another build: the won game played by both
+// on every terminal type at 80 x 25 and 80 x 24, and after each step the
+// two terminals must show the same cells (character, colours, attributes;
+// a blank by its background) and the same cursor.
+void SameScreens(benchmark::State& state) {
+    const char* old = std::getenv("TARVEN_OLD_BINARY");
+    if (old == nullptr) {
+        state.SkipWithError("set TARVEN_OLD_BINARY to the build to compare with");
+        return;
+    }
+    const std::string title = TitleLastWord();
+    for (auto _ : state) {
+        struct Run {
+            std::string term;
+            int rows;
+            bool bce;
+            GameSession before, after;
+        };
+        std::vector<std::unique_ptr<Run>> runs;
+        for (const char* term : kTerms) {
+            TerminalCaps c;
+            int colours = 0, pairs = 0;
+            if (!TerminalCaps::Load(term, c, colours, pairs)) continue;
+            for (int rows : {25, 24}) runs.push_back(std::unique_ptr<Run>(new Run{term, rows, c.bce, {}, {}}));
+        }
+        std::vector<std::thread> threads;
+        for (auto& run : runs) {
+            Run* r = run.get();
+            threads.emplace_back([r, old, &title] { r->before.Run(r->term, title, {}, old, r->rows); });
+            threads.emplace_back([r, &title] { r->after.Run(r->term, title, {}, Binary(), r->rows); });
+        }
+        for (std::thread& t : threads) t.join();
+        bool all = true;
+        for (auto& run : runs) {
+            int compared = 0;
+            std::string difference = FirstDifference(run->before.game, run->after.game, run->rows, run->bce, compared);
+            bool finished = run->before.ok && run->after.ok;
+            std::printf("%s: TERM=%s at 80 x %d, %d screens%s%s\n", difference.empty() ? "same" : "DIFFERENT",
+                        run->term.c_str(), run->rows, compared, finished ? "" : " (a run did not finish)",
+                        difference.empty() ? "" : (": " + difference).c_str());
+            all = all && difference.empty() && finished;
+        }
+        if (!all) state.SkipWithError("the builds' screens differ");
     }
 }
 
@@ -316,5 +393,6 @@ void StartToTitle(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SameScreens)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(TerminalBytes, rows_moved, true)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(TerminalBytes, rows_sent_again, false)->Unit(benchmark::kSecond)->Iterations(1);

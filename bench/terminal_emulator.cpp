@@ -128,9 +128,15 @@ void TerminalEmulator::Csi(char final, const std::string& text, char mark) {
     int a = At(n, 0, 1);
     if (mark == '?' || mark == '>' || mark == '=') {
         if ((final == 'h' || final == 'l') && (At(n, 0, 0) == 1049 || At(n, 0, 0) == 47 || At(n, 0, 0) == 1047)) {
-            if (final == 'h') {  // the other screen, cleared
+            if (final == 'h' && !onAlternate) {  // the other screen, cleared; the normal one kept
+                normalCells = cells, normalRow = row, normalColumn = column;
                 for (auto& r : cells) r.assign(static_cast<std::size_t>(columns), Glyph{});
+                onAlternate = true;
+            } else if (final == 'l' && onAlternate) {
+                cells = normalCells, row = normalRow, column = normalColumn;
+                onAlternate = false;
             }
+            wrapPending = false;
         }
         return;  // other modes do not change the cells
     }

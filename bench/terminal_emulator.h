@@ -48,6 +48,9 @@ private:
     int savedRow = 0, savedColumn = 0;
     TerminalLook savedLook;
     int unknown = 0;
+    bool onAlternate = false;  // the alternate screen is shown; the normal one waits here
+    GlyphRows normalCells;
+    int normalRow = 0, normalColumn = 0;
     // The sequence being read: 0 none, 1 after Esc, 2 in a CSI, 3 a charset
     // designation, 4 an OSC or DCS string.
     int mode = 0;

@@ -21,8 +21,8 @@ constexpr int kBurstGapMs = 4;
 
 bool TerminalSession::Start(const std::string& binary, const std::string& term, const std::string& directory,
                             const std::vector<std::string>& args,
-                            const std::vector<std::pair<std::string, std::string>>& environment) {
-    winsize size{25, 80, 0, 0};
+                            const std::vector<std::pair<std::string, std::string>>& environment, int rows) {
+    winsize size{static_cast<unsigned short>(rows), 80, 0, 0};
     pid = forkpty(&fd, nullptr, nullptr, &size);
     if (pid < 0) return false;
     if (pid == 0) {
