@@ -1,8 +1,8 @@
 // Figures of the web edition, each with its goal: the page's weight (raw and
-// gzip), the time from navigation to the title screen waiting for its key on
-// localhost, and the main thread's task time while the game waits at the
-// command prompt. Usage: node bench/web_bench.mjs [SITE_FOLDER]; bench/web.sh
-// builds the site first.
+// gzip, every file it loads), the time from navigation to the title screen
+// waiting for its key on localhost, and the main thread's task time while
+// the game waits at the command prompt. Usage: node bench/web_bench.mjs
+// [SITE_FOLDER]; bench/web.sh builds the site first.
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
@@ -18,14 +18,14 @@ const Median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 function Weight() {
   let raw = 0, gzip = 0;
   console.log('page weight');
-  for (const name of ['index.html', 'tarven.js', 'tarven.wasm']) {
+  for (const name of ['index.html', 'tarven.js', 'tarven.wasm', 'manifest.webmanifest', 'icon.svg', 'service_worker.js']) {
     const bytes = readFileSync(join(site, name));
     const packed = gzipSync(bytes, {level: 9}).length;
     raw += bytes.length;
     gzip += packed;
-    console.log(`  ${name.padEnd(12)} ${kb(bytes.length).padStart(10)} raw ${kb(packed).padStart(10)} gzip`);
+    console.log(`  ${name.padEnd(20)} ${kb(bytes.length).padStart(10)} raw ${kb(packed).padStart(10)} gzip`);
   }
-  console.log(`  ${'total'.padEnd(12)} ${kb(raw).padStart(10)} raw ${kb(gzip).padStart(10)} gzip   (goal: under 250 KB gzip)`);
+  console.log(`  ${'total'.padEnd(20)} ${kb(raw).padStart(10)} raw ${kb(gzip).padStart(10)} gzip   (goal: under 250 KB gzip)`);
 }
 
 const WaitingForKey = (page) =>

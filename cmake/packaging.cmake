@@ -5,8 +5,8 @@
 #
 # The files: the game in games/ (Debian's place for games: ordinary users
 # have /usr/games on their PATH), its man page in section 6, a menu entry
-# with icons, the README, and a small launcher in libexec/ that the menu
-# entry runs so that positions saved from the menu land in the player's
+# with icons, the AppStream metadata that software centres list, the
+# README, and a small launcher in libexec/ that the menu entry runs so that positions saved from the menu land in the player's
 # data directory instead of wherever the menu happened to start the game.
 include(GNUInstallDirs)
 
@@ -22,6 +22,9 @@ file(RELATIVE_PATH TARVEN_LAUNCHER_TO_GAME /${TARVEN_LAUNCHER_DIR} /${TARVEN_GAM
 
 configure_file(${packaging_source}/tarven.6.in ${packaging_build}/tarven.6 @ONLY)
 configure_file(${packaging_source}/tarven-menu.in ${packaging_build}/tarven-menu @ONLY)
+# The listing in software centres (AppStream), named by the component's id.
+set(TARVEN_APPSTREAM_ID org.example.tarven)
+configure_file(${packaging_source}/tarven.metainfo.xml.in ${packaging_build}/${TARVEN_APPSTREAM_ID}.metainfo.xml @ONLY)
 
 # Symbols bound at load time and the relocations read-only afterwards, as
 # Debian builds its own packages.
@@ -32,6 +35,7 @@ install(FILES ${packaging_build}/tarven.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/ma
 install(FILES ${packaging_source}/tarven-48x48.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
         RENAME tarven.png)
 install(FILES ${packaging_source}/tarven.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${packaging_build}/${TARVEN_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_source}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The menu entry names the launcher by its absolute path, which is known

@@ -65,6 +65,7 @@ expected=$(sort <<'EOF'
 ./usr/share/icons/hicolor/48x48/apps/tarven.png
 ./usr/share/icons/hicolor/scalable/apps/tarven.svg
 ./usr/share/man/man6/tarven.6.gz
+./usr/share/metainfo/org.example.tarven.metainfo.xml
 EOF
 )
 listing=$(dpkg-deb -c "$deb")
@@ -87,6 +88,12 @@ warnings=$(MANWIDTH=80 man --warnings -l "$work/tree/usr/share/man/man6/tarven.6
 [ -z "$warnings" ] || fail "the packaged man page warns: $warnings"
 zcat "$work/tree/usr/share/doc/tarven/changelog.Debian.gz" | head -1 | grep -q "^tarven ($version) " ||
     fail "the changelog does not open with version $version"
+
+# The software centres' listing in the package is valid as it stands there.
+if command -v appstreamcli >/dev/null; then
+    report=$(appstreamcli validate --pedantic --no-net "$work/tree/usr/share/metainfo/org.example.tarven.metainfo.xml" 2>&1) ||
+        fail "the packaged AppStream metadata is not valid: $report"
+fi
 
 # lintian: its findings are shown; an error fails the test.
 if command -v lintian >/dev/null; then

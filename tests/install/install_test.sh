@@ -21,6 +21,7 @@ usr/share/doc/tarven/copyright
 usr/share/icons/hicolor/48x48/apps/tarven.png
 usr/share/icons/hicolor/scalable/apps/tarven.svg
 usr/share/man/man6/tarven.6
+usr/share/metainfo/org.example.tarven.metainfo.xml
 EOF
 )
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
@@ -61,6 +62,19 @@ for line in 'Exec=/usr/libexec/tarven/tarven-menu' 'Terminal=true' \
             'Categories=Game;AdventureGame;ConsoleOnly;' 'Icon=tarven'; do
     grep -qx -- "$line" "$entry" || fail "the menu entry lacks '$line'"
 done
+
+# The AppStream metadata: valid by the strictest offline check, and naming
+# the installed menu entry, the installed game and this version.
+metainfo=$root/usr/share/metainfo/org.example.tarven.metainfo.xml
+report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+for line in '<id>org.example.tarven</id>' '<launchable type="desktop-id">tarven.desktop</launchable>' \
+            '<binary>tarven</binary>' "<release version=\"$version\" date=\"[0-9-]*\"/>"; do
+    grep -Eq "^ *$line\$" "$metainfo" || fail "the AppStream metadata lacks $line"
+done
+[ -f "$root/usr/share/applications/tarven.desktop" ] && [ -x "$root/usr/games/tarven" ] ||
+    fail "the AppStream metadata names a menu entry or a game that is not installed"
+metainfo_id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$metainfo")
+[ "$(basename "$metainfo" .metainfo.xml)" = "$metainfo_id" ] || fail "the metadata's file name is not its id $metainfo_id"
 
 # The icons: a 48 x 48 PNG (width and height from its header) that is the
 # scalable SVG drawn at that size.

@@ -12,7 +12,9 @@ status=0
 # The input is given to printf %b. Each output column is a list of extended
 # regular expressions separated by ';', each matching some line, or EMPTY.
 CASES=$(cat <<'TABLE'
-| --help | 0 | ^Upotreba: .*\[/bz\] \[POZICIJA;--plain;--fast;--transcript FAJL;--version;tekucem direktorijumu;F1 pomoc | EMPTY
+| --help | 0 | ^Upotreba: .*\[/bz\] \[POZICIJA;--plain;--fast;--transcript FAJL;--version;tekucem direktorijumu;F1 pomoc;^  uzmi lampu ;^  snimi SOBA ;^  sever, s ;man 6 tarven$ | EMPTY
+| -h | 0 | ^Upotreba: ;^  ispitaj plan ;man 6 tarven$ | EMPTY
+| /bz -h xyz | 0 | ^Upotreba: | EMPTY
 | --version | 0 | ^tarven [0-9]+\.[0-9]+ | EMPTY
 | /bz --help xyz | 0 | ^Upotreba: | EMPTY
 | --bogus | 2 | EMPTY | nepoznata opcija '--bogus'$;^Pogledaj '.*tarven --help'\.$
@@ -27,6 +29,9 @@ xyz | --fast | 1 | ^=> xyz$;Ne razumem "XYZ" | end of input
  | --fast -- --plain | 1 | ^Ne mogu da nadjem snimljenu poziciju\.$ | end of input
  | --fast --transcript=t.txt | 1 | ^Nalazite se u svojoj sobi | end of input
 uzmi\tlampu\x1b[A\n | --fast | 1 | ^=> uzmilampu\[A$ | end of input
+pomeri stolicu\nsnimi -h\nkraj\n | --fast | 0 | ^Pozicija snimljena | EMPTY
+ | --fast -- -h | 1 | ^Pozicija uspesno ucitana\.$;^Poeni: 7 od 80, potezi: 1$ | end of input
+ | --fast -x | 1 | ^Ne mogu da nadjem snimljenu poziciju\.$ | end of input
 TABLE
 )
 
@@ -68,6 +73,13 @@ done <<<"$CASES"
 
 # --transcript=FILE wrote the same session the screen got.
 [ -s t.txt ] && grep -q '^Nalazite se u svojoj sobi' t.txt || { echo "FAIL: --transcript=t.txt holds no session"; status=1; }
+
+# -h is --help, whose last line points to the manual.
+"$TARVEN" -h >h.txt && "$TARVEN" --help >help.txt
+cmp -s h.txt help.txt || { echo "FAIL: -h and --help print different texts"; status=1; }
+[ "$(tail -n 1 help.txt)" = "Sve komande, tasteri i opcije: man 6 tarven" ] ||
+    { echo "FAIL: --help does not end with the manual: $(tail -n 1 help.txt)"; status=1; }
+[ -z "$(awk 'length($0) > 79' help.txt)" ] || { echo "FAIL: --help has lines wider than 79 columns"; status=1; }
 
 [ $status = 0 ] && echo PASS
 exit $status

@@ -25,7 +25,7 @@ export async function Open(site = defaultSite) {
   });
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
-    browser, url,
+    browser, url, server,
     async Close() {
       await browser.close();
       server.close();

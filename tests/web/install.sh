@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the browser test and the web benchmark need: Debian's
-# chromium, node and npm, and puppeteer-core from the lock file (npm ci,
-# again only when the lock file changed).
+# chromium, node and npm, and puppeteer-core and axe-core from the lock file
+# (npm ci, again only when the lock file changed).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 packages=(chromium)

@@ -110,6 +110,8 @@ test('a game in the browser, from the title to the quit', async (t) => {
   });
 
   await t.test('the screen fills the window in whole device pixels per cell, the cells kept at 9:16', async () => {
+    // Chosen, since narrow windows would show the text view by themselves.
+    await page.evaluate(() => window.tarven.choose('view', 'screen'));
     for (const [width, height, deviceScaleFactor] of [[1024, 700, 1], [640, 300, 1], [500, 800, 2], [1920, 1080, 1.5]]) {
       await page.setViewport({width, height, deviceScaleFactor, hasTouch: true});
       const shown = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
@@ -131,6 +133,7 @@ test('a game in the browser, from the title to the quit', async (t) => {
       assert.ok((cellW + 1) * 80 > roomW || Height(cellW + 1) * 25 > roomH, `${label}: room for more`);
     }
     await page.setViewport({width: 1024, height: 700, hasTouch: true});
+    await page.evaluate(() => window.tarven.choose('view', 'auto'));
   });
 
   await t.test('a key starts the game in room 1; a command earns points with the gain melody', async () => {

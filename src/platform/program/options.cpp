@@ -1,4 +1,4 @@
-// Command-line options: --help, --version, --plain, --fast, --transcript.
+// Command-line options: -h/--help, --version, --plain, --fast, --transcript.
 #include "platform/program/options.h"
 
 #include <cstdio>
@@ -21,17 +21,32 @@ std::string UsageText(const char* program) {
             "                     ili terminal ne ume da pomera kursor (TERM=dumb)\n"
             "  --fast             bez pauza i melodija (za skripte i testove)\n"
             "  --transcript FAJL  dopisuj u FAJL sve sto je receno, i komande\n"
-            "  --help             ovaj tekst\n"
+            "  -h, --help         ovaj tekst\n"
             "  --version          verzija igre\n"
             "  --                 sve posle ovoga su imena pozicija\n"
             "\n"
-            "Pozicije su fajlovi u tekucem direktorijumu (snimi IME, ucitaj IME; ime od\n"
-            "1 do 12 znakova, u igri velikim slovima, sa komandne linije kako je dato).\n"
+            "Komanda je glagol i, posle razmaka, predmet; pise se bez kvacica (c, s, z, dj):\n"
+            "  ispitaj plan              pogledaj izbliza (isto: prouci, pogledaj, procitaj)\n"
+            "  uzmi lampu                uzmi predmet (isto: podigni)\n"
+            "  ostavi lampu              ostavi predmet (isto: baci)\n"
+            "  otvori gornju fioku       otvori, izvuci, pomeri; zatvori, vrati\n"
+            "  ubaci bateriju u testeru  stavi nesto u nesto (isto: stavi)\n"
+            "  ukljuci testeru           ukljuci, upali; iskljuci\n"
+            "  testerisi resetke         testerisi, polomi, preseci, seci...\n"
+            "  sever, s                  na sever; jug j, istok i, zapad z, gore g, dole d\n"
+            "  inventar                  sta nosis (isto: inv)\n"
+            "  snimi SOBA                snimi poziciju SOBA; ucitaj SOBA je ucitava\n"
+            "  pomoc                     pomoc u igri; kraj zavrsava igru\n"
             "Tasteri: F1 pomoc, F2 ucitaj, F3 snimi, F4 inventar, F5/F6 melodije,\n"
             "F8 ispitaj, F9 uzmi, F10 kraj, TAB dopunjava rec, strelice i PgUp/PgDn\n"
             "su pravci, Esc brise red, Ctrl-C prekida igru.\n"
+            "\n"
+            "Pozicije su fajlovi u tekucem direktorijumu (snimi IME, ucitaj IME; ime od\n"
+            "1 do 12 znakova, u igri velikim slovima, sa komandne linije kako je dato).\n"
             "U redovima teksta svaki red je komanda: pomoc, snimi, ucitaj, inventar,\n"
-            "kraj...; na pitanje Da/Ne odgovara se sa d ili n.\n";
+            "kraj...; na pitanje Da/Ne odgovara se sa d ili n.\n"
+            "\n"
+            "Sve komande, tasteri i opcije: man 6 tarven\n";
     return text;
 }
 
@@ -42,7 +57,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
-        if (optionsEnded || argument.substr(0, 2) != "--") {
+        if (optionsEnded || (argument.substr(0, 2) != "--" && argument != "-h")) {
             options.gameArguments.push_back(argv[i]);
         } else if (argument == "--") {
             optionsEnded = true;
@@ -52,7 +67,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
                 std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
                 return 2;
             }
-        } else if (argument == "--help") {
+        } else if (argument == "--help" || argument == "-h") {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;
         } else if (argument == "--version") {

@@ -15,7 +15,8 @@ struct Options {
 
 // Parses argv into options. Returns -1 when the game should start; else the
 // exit code of an option that ends the program at once (--help, --version:
-// 0, written to stdout; a mistake: 2, written to stderr with a hint).
+// 0, written to stdout; a mistake: 2, written to stderr with a hint). "-h"
+// is --help too; a position named "-h" is loaded after "--".
 int ParseOptions(int argc, char** argv, Options& options);
 
 // The text --help prints.

@@ -1,4 +1,5 @@
-// The choice between rows 1-24 and rows 2-25.
+// The screen's place in the window: rows 1-24 or 2-25 in a window of 24
+// rows, centred in a larger one.
 #include "platform/terminal/screen_view.h"
 
 namespace {
@@ -13,11 +14,22 @@ bool LastRowInUse(const Screen& screen) {
         if (ShowsSomething(screen.At(column, Screen::kRows))) return true;
     return false;
 }
+
+// The margin before the screen when it is centred in `room` cells; an odd
+// cell left over goes after it.
+int Margin(int room, int size) { return room > size ? (room - size) / 2 : 0; }
 }  // namespace
 
 bool WindowFits(int lines, int columns) { return lines >= kLeastWindowRows && columns >= Screen::kColumns; }
 
-int FirstShownRow(const Screen& screen, int lines) {
-    if (lines >= Screen::kRows) return 1;
-    return LastRowInUse(screen) ? 2 : 1;
+ScreenPlacement PlaceScreen(const Screen& screen, int lines, int columns) {
+    ScreenPlacement place;
+    if (lines < Screen::kRows) {
+        place.firstRow = LastRowInUse(screen) ? 2 : 1;
+        place.lastRow = place.firstRow + lines - 1;
+        if (place.lastRow > Screen::kRows) place.lastRow = Screen::kRows;
+    }
+    place.top = Margin(lines, Screen::kRows);
+    place.left = Margin(columns, Screen::kColumns);
+    return place;
 }

@@ -155,7 +155,7 @@ void TerminalHost::Present(const Screen& screen) {
 
 // Puts the cells that changed since the last draw into the window (all of
 // them after a resize, or when the window shows other rows now) and lets
-// ncurses send the difference.
+// ncurses send the difference. The view says where each cell goes.
 void TerminalHost::Draw(bool everything) {
     if (!haveShown) return;
     if (writer) {
@@ -164,17 +164,16 @@ void TerminalHost::Draw(bool everything) {
     }
     Screen view = shown;
     QuietBlanks(view);
-    int first = FirstShownRow(shown, LINES);
-    int last = first + (LINES < Screen::kRows ? LINES : Screen::kRows) - 1;
-    if (last > Screen::kRows) last = Screen::kRows;
+    ScreenPlacement place = PlaceScreen(shown, LINES, COLS);
+    int first = place.firstRow, last = place.lastRow;
     if (first != drawnFirstRow) everything = true;
-    if (!everything && drawnValid && scrollRows && COLS == Screen::kColumns) MoveScrolledRows(view, first, last);
+    if (!everything && drawnValid && scrollRows && COLS == Screen::kColumns) MoveScrolledRows(view, place);
     for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = view.At(column, row);
             const Cell& old = drawn.At(column, row);
             if (everything || !drawnValid || cell.ch != old.ch || cell.attr != old.attr)
-                DrawCell(row - first, column - 1, cell, utf8, colourMode);
+                DrawCell(place.WindowRow(row), place.WindowColumn(column), cell, utf8, colourMode);
         }
     }
     drawn = view;
@@ -182,7 +181,7 @@ void TerminalHost::Draw(bool everything) {
     drawnFirstRow = first;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
-    wmove(stdscr, y - first, x - 1);
+    wmove(stdscr, place.WindowRow(y), place.WindowColumn(x));
     wrefresh(stdscr);
 }
 
@@ -190,22 +189,22 @@ void TerminalHost::Draw(bool everything) {
 // the start) ncurses takes the terminal back and clears it first; the
 // writer then clears it to black and draws everything.
 void TerminalHost::Write(bool everything) {
-    int first = FirstShownRow(shown, LINES);
-    int last = first + (LINES < Screen::kRows ? LINES : Screen::kRows) - 1;
-    if (last > Screen::kRows) last = Screen::kRows;
+    ScreenPlacement place = PlaceScreen(shown, LINES, COLS);
+    int first = place.firstRow, last = place.lastRow;
     if (first != drawnFirstRow) everything = true;
     if (looks.empty())
         for (int attr = 0; attr < 256; ++attr) looks.push_back(LookOf(static_cast<std::uint8_t>(attr), colourMode));
     const Glyph blank{U' ', looks[0x07]};
     target.resize(static_cast<std::size_t>(LINES));
-    for (int row = 0; row < LINES; ++row) {
-        std::vector<Glyph>& line = target[row];
-        line.assign(static_cast<std::size_t>(COLS), blank);
-        int shownRow = row + first;
-        if (shownRow > last) continue;
-        for (int column = 1; column <= Screen::kColumns && column <= COLS; ++column) {
-            const Cell& cell = shown.At(column, shownRow);
-            line[column - 1] = Glyph{Cp437ToUnicode(cell.ch), looks[cell.attr]};
+    for (std::vector<Glyph>& line : target) line.assign(static_cast<std::size_t>(COLS), blank);
+    for (int row = first; row <= last; ++row) {
+        int windowRow = place.WindowRow(row);
+        if (windowRow < 0 || windowRow >= LINES) continue;
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            int windowColumn = place.WindowColumn(column);
+            if (windowColumn < 0 || windowColumn >= COLS) continue;
+            const Cell& cell = shown.At(column, row);
+            target[windowRow][windowColumn] = Glyph{Cp437ToUnicode(cell.ch), looks[cell.attr]};
         }
     }
     std::string out;
@@ -218,7 +217,7 @@ void TerminalHost::Write(bool everything) {
     drawnFirstRow = first;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
-    out += writer->Update(target, y - first, x - 1, moveRows);
+    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), moveRows);
     std::fflush(stdout);
     WriteAll(STDOUT_FILENO, out);
 }
@@ -239,12 +238,13 @@ void TerminalHost::LeaveRendition() {
 // window's bottom, they move up as well and the line delete is all it
 // takes (about 18 bytes, against some 40 for ncurses' scroll region);
 // otherwise a line insert puts them back.
-void TerminalHost::MoveScrolledRows(const Screen& view, int first, int last) {
+void TerminalHost::MoveScrolledRows(const Screen& view, const ScreenPlacement& place) {
+    int first = place.firstRow, last = place.lastRow;
     RowScroll scroll = FindScroll(drawn, view, first, last);
     if (scroll.count == 0) return;
     std::uint8_t fill = view.At(1, scroll.bottom).attr;
     bool rowsBelowFollow = false;
-    if (last - first + 1 == LINES) {
+    if (place.WindowRow(last) == LINES - 1) {
         std::uint8_t below = 0;
         if (scroll.bottom == last) {
             rowsBelowFollow = true;
@@ -256,7 +256,8 @@ void TerminalHost::MoveScrolledRows(const Screen& view, int first, int last) {
     // A blank of the colours in effect needs no colour change first.
     std::uint8_t atRest = AttributeAtRest();
     fill = (fill & 0xF0) == (atRest & 0xF0) ? atRest : static_cast<std::uint8_t>((fill & 0xF0) | 0x07);
-    ScrollRows(scroll.top - first, scroll.bottom - first, scroll.count, rowsBelowFollow, fill, colourMode);
+    ScrollRows(place.WindowRow(scroll.top), place.WindowRow(scroll.bottom), scroll.count, rowsBelowFollow, fill,
+               colourMode);
     ApplyScroll(drawn, scroll, last, rowsBelowFollow, fill);
     // The rows that came in, and with rowsBelowFollow the blank rows that
     // moved up: where the new screen has a blank of the same background
@@ -268,7 +269,7 @@ void TerminalHost::MoveScrolledRows(const Screen& view, int first, int last) {
             const Cell& wanted = view.At(column, row);
             Cell& now = drawn.At(column, row);
             if ((wanted.ch == ' ' || wanted.ch == 0) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
-            DrawCellEverywhere(row - first, column - 1, now, utf8, colourMode);
+            DrawCellEverywhere(place.WindowRow(row), place.WindowColumn(column), now, utf8, colourMode);
         }
     ForgetTouches();
 }

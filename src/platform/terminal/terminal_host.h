@@ -11,6 +11,7 @@
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/screen_view.h"
 #include "platform/terminal/screen_writer.h"
 #include "platform/speaker/speaker.h"
 
@@ -34,7 +35,7 @@ private:
     void Draw(bool everything);
     void Write(bool everything);
     void LeaveRendition();
-    void MoveScrolledRows(const Screen& view, int first, int last);
+    void MoveScrolledRows(const Screen& view, const ScreenPlacement& place);
     void Resize();
     void Suspend();
     void HandleSignals();

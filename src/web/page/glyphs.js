@@ -94,12 +94,11 @@ var tarvenGlyphs = (function () {
     ctx.textBaseline = 'middle';
   }
 
-  // Draws one cell: background, then the character in the foreground colour.
-  // Letters and digits fit their cell by the font's size; the other glyphs
-  // (symbols that may come from a wider fallback font) are clipped to it,
-  // so redrawing one cell never leaves traces in its neighbours.
-  function DrawCell(ctx, code, fg, bg, x, y, w, h) {
-    var ink = palette[fg], paper = palette[bg];
+  // Draws one cell in the colours given ('#rrggbb'): background, then the
+  // character. Every glyph is clipped to its cell: the tails of g, j, p, q
+  // and y (and symbols from a wider fallback font) would otherwise reach
+  // into the row below and stay there when only this row is redrawn.
+  function DrawCell(ctx, code, ink, paper, x, y, w, h) {
     if (code >= 0xb0 && code <= 0xb2) {
       ctx.fillStyle = Mix(ink, paper, (code - 0xaf) / 4);
       ctx.fillRect(x, y, w, h);
@@ -107,7 +106,7 @@ var tarvenGlyphs = (function () {
     }
     ctx.fillStyle = paper;
     ctx.fillRect(x, y, w, h);
-    if (fg === bg) return;
+    if (ink === paper) return;
     ctx.fillStyle = ink;
     var half = Math.floor(h / 2), mid = Math.floor(w / 2);
     switch (code) {
@@ -123,10 +122,6 @@ var tarvenGlyphs = (function () {
       return;
     }
     var baseline = y + h / 2 + Math.round(h / 16);
-    if (code > 0x20 && code < 0x7f) {
-      ctx.fillText(unicode[code], x + w / 2, baseline);
-      return;
-    }
     ctx.save();
     ctx.beginPath();
     ctx.rect(x, y, w, h);

@@ -89,7 +89,13 @@ var tarvenKeyboard = (function () {
     else waiting = wake;
   }
 
-  return {Attach: Attach, Next: Next,
+  // A key pressed by the page's own buttons, as the key event of that name
+  // ('F4', 'Tab', 'Enter', or one character) would be.
+  function Press(key) {
+    OnKeyDown({key: key, preventDefault: function () {}});
+  }
+
+  return {Attach: Attach, Next: Next, Press: Press,
           Waiting: function () { return waiting !== null; },
           OnFirstKey: function (callback) { onFirstKey.push(callback); }};
 })();

@@ -1,11 +1,9 @@
-// The page around the game: the screen, the keyboard, the speaker and the
-// positions put together; the screen-reader region fed by the game's line
-// stream; the end of the game; and window.tarven, the page's API for
-// embedding and tests.
+// The page around the game: the screen, the text view, the keyboard and
+// its key buttons, the speaker and the positions put together; the game's
+// line stream fed to the text view and the screen-reader region; the end of
+// the game; and window.tarven, the page's API for embedding and tests.
 
 var tarvenPage = (function () {
-  var kSpokenLines = 60;  // lines kept in the screen-reader region
-
   var exitCode = null;
   var readyMs = null;     // when the game first waited for a key
   var lineKinds = ['said', 'status', 'prompt', 'typed'];
@@ -19,17 +17,29 @@ var tarvenPage = (function () {
     return text;
   }
 
-  // A line the game said, for the screen reader (Said and Status lines are
-  // spoken; prompts and echoed input are left to the field's own echo).
+  // A line of the game's stream, to the text view and the screen reader.
+  // A prompt keeps its blanks: the answer follows it.
   function Line(kind, bytes) {
-    var text = Cp437(bytes).replace(/\s+$/, '');
-    lines.push({kind: lineKinds[kind] || String(kind), text: text});
-    if (kind > 1 || text === '') return;
-    var region = Element('said');
-    var paragraph = document.createElement('p');
-    paragraph.textContent = text;
-    region.appendChild(paragraph);
-    while (region.childNodes.length > kSpokenLines) region.removeChild(region.firstChild);
+    var name = lineKinds[kind] || String(kind);
+    var text = Cp437(bytes);
+    if (name !== 'prompt') text = text.replace(/\s+$/, '');
+    lines.push({kind: name, text: text});
+    tarvenText.Line(name, text);
+    tarvenReader.Line(name, text);
+  }
+
+  // A key from the text view or the key buttons: what was typed on the
+  // input line goes first, as keys, so that the key acts on it as on the
+  // screen.
+  function TypeInput() {
+    var input = Element('command');
+    for (var ch of input.value) tarvenKeyboard.Press(ch);
+    input.value = '';
+  }
+
+  function PressKey(name) {
+    TypeInput();
+    tarvenKeyboard.Press(name);
   }
 
   function ReadKey(wake) {
@@ -38,13 +48,17 @@ var tarvenPage = (function () {
     tarvenKeyboard.Next(wake);
   }
 
-  // The game is over: its last screen stays; the page offers a new game.
+  // The game is over: its last screen stays; the page offers a new game,
+  // without taking the focus (a stray Enter must not start one).
   function Halt(code) {
     exitCode = code;
     document.body.classList.add('ended');
-    var again = Element('again');
-    again.hidden = false;
-    again.focus();
+    tarvenControls.End();
+    Element('again').hidden = false;
+    var input = Element('command');
+    input.readOnly = true;
+    input.placeholder = 'Kraj igre';
+    tarvenReader.Say('Kraj igre. Dugme "Igraj ponovo" pocinje novu.');
   }
 
   function ListPositions() {
@@ -66,6 +80,32 @@ var tarvenPage = (function () {
     tarvenScreen.Attach(Element('frame'), Element('screen'), Element('cursor'));
     tarvenKeyboard.Attach(field, Element('frame'));
     tarvenKeyboard.OnFirstKey(tarvenSpeaker.Start);
+    tarvenText.Attach(Element('transcript'), Element('figures'), Element('prompt'), Element('command'));
+    tarvenReader.Attach(Element('said'));
+    tarvenKeyButtons.Attach(Element('key-row'), PressKey);
+    // Switching views loses nothing: what waits on the input line goes to
+    // the game's own line on the screen.
+    tarvenControls.OnView(function (text) {
+      if (text) return tarvenText.Follow();
+      if (exitCode === null) TypeInput();
+      tarvenScreen.Fit();
+    });
+    tarvenControls.Attach();
+    Element('command-line').addEventListener('submit', function (event) {
+      event.preventDefault();
+      PressKey('Enter');
+    });
+    // The game's function keys work on the input line too; the arrows
+    // stay the field's own.
+    Element('command').addEventListener('keydown', function (event) {
+      if (/^F([1-9]|10)$/.test(event.key) && !event.altKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        PressKey(event.key);
+      }
+    });
+    Element('say-status').addEventListener('click', tarvenReader.SayStatus);
+    Element('save-transcript').addEventListener('click', tarvenText.Download);
+    Element('upload-button').addEventListener('click', function () { Element('upload').click(); });
     tarvenPositions.OnChange(ListPositions);
     Element('download').addEventListener('click', function () {
       tarvenPositions.Download(Element('positions').value);
@@ -82,7 +122,7 @@ var tarvenPage = (function () {
       });
     });
     Element('again').addEventListener('click', function () { location.reload(); });
-    frame.focus();
+    (tarvenControls.TextShown() ? Element('command') : frame).focus();
   }
 
   // The address's ?bz is the command line's /bz.
@@ -101,6 +141,9 @@ var tarvenPage = (function () {
     lines: function () { return lines.slice(); },
     waitingForKey: tarvenKeyboard.Waiting,
     blinking: tarvenScreen.Blinking,
+    transcript: tarvenText.Lines,
+    textShown: tarvenControls.TextShown,
+    choose: tarvenControls.Choose,
     get exitCode() { return exitCode; },
     get readyMs() { return readyMs; },
   };

@@ -1,7 +1,10 @@
 // The 80 x 25 screen on a canvas: sized to the window in whole device
 // pixels per cell (crisp at any size, the grid's shape kept), redrawing only
 // the cells that changed since the last frame. Blinking cells flip on a timer
-// that runs only while some are on screen; the cursor blinks by CSS.
+// that runs only while some are on screen; the cursor blinks by CSS. Where
+// the player asks for less motion, blinking text stands still. The
+// high-contrast colours lift the palette's dark colours and darken the
+// backgrounds, so that every pair drawn reads at 4.5:1 or better.
 
 var tarvenScreen = (function () {
   var kColumns = 80, kRows = 25, kCells = kColumns * kRows;
@@ -15,6 +18,9 @@ var tarvenScreen = (function () {
   var drawnValid = false;
   var cursorX = 1, cursorY = 1;
   var blinkOn = true, blinkTimer = null;
+  var lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  var highContrast = false;
+  var pairs = {};                            // 'fg,bg' -> [ink, paper] as drawn
 
   function Attach(screenFrame, screenCanvas, cursorBox) {
     frame = screenFrame;
@@ -22,7 +28,27 @@ var tarvenScreen = (function () {
     cursor = cursorBox;
     ctx = canvas.getContext('2d', {alpha: false});
     window.addEventListener('resize', Fit);
+    lessMotion.addEventListener('change', Redraw);
     Fit();
+  }
+
+  function Redraw() {
+    drawnValid = false;
+    Draw();
+  }
+
+  // The widest cell of whole device pixels whose grid fits width x height
+  // device pixels.
+  function CellWidth(width, height) {
+    var w = Math.max(1, Math.floor(width / kColumns));
+    while (w > 1 && Math.round(w * 16 / 9) * kRows > height) w--;
+    return w;
+  }
+
+  // The height in CSS px of the cell that a room of this many CSS px gives.
+  function CellHeightFor(width, height) {
+    var ratio = window.devicePixelRatio || 1;
+    return Math.round(CellWidth(Math.max(80, width * ratio), Math.max(25, height * ratio)) * 16 / 9) / ratio;
   }
 
   // The widest cell of whole device pixels whose grid fits the frame; its
@@ -32,8 +58,7 @@ var tarvenScreen = (function () {
     var ratio = window.devicePixelRatio || 1;
     var room = frame.getBoundingClientRect();
     var width = Math.max(80, room.width * ratio), height = Math.max(25, room.height * ratio);
-    var w = Math.max(1, Math.floor(width / kColumns));
-    while (w > 1 && Math.round(w * 16 / 9) * kRows > height) w--;
+    var w = CellWidth(width, height);
     var h = Math.round(w * 16 / 9);
     if (w === cellW && h === cellH && ratio === fittedRatio && canvas.width === w * kColumns) return;
     fittedRatio = ratio;
@@ -59,16 +84,16 @@ var tarvenScreen = (function () {
 
   function Draw() {
     if (!ctx) return;
-    var blinking = false;
+    var blinking = false, steady = lessMotion.matches;
     tarvenGlyphs.BeginText(ctx, font);
     for (var i = 0; i < kCells; i++) {
       var code = shown[2 * i], attr = shown[2 * i + 1];
-      var blinks = (attr & 0x80) !== 0;
+      var blinks = (attr & 0x80) !== 0 && !steady;
       if (blinks) blinking = true;
       var phase = blinks && !blinkOn ? 1 : 0;
       if (drawnValid && drawn[2 * i] === code && drawn[2 * i + 1] === attr && drawnBlink[i] === phase) continue;
-      var fg = attr & 0x0f, bg = (attr >> 4) & 0x07;
-      tarvenGlyphs.DrawCell(ctx, code, phase ? bg : fg, bg,
+      var colours = Pair(attr & 0x0f, (attr >> 4) & 0x07);
+      tarvenGlyphs.DrawCell(ctx, code, phase ? colours[1] : colours[0], colours[1],
                             (i % kColumns) * cellW, Math.floor(i / kColumns) * cellH, cellW, cellH);
       drawn[2 * i] = code;
       drawn[2 * i + 1] = attr;
@@ -102,7 +127,73 @@ var tarvenScreen = (function () {
     cursor.style.top = (((cursorY - 1) * cellH + cellH - line - Math.floor(cellH / 16)) / ratio) + 'px';
     cursor.style.width = (cellW / ratio) + 'px';
     cursor.style.height = (line / ratio) + 'px';
-    cursor.style.background = tarvenGlyphs.palette[attr & 0x0f];
+    cursor.style.background = Pair(attr & 0x0f, (attr >> 4) & 0x07)[0];
+  }
+
+  function Channels(colour) {
+    return [1, 3, 5].map(function (i) { return parseInt(colour.substr(i, 2), 16); });
+  }
+
+  function Colour(channels) {
+    return '#' + channels.map(function (v) {
+      v = Math.max(0, Math.min(255, Math.round(v)));
+      return (v < 16 ? '0' : '') + v.toString(16);
+    }).join('');
+  }
+
+  // WCAG's relative luminance and contrast ratio.
+  function Luminance(colour) {
+    var c = Channels(colour).map(function (v) {
+      v /= 255;
+      return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4);
+    });
+    return 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2];
+  }
+
+  function Contrast(a, b) {
+    var la = Luminance(a), lb = Luminance(b);
+    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+  }
+
+  // A colour a step nearer white (lighter) or black (darker), its hue kept.
+  function Lighter(colour) {
+    return Colour(Channels(colour).map(function (v) { return v + (255 - v) * 0.08 + 1; }));
+  }
+  function Darker(colour) {
+    return Colour(Channels(colour).map(function (v) { return Math.floor(v * 0.88); }));
+  }
+
+  var kContrast = 4.5;
+
+  // The ink and paper a cell of these colours is drawn in.
+  function Pair(fg, bg) {
+    var key = fg + ',' + bg;
+    if (pairs[key]) return pairs[key];
+    var ink = tarvenGlyphs.palette[fg], paper = tarvenGlyphs.palette[bg];
+    if (highContrast && fg !== bg) {
+      var black = tarvenGlyphs.palette[0];
+      // The foreground colours first, each as it reads on black.
+      if (fg !== 0) while (Contrast(ink, black) < kContrast) ink = Lighter(ink);
+      // Then the pair: the background moves away from the ink.
+      var inkLighter = Luminance(ink) >= Luminance(paper);
+      for (var step = 0; step < 200 && Contrast(ink, paper) < kContrast; step++) {
+        if (inkLighter) {
+          if (paper !== black) paper = Darker(paper); else ink = Lighter(ink);
+        } else {
+          paper = Lighter(paper);
+          ink = Darker(ink);
+        }
+      }
+    }
+    pairs[key] = [fg === bg ? paper : ink, paper];  // text in its background's colour stays hidden
+    return pairs[key];
+  }
+
+  function SetHighContrast(on) {
+    if (on === highContrast) return;
+    highContrast = on;
+    pairs = {};
+    Redraw();
   }
 
   function Cell(column, row) {
@@ -122,7 +213,8 @@ var tarvenScreen = (function () {
     return rows;
   }
 
-  return {Attach: Attach, Present: Present, Cell: Cell, Text: Text,
+  return {Attach: Attach, Present: Present, Cell: Cell, Text: Text, Fit: Fit, CellHeightFor: CellHeightFor,
+          SetHighContrast: SetHighContrast,
           Cursor: function () { return {column: cursorX, row: cursorY}; },
           Blinking: function () { return blinkTimer !== null; }};
 })();
