@@ -8,7 +8,11 @@
 
 #include <cctype>
 #include <climits>
+#include <cstdint>
 #include <ctime>
+
+#include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace {
 constexpr int kMaxLinks = 40;  // as many as the system itself follows
@@ -39,14 +43,55 @@ std::string TemporaryPattern(const std::string& path) {
     return FolderOf(path) + "." + BaseOf(path) + kTemporaryTail + std::string(kRandomLength, 'X');
 }
 
+namespace {
+// The system's rule for links in shared folders: in a sticky folder
+// that others may write to, a link is followed only when it belongs to
+// this user or to the folder's owner.
+bool MayFollow(const std::string& link, const struct stat& linkInfo) {
+    if (linkInfo.st_uid == geteuid()) return true;
+    std::string folder = FolderOf(link);
+    struct stat info {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &info) != 0) return false;
+    bool shared = (info.st_mode & S_ISVTX) != 0 && (info.st_mode & S_IWOTH) != 0;
+    return !shared || info.st_uid == linkInfo.st_uid;
+}
+
+// The same rule for links among the folders a name passes through.
+bool MayFollowFolders(const std::string& path) {
+    for (std::string::size_type slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        struct stat info {};
+        if (::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode) && !MayFollow(folder, info)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool DiskName(const std::string& shown, std::string& disk) {
+    disk.clear();
+    for (char c : shown) {
+        auto code = static_cast<std::uint8_t>(c);
+        if (code < 0x20 || code == 0x7F) return false;
+        if (code < 0x80) {
+            disk.push_back(c);
+        } else {
+            AppendUtf8(disk, Cp437ToUnicode(code));
+        }
+    }
+    return true;
+}
+
 bool FollowLinks(const std::string& name, std::string& target) {
     std::string path = name;
     for (int step = 0; step <= kMaxLinks; ++step) {
+        if (!MayFollowFolders(path)) return false;
         struct stat info {};
         if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
             target = path;
             return true;
         }
+        if (!MayFollow(path, info)) return false;
         char link[PATH_MAX];
         ssize_t n = ::readlink(path.c_str(), link, sizeof link);
         if (n <= 0 || static_cast<std::size_t>(n) >= sizeof link) {

@@ -4,8 +4,17 @@
 
 #include <string>
 
+// The name of a position on disk: the name as the game shows it (code page
+// 437) in UTF-8, so that what the player typed is what the shell lists and
+// takes back; ASCII names stay as they are. False for a name with a control
+// character, which names no position.
+bool DiskName(const std::string& shown, std::string& disk);
+
 // Follows `name` through symbolic links to the file they end at (which need
-// not exist yet). False for a loop of links.
+// not exist yet). False for a loop of links, and for a link the system
+// would not follow either: one in a sticky folder that anyone may write
+// to, owned by neither this user nor the folder's owner (someone else's
+// link in /tmp must not send a save or a load elsewhere).
 bool FollowLinks(const std::string& name, std::string& target);
 
 // "DIR/SUB/NAME" gives "DIR/SUB/" and "NAME"; a name without a slash has an

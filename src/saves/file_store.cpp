@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +22,29 @@ int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, fla
 FileCalls fileCalls = {::write, ::read, ::fsync, ::close, ::rename, OpenFile, ::mkstemp};
 
 namespace {
+
+// Signals that end the program are held back while a save has a temporary
+// file or is writing a file in place, and arrive when it is done: so no
+// temporary file is left behind and the position is whole or untouched,
+// whatever handlers the program has (none in the plain-text mode, where
+// they kill it).
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
+                        SIGVTALRM, SIGPROF})
+            sigaddset(&set, sig);
+        pthread_sigmask(SIG_BLOCK, &set, &before);
+    }
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before, nullptr); }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    sigset_t before;
+};
 
 // The permissions a plain create would give: 0666 less the umask.
 mode_t OrdinaryMode() {
@@ -99,8 +123,8 @@ WriteOutcome WriteInPlace(const std::string& path, const PositionBytes& bytes) {
 // through all the links would need a write in place, which a failing disk
 // could leave half done.
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes) {
-    std::string target;
-    if (!FollowLinks(name, target)) return WriteOutcome::CannotCreate;
+    std::string disk, target;
+    if (!DiskName(name, disk) || !FollowLinks(disk, target)) return WriteOutcome::CannotCreate;
 
     struct stat existing {};
     bool exists = ::lstat(target.c_str(), &existing) == 0;
@@ -114,6 +138,7 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
     std::vector<char> temp(pattern.begin(), pattern.end());
     temp.push_back('\0');
 
+    EndingSignalsHeld held;
     int fd = fileCalls.mkstemp(temp.data());
     if (fd < 0) {
         int error = errno;
@@ -144,11 +169,14 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
     return WriteOutcome::Written;
 }
 
+namespace {
 // The open never blocks (a pipe without a writer, a terminal, a device) and
 // never makes a terminal ours; what it opened is used only if it is a
 // regular file.
-ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
-    int fd = fileCalls.open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes) {
+    std::string target;
+    if (!FollowLinks(name, target)) return ReadOutcome::BadName;
+    int fd = fileCalls.open(target.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0);
     if (fd < 0) return errno == EACCES || errno == EPERM ? ReadOutcome::Unreadable : ReadOutcome::NotFound;
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -172,4 +200,15 @@ ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
     if (failed) return ReadOutcome::Damaged;
     bytes = read;
     return ReadOutcome::Read;
+}
+}  // namespace
+
+// The name is looked for as it is kept on disk (UTF-8), then as the bytes
+// the game shows, which older saves used for letters outside ASCII.
+ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
+    std::string disk;
+    if (!DiskName(name, disk)) return ReadOutcome::BadName;
+    ReadOutcome outcome = ReadPositionAt(disk, bytes);
+    if (outcome == ReadOutcome::NotFound && disk != name) outcome = ReadPositionAt(name, bytes);
+    return outcome;
 }

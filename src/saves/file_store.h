@@ -23,10 +23,13 @@ enum class ReadOutcome {
     NotFound,    // no position of that name: missing, bad name, or not a regular file
     Unreadable,  // the file exists but may not be opened
     Damaged,     // the file is shorter than 420 bytes or cannot be read
+    BadName,     // the name cannot stand for a position (a control character, a link not to follow)
 };
 
-// Called by SavePosition with the position name exactly as given. A name that
-// is a symbolic link saves into the file it points to. A read-only file is
+// Called by SavePosition with the position name exactly as given (the
+// game's code page 437; the file's name on disk is its UTF-8). A name that
+// is a symbolic link saves into the file it points to, unless it is someone
+// else's link in a shared sticky folder. A read-only file is
 // refused and left as it is; a replaced file keeps its permissions.
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes);
 

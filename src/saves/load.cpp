@@ -30,6 +30,9 @@ bool LoadPosition(Text name) {
     case ReadOutcome::Unreadable:
         ShowMessage("Pozicija nije ucitana.");  // it is there, but may not be read
         return false;
+    case ReadOutcome::BadName:
+        ShowMessage("Nemoguce ime.");
+        return false;
     case ReadOutcome::Damaged:
         ShowMessage("Snimljena pozicija je ostecena.");
         return false;

@@ -55,3 +55,9 @@ void DecodePosition(const PositionBytes& bytes) {
     moves = GetWord(bytes, kMoves);
     room = GetWord(bytes, kRoom);
 }
+
+std::int16_t SavedScore(const PositionBytes& bytes) { return GetWord(bytes, kScore); }
+
+std::int16_t SavedRoom(const PositionBytes& bytes) { return GetWord(bytes, kRoom); }
+
+bool IsFlagByte(std::size_t at) { return at % kPositionRecordSize <= kRevealed; }

@@ -19,3 +19,11 @@ PositionBytes EncodePosition();
 // Called by LoadPosition once the whole file has been read: copies every flag
 // byte into the object table, unchanged, and sets the three counters.
 void DecodePosition(const PositionBytes& bytes);
+
+// The score and the room that record 1 of a position holds.
+std::int16_t SavedScore(const PositionBytes& bytes);
+std::int16_t SavedRoom(const PositionBytes& bytes);
+
+// Whether flag byte `at` of a position is one of the four flags of a record
+// (the other bytes hold the counters of record 1, or nothing).
+bool IsFlagByte(std::size_t at);

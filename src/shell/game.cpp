@@ -1,12 +1,16 @@
 // The main routine: start-up, the title screen, and turns for ever.
 #include "shell/game.h"
 
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/cp437.h"
 #include "console/dos_colours.h"
 #include "console/editor.h"
 #include "console/letter_case.h"
+#include "console/letter_fold.h"
+#include "console/utf8.h"
 #include "saves/file_store.h"
 #include "saves/load.h"
 #include "shell/title.h"
@@ -21,8 +25,32 @@ namespace {
 // command line, as the original machine's file system ignored case), so a
 // name given on the command line that is not found as typed is looked up
 // upper-cased: `tarven moja1` loads MOJA1.
+// The command line is UTF-8 and the game's names are code page 437, as the
+// same name typed in the game would be (Serbian letters in their plain
+// spelling); saves keep them on disk as UTF-8 again. A name with a
+// character the code page lacks, or bytes that are not UTF-8, is kept as
+// its bytes: the path of a file saved some other way.
+Text ArgumentAsScreenText(std::string_view argument) {
+    std::string shown;
+    for (std::size_t i = 0; i < argument.size();) {
+        Utf8Decoded decoded = DecodeUtf8(argument.substr(i));
+        if (decoded.status != Utf8Status::Character) return Text(argument);
+        i += decoded.length;
+        if (decoded.ch < 0x80) {
+            shown.push_back(static_cast<char>(decoded.ch));
+        } else if (std::string_view folded = FoldSerbianLetter(decoded.ch); !folded.empty()) {
+            shown += folded;
+        } else if (int code = Cp437FromUnicode(decoded.ch); code >= 0x80) {
+            shown.push_back(static_cast<char>(code));
+        } else {
+            return Text(argument);
+        }
+    }
+    return Text(shown);
+}
+
 Text PositionNameFromArgument(std::string_view argument) {
-    Text typed(argument);
+    Text typed = ArgumentAsScreenText(argument);
     Text upper = UpperCase(typed);
     if (upper == typed) return typed;
     PositionBytes probe{};

@@ -13,8 +13,28 @@ mergeInto(LibraryManager.library, {
       setTimeout(function () { wake(0); }, Math.max(0, ms - performance.now()));
     });
   },
-  web_sync_files: function () {
-    return Asyncify.handleSleep(function (wake) { tarvenPage.Store(function () { wake(0); }); });
+  // A position's record: written or read in one IndexedDB transaction;
+  // the game goes on when it has completed (0 stored, 1 not).
+  web_write_position: function (name, nameLength, bytes) {
+    var key = tarvenPositions.Text(HEAPU8.slice(name, name + nameLength));
+    var record = HEAPU8.slice(bytes, bytes + 420);
+    return Asyncify.handleSleep(function (wake) {
+      tarvenPositions.Save(key, record, function (stored) { wake(stored ? 0 : 1); });
+    });
+  },
+  // 0 read (420 bytes into `bytes`), 1 no such position, 2 shorter than a
+  // position, 3 the store cannot be reached.
+  web_read_position: function (name, nameLength, bytes) {
+    var key = tarvenPositions.Text(HEAPU8.slice(name, name + nameLength));
+    return Asyncify.handleSleep(function (wake) {
+      tarvenPositions.Read(key, function (outcome, record) {
+        if (outcome === 0) HEAPU8.set(record.subarray(0, 420), bytes);
+        wake(outcome);
+      });
+    });
+  },
+  web_upload_answer: function (accepted, text, length) {
+    tarvenPositions.UploadAnswer(accepted !== 0, tarvenPositions.Text(HEAPU8.slice(text, text + length)));
   },
   // The end: the game's stack is left suspended for good.
   web_halt: function (code) {

@@ -1,16 +1,11 @@
 // The browser edition's entry: the page's arguments (/bz from the address)
 // go to the game, which runs behind the browser host until it halts.
-#include <sys/stat.h>
-
 #include "console/console.h"
 #include "console/line_stream.h"
 #include "shell/game.h"
 #include "web/web_host.h"
 
 int main(int argc, char** argv) {
-    // Emscripten starts with a umask that takes every permission away, so
-    // positions would be written unreadable; use a shell's usual one.
-    umask(022);
     static WebHost host;
     InstallHost(&host);
     AddLineSink(&host);

@@ -8,14 +8,12 @@
 #include "console/screen.h"
 
 #include "console/letter_fold.h"
-#include "saves/file_store.h"
 
 extern "C" {
-// The page's imports. The four waits suspend the game through Asyncify.
+// The page's imports. The three waits suspend the game through Asyncify.
 void web_present(const Cell* cells, int cursorX, int cursorY);
 int web_read_key();  // kind << 24 | value, kind a KeyKind
 void web_sleep_until(double ms);
-void web_sync_files();
 void web_halt(int code);  // never wakes: the game ends here
 double web_now();
 void web_tone(unsigned hz, double ms);  // hz 0: silence
@@ -29,25 +27,7 @@ namespace {
 // extended key, or a Unicode character the code page does not have.
 enum KeyKind { kByte = 0, kScanCode = 1, kUnicode = 2 };
 
-bool positionsChanged = false;
-
-int RenameAndMark(const char* from, const char* to) {
-    int result = ::rename(from, to);
-    if (result == 0) MarkPositionsChanged();
-    return result;
-}
-
-void SyncIfChanged() {
-    if (!positionsChanged) return;
-    positionsChanged = false;
-    web_sync_files();
-}
-
 }  // namespace
-
-void MarkPositionsChanged() { positionsChanged = true; }
-
-WebHost::WebHost() { fileCalls.rename = RenameAndMark; }
 
 // The page reads the cells as 4000 bytes: character, attribute, row by row.
 static_assert(sizeof(Cell) == 2 && sizeof(Screen::cells) == 2 * Screen::kColumns * Screen::kRows);
@@ -64,7 +44,6 @@ void WebHost::Queue(KeyEvent event) {
 
 KeyEvent WebHost::ReadKey() {
     FlushTone(web_now());
-    SyncIfChanged();
     while (queueCount == 0) {
         int key = web_read_key();
         int kind = key >> 24;
@@ -125,7 +104,6 @@ std::uint32_t WebHost::RandomSeed() { return web_random_seed(); }
 void WebHost::Halt(int code) {
     FlushTone(web_now());
     web_tone(0, web_now());
-    SyncIfChanged();
     web_halt(code);
     std::abort();  // not reached: the page never wakes the game again
 }

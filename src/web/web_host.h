@@ -13,8 +13,6 @@
 
 class WebHost : public Host, public LineSink {
 public:
-    WebHost();
-
     void Present(const Screen& screen) override;
     KeyEvent ReadKey() override;
     void StartTone(unsigned hz) override;
@@ -48,7 +46,3 @@ private:
     bool tonePending = false;
     unsigned pendingHz = 0;
 };
-
-// Called by the file store's rename (through FileCalls) when a position file
-// has been written: the next wait first copies the files to IndexedDB.
-void MarkPositionsChanged();

@@ -11,6 +11,8 @@
 extern std::int16_t room;    // Room::PlayersRoom at start
 extern std::int16_t moves;   // 0 at start
 extern std::int16_t score;   // 0 at start
+
+constexpr int kMaxScore = 80;  // the points of a won game
 extern bool unsaved;         // the position changed since the last save or load
 extern char lastKey;         // the last key of the title screen or a yes/no question
 

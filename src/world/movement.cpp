@@ -61,3 +61,13 @@ void MoveEast() { Move(East); }
 void MoveWest() { Move(West); }
 void MoveUp() { Move(Up); }
 void MoveDown() { Move(Down); }
+
+bool RoomExists(int where) {
+    if (where == Room::None) return false;
+    for (const Exits& exits : kMap) {
+        if (exits.from == where) return true;
+        for (int to : exits.to)
+            if (to == where) return true;
+    }
+    return false;
+}

@@ -30,3 +30,6 @@ void MoveSouth();
 void MoveWest();
 void MoveUp();
 void MoveDown();
+
+// Whether the player can ever stand in room `where`: a room of the map.
+bool RoomExists(int where);

@@ -18,4 +18,19 @@ wait_for '^EXIT=130' 5 || fail "Ctrl-C did not end the game"
 [ "$(non_ascii)" = 0 ] || fail "the screen left after exit has non-ASCII bytes"
 screen_text | grep -q '^Nalazite se u svojoj sobi' || fail "the last screen was not left on the normal screen"
 check_terminal_given_back
+
+# The Linux console in UTF-8 mode ignores the line-drawing charset switch:
+# with TERM=linux and no UTF-8 locale the lines and blocks are ASCII.
+send clear Enter
+run_game "TERM=linux LC_ALL=C LANG=C $TARVEN"
+wait_for 'pritisni taster' 5 || fail "TERM=linux: the title screen did not appear"
+send Space
+wait_for '^Nalazite se u svojoj sobi' 5 || fail "TERM=linux: room 1's description did not appear"
+header=$(screen_text | sed -n 1,8p)
+echo "$header" | grep -q '^ *#   # #   # # *+======+ ' || fail "TERM=linux: the header's frame is not ASCII: $header"
+echo "$header" | grep -q '===|+-++-+|==MISTERIJA=TARVEN-a==|' || fail "TERM=linux: the header's lines are not ASCII: $header"
+echo "$header" | grep -q 'lqq\|qqk' && fail "TERM=linux: the header shows the charset's letters"
+send C-c
+wait_for '^EXIT=130' 5 || fail "TERM=linux: Ctrl-C did not end the game"
+echo "ok: TERM=linux without UTF-8: ASCII lines and blocks"
 echo "PASS ($NAME)"

@@ -125,4 +125,37 @@ for case in INT:130 TERM:143 HUP:129; do
     only_our_files "SIG$signal during a delay"
     echo "ok: SIG$signal in a 5 s delay: exit $expected after $took ms, terminal given back, no files"
 done
+# --- a signal to the suspended game ends it at once, without fg; the shell
+# keeps its terminal (no redraw, no game left among the jobs). The shell's
+# `kill %1` sends SIGCONT after the signal; from elsewhere a stopped process
+# gets a signal only when it is continued, so there the signal is followed by
+# SIGCONT by hand (as `bg` would).
+for case in "TERM:kill %1" "HUP:kill -HUP %1" "INT:then SIGCONT" "TERM:then SIGCONT"; do
+    signal=${case%%:*} how=${case#*:}
+    send clear Enter
+    run_game "$TARVEN"
+    wait_for_title
+    enter_room_one
+    game=$(pgrep -P "$(pane_flag pane_pid)" -x tarven) || fail "cannot find the game's process"
+    suspend_game "$how on a stopped game"
+    send clear Enter
+    start=$(now_ms)
+    if [ "$how" = "then SIGCONT" ]; then kill -"$signal" "$game"; sleep 0.2; kill -CONT "$game"; else send "$how" Enter; fi
+    for _ in $(seq 50); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.02
+    done
+    took=$(($(now_ms) - start))
+    if kill -0 "$game" 2>/dev/null; then
+        kill -KILL "$game"
+        fail "$how: the stopped game still lives $took ms later"
+    fi
+    send 'jobs; echo JOBS=done' Enter
+    wait_for '^JOBS=done' 5 || fail "$how: the shell did not answer"
+    screen_text | sed -n '/^\$ jobs/,$p' | grep -Eq '^\[[0-9]+\][+-]? +(Stopped|Running)' &&
+        fail "$how: the game is still one of the shell's jobs"
+    [ "$(pane_flag alternate_on)" = 0 ] || fail "$how: the game took the screen again"
+    check_terminal_given_back
+    echo "ok: SIG$signal ($how) on the suspended game ended it after $took ms"
+done
 echo "PASS ($NAME)"

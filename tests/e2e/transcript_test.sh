@@ -51,6 +51,34 @@ diff -u <(echo "$expected") "$WORK/session.txt" >&2 || fail "the transcript is n
 if LC_ALL=C grep -q $'\x1b' "$WORK/session.txt"; then fail "escape bytes in the transcript"; fi
 check_terminal_given_back
 
+# The transcript's reader goes away in the middle of the game: the game goes
+# on (a later save happens), and once the terminal is the shell's again one
+# line on stderr says that the transcript stopped.
+send clear Enter
+mkfifo "$WORK/reader.fifo"
+head -c 30 "$WORK/reader.fifo" >/dev/null &
+for _ in $(seq 100); do  # until it waits in the pipe's open for a writer
+    grep -q wait_for_partner /proc/$!/wchan 2>/dev/null && break
+    sleep 0.05
+done
+run_game "$TARVEN --transcript $WORK/reader.fifo"
+wait_for_title
+enter_room_one
+send -l 'snimi kasnije'
+send Enter
+wait_for '^Pozicija snimljena\.' 5 || fail "reader gone: the game did not go on to the save"
+[ -s "$WORK/KASNIJE" ] || fail "reader gone: no position was saved"
+send F10
+wait_for 'Snimi \(Da/Ne\)|^EXIT=' 5 || fail "reader gone: F10 did not end the game"
+screen_text | grep -q 'Snimi (Da/Ne)' && send n
+wait_for '^EXIT=' 5 || fail "reader gone: the game did not end"
+[ "$(exit_code)" = 0 ] || fail "reader gone: exit code $(exit_code), expected 0"
+[ "$(screen_text | grep -c 'reader.fifo: Broken pipe; the transcript')" = 1 ] ||
+    fail "reader gone: not one message about the transcript after the game"
+check_terminal_given_back
+rm -f "$WORK/KASNIJE"
+echo "ok: a transcript's reader going away stops the transcript, not the game"
+
 # TERM=dumb: plain lines on the terminal itself.
 send clear Enter
 run_game "env TERM=dumb $TARVEN --fast"

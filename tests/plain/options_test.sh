@@ -21,7 +21,7 @@ CASES=$(cat <<'TABLE'
 | --help --bogus | 0 | ^Upotreba: | EMPTY
 | --transcript | 2 | EMPTY | --transcript trazi ime fajla
 | --transcript= | 2 | EMPTY | --transcript trazi ime fajla
-| --transcript /nonexistent/dir/t.txt | 1 | EMPTY | /nonexistent/dir/t.txt: No such file
+| --transcript /nonexistent/dir/t.txt | 2 | EMPTY | /nonexistent/dir/t.txt: No such file
 pomeri stolicu\nkraj\nn\n | | 0 | ^MISTERIJA TARVEN-a$;^=> pomeri stolicu$;^Poeni: 7 od 80, potezi: 1$;^=> n$;^VELOR U PRAKSI$ | EMPTY
 \n\nkraj\nn\n | --fast --plain | 0 | ^=> $;^=> kraj$ | EMPTY
  | --fast | 1 | ^Poeni: 0 od 80, potezi: 0$;^=> $ | end of input
@@ -80,6 +80,47 @@ cmp -s h.txt help.txt || { echo "FAIL: -h and --help print different texts"; sta
 [ "$(tail -n 1 help.txt)" = "Sve komande, tasteri i opcije: man 6 tarven" ] ||
     { echo "FAIL: --help does not end with the manual: $(tail -n 1 help.txt)"; status=1; }
 [ -z "$(awk 'length($0) > 79' help.txt)" ] || { echo "FAIL: --help has lines wider than 79 columns"; status=1; }
+
+# Transcripts that cannot be written. Each row: the target, the exit code,
+# a pattern of stderr, and whether a later save must still have happened
+# (the game went on after the transcript stopped).
+mkfifo unread.fifo read-early.fifo
+while IFS='|' read -r target code err saved; do
+    target=$(trim "$target") code=$(trim "$code") err=$(trim "$err") saved=$(trim "$saved")
+    rm -f LATER
+    if [ "$target" = read-early.fifo ]; then
+        # a reader that takes the first bytes and goes away; the game starts
+        # once it waits in the pipe's open for a writer
+        head -c 20 read-early.fifo >/dev/null &
+        for _ in $(seq 100); do
+            grep -q wait_for_partner /proc/$!/wchan 2>/dev/null && break
+            sleep 0.05
+        done
+    fi
+    # The rest of the commands come after a pause, by which time the early
+    # reader has gone.
+    { printf 'pomeri stolicu\n'; sleep 0.5; printf 'snimi later\nkraj\nn\n'; } |
+        timeout 10 "$TARVEN" --fast --transcript "$target" >out.txt 2>err.txt
+    got=${PIPESTATUS[1]}
+    problems=""
+    [ "$got" = "$code" ] || problems+=" exit code $got, not $code;"
+    grep -Eq -- "$err" err.txt || problems+=" stderr lacks /$err/: $(head -2 err.txt | tr '\n' ' ');"
+    [ "$(grep -c 'transcript' err.txt)" -le 1 ] || problems+=" more than one message about the transcript;"
+    if [ "$saved" = yes ] && [ ! -s LATER ]; then problems+=" the game did not go on to the save;"; fi
+    if [ "$saved" = no ] && [ -e LATER ]; then problems+=" the game started;"; fi
+    wait
+    if [ -n "$problems" ]; then
+        echo "FAIL: --transcript '$target':$problems"
+        status=1
+    else
+        echo "ok: --transcript '$target'"
+    fi
+done <<'TABLE'
+unread.fifo     | 2 | unread.fifo: nobody reads this pipe | no
+/dev/full       | 0 | /dev/full: No space left on device; the transcript stops here | yes
+read-early.fifo | 0 | read-early.fifo: Broken pipe; the transcript stops here | yes
+                | 2 | --transcript trazi ime fajla | no
+TABLE
 
 [ $status = 0 ] && echo PASS
 exit $status

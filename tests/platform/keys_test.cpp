@@ -123,6 +123,17 @@ TEST(Keys, SequencesReadTogether) {
         {"all small letters", U"\u010d\u0107\u0161\u017e\u0111", Characters("ccszdj")},
         {"all capitals", U"\u010c\u0106\u0160\u017d\u0110", Characters("CCSZDj")},
         {"other letters through the code page", U"\u00e9\u20ac", {KeyEvent{false, 130}}},
+        // what a terminal sends that is not a key
+        {"mouse report", U"a\033[M !!b", Characters("ab")},
+        {"mouse report at the far corner", U"\033[M#\u00ff\u00ffb", Characters("b")},
+        {"mouse report, newer form", U"\033[<0;12;5Mx\033[<0;12;5m", Characters("x")},
+        {"cursor position report", U"\033[24;80Rdole", Characters("dole")},
+        {"device attributes", U"\033[?62;22cx", Characters("x")},
+        {"colour answer ended by BEL", U"\033]11;rgb:0000/0000/0000\x07x", Characters("x")},
+        {"colour answer ended by Esc \\", U"\033]10;rgb:ffff/ffff/ffff\033\\x", Characters("x")},
+        {"device control string", U"\033P1$r0m\033\\x", Characters("x")},
+        {"application string", U"\033_Gi=1;OK\033\\x", Characters("x")},
+        {"Alt and P, no string after it", U"\033Px", {Scan(0x19), KeyEvent{false, 'x'}}},
     };
     for (const auto& c : cases) {
         bool resized = true;
@@ -130,6 +141,17 @@ TEST(Keys, SequencesReadTogether) {
         EXPECT_EQ(Shown(keys), Shown(c.keys)) << c.what;
         EXPECT_FALSE(resized) << c.what;
     }
+}
+
+// Where terminfo names Esc [ M or Esc [ < as the mouse key, ncurses gives
+// that key and the report's characters follow it.
+TEST(Keys, MouseKeyTakesItsReport) {
+    bool resized = false;
+    std::vector<CursesKey> x10 = {{true, KEY_MOUSE}, {false, ' '}, {false, '!'}, {false, '!'}, {false, 'a'}};
+    EXPECT_EQ(Shown(DecodeKeys(x10, resized)), Shown(Characters("a")));
+    std::vector<CursesKey> sgr = {{true, KEY_MOUSE}, {false, '0'}, {false, ';'}, {false, '3'}, {false, ';'},
+                                  {false, '9'},      {false, 'm'}, {false, 'a'}};
+    EXPECT_EQ(Shown(DecodeKeys(sgr, resized)), Shown(Characters("a")));
 }
 
 TEST(Keys, FunctionKeysBetweenCharacters) {

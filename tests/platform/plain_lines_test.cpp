@@ -24,6 +24,9 @@ TEST(PlainLines, TypedLinesKeepWhatTheCodePageHolds) {
         {"\xC4\x8D\xE2\x82\xAC!", "!"},                // č and € are not
         {"a\xC3", "a"},                                // a cut sequence at the end
         {"\xFF\x80z\xE2\x82", "z"},                    // stray bytes
+        {"ab\xFF" "cccccccc", "abcccccccc"},           // an invalid byte takes nothing after it
+        {"\xB9" "cdefgh", "cdefgh"},                   // a Latin-2 letter alone
+        {"\xE2\x82" "abc\xC3\xA9", "abc\x82"},          // a cut character before text
     };
     for (const Case& c : cases) EXPECT_EQ(TypedLineToCp437(c.typed), c.screen) << c.typed;
 }

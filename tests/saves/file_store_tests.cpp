@@ -6,10 +6,13 @@
 // Where the test runs as the superuser, whom the permission bits do not
 // stop, the refusal the system would give is injected instead.
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/wait.h>
 #include <utime.h>
 
 #include "saves_fixture.h"
@@ -126,6 +129,16 @@ const StoreCase kStoreCases[] = {
          EXPECT_EQ(std::distance(std::filesystem::directory_iterator("RO"), {}), 1);
          chmod("RO", 0755);
      }},
+    // Names on disk are UTF-8 of what the game shows; control characters
+    // name nothing.
+    {"save_name_outside_ascii", [] {}, true, "CAF\x82", kSaved,
+     [] { EXPECT_EQ(ReadWholeFile("CAF\xC3\xA9"), ExpectedFile(3, 4, 1)); }},
+    {"load_name_saved_in_the_code_page", [] { WriteWholeFile("CAF\x82", ExpectedFile(5, 6, 1)); }, false,
+     "CAF\x82", kLoaded, [] { EXPECT_EQ(score, 5); }},
+    {"save_name_with_bel", [] {}, true, "A\x07" "B", kBadName,
+     [] { EXPECT_FALSE(std::filesystem::exists("A\x07" "B")); }},
+    {"load_name_with_escape", [] { WriteWholeFile("A\x1b" "B", ExpectedFile(5, 6, 1)); }, false, "A\x1b" "B",
+     kBadName, [] { EXPECT_EQ(score, 3); }},
 };
 
 class FileStoreTest : public SavesTest, public ::testing::WithParamInterface<StoreCase> {};
@@ -147,7 +160,7 @@ TEST_P(FileStoreTest, RefusesOrSavesAndSaysWhy) {
         EXPECT_EQ(room, 1);
     }
     EXPECT_EQ(LastMessage(), c.message);
-    EXPECT_EQ(unsaved, std::string(c.message) != kSaved);
+    EXPECT_EQ(unsaved, std::string(c.message) != kSaved && std::string(c.message) != kLoaded);
     c.check();
 }
 
@@ -235,6 +248,122 @@ TEST_F(FileStore, RemovesItsOwnStaleTemporaries) {
     EXPECT_EQ(Files(), (std::vector<std::string>{".P.tmp.AB-2cd", ".P.tmp.AB12c", ".P.tmp.AB12cde",
                                                  ".P.tmp.dir123", ".P.tmp.young1", ".Q.tmp.AB12cd", "P",
                                                  "P.tmp.AB12cd"}));
+}
+
+// A signal that ends the program arriving while the temporary file is
+// synced, with the default action (as in the plain-text mode): the program
+// ends only after the save, with no temporary file left and the new
+// position whole; or, for a save into a file in place, the same.
+int signalAtSync = 0;
+
+TEST_F(FileStore, EndingSignalAtSyncLeavesNoTemporary) {
+    for (bool inPlace : {false, true}) {
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+            SCOPED_TRACE(std::string(strsignal(sig)) + (inPlace ? ", in place" : ""));
+            std::filesystem::remove_all("F");
+            ASSERT_TRUE(std::filesystem::create_directory("F"));
+            WriteWholeFile("F/P", kOld);
+            if (inPlace) {
+                chmod("F", 0555);
+                if (AsRoot()) RefuseNewFiles();
+            }
+            signalAtSync = sig;
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                rlimit noCore{0, 0};
+                setrlimit(RLIMIT_CORE, &noCore);
+                for (int s : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) signal(s, SIG_DFL);
+                fileCalls.fsync = [](int fd) {
+                    kill(getpid(), signalAtSync);
+                    return ::fsync(fd);
+                };
+                ScriptedHost host;
+                StartDirect(host);
+                score = 3;
+                moves = 4;
+                SavePosition("F/P");
+                _exit(LastMessage() == kSaved ? 0 : 1);  // the signal was lost
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << "status " << status;
+            chmod("F", 0755);
+            fileCalls = savedCalls;
+            std::vector<std::string> left;
+            for (const auto& entry : std::filesystem::directory_iterator("F"))
+                left.push_back(entry.path().filename().string());
+            EXPECT_EQ(left, std::vector<std::string>{"P"});
+            Bytes now = ReadWholeFile("F/P");
+            EXPECT_EQ(now.size(), 420u);
+            EXPECT_NE(now, kOld);
+        }
+    }
+}
+
+// Links in a sticky folder that anyone may write to (as /tmp), made by
+// another user (nobody): a save or load follows one only when it is the
+// player's or the folder owner's, as the system itself does; a refused link
+// leaves its target untouched. Run as the superuser, the test gives the
+// links and the folder their owners itself.
+TEST_F(FileStore, LinksInSharedStickyFolders) {
+    if (!AsRoot()) GTEST_SKIP() << "needs the superuser to make files of another user";
+    const uid_t nobody = 65534;
+    const struct {
+        const char* label;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in a shared sticky folder", 01777, 0, nobody, false},
+        {"the player's own link there", 01777, 0, 0, true},
+        {"the folder owner's link", 01777, nobody, nobody, true},
+        {"another user's link in a folder without the sticky bit", 0777, 0, nobody, true},
+        {"another user's link in a sticky folder others may not write", 01775, 0, nobody, true},
+    };
+    for (const auto& c : cases) {
+        for (bool save : {true, false}) {
+            SCOPED_TRACE(std::string(c.label) + (save ? ", save" : ", load"));
+            std::filesystem::remove_all("SHARED");
+            std::filesystem::remove_all("NOTES");
+            ASSERT_EQ(mkdir("SHARED", 0700), 0);
+            ASSERT_EQ(chmod("SHARED", c.folderMode), 0);
+            ASSERT_EQ(chown("SHARED", c.folderOwner, 0), 0);
+            WriteWholeFile("NOTES", Bytes(500, 'n'));
+            ASSERT_EQ(symlink((dir + "/NOTES").c_str(), "SHARED/SOBA"), 0);
+            ASSERT_EQ(lchown("SHARED/SOBA", c.linkOwner, 0), 0);
+
+            ScriptedHost host;
+            StartDirect(host);
+            score = 3;
+            moves = 4;
+            if (save) {
+                SavePosition("SHARED/SOBA");
+                EXPECT_EQ(LastMessage(), c.followed ? kSaved : kBadName);
+                EXPECT_EQ(ReadWholeFile("NOTES"), c.followed ? ExpectedFile(3, 4, 1) : Bytes(500, 'n'));
+            } else {
+                LoadPosition("SHARED/SOBA");
+                EXPECT_EQ(LastMessage(), c.followed ? kLoaded : kBadName);
+                EXPECT_EQ(ReadWholeFile("NOTES"), Bytes(500, 'n'));
+            }
+            EXPECT_TRUE(S_ISLNK(StatOf("SHARED/SOBA").st_mode));
+        }
+    }
+
+    // Another user's link to a folder, there: nothing is saved through it.
+    std::filesystem::remove_all("SHARED");
+    std::filesystem::remove_all("MINE");
+    ASSERT_EQ(mkdir("SHARED", 01777), 0);
+    ASSERT_EQ(chmod("SHARED", 01777), 0);
+    ASSERT_EQ(mkdir("MINE", 0755), 0);
+    ASSERT_EQ(symlink((dir + "/MINE").c_str(), "SHARED/DIR"), 0);
+    ASSERT_EQ(lchown("SHARED/DIR", nobody, 0), 0);
+    ScriptedHost host;
+    StartDirect(host);
+    SavePosition("SHARED/DIR/P");
+    EXPECT_EQ(LastMessage(), kBadName);
+    EXPECT_TRUE(std::filesystem::is_empty("MINE"));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 namespace {
 constexpr std::uint8_t kCommandAttribute = 0x1F;  // white on blue
 constexpr std::uint8_t kNameAttribute = 0x20;     // black on green, before typing
-constexpr int kMaxScore = 80;
 
 bool Set(std::uint8_t flag) { return flag != 0; }
 

@@ -1,7 +1,13 @@
 // PlainLineWriter and the conversions between screen text and UTF-8.
 #include "platform/plain/plain_lines.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <ctime>
+#include <utility>
 
 #include "console/cp437.h"
 #include "console/utf8.h"
@@ -24,44 +30,91 @@ std::string TypedLineToCp437(std::string_view line) {
     std::string out;
     std::size_t i = 0;
     while (i < line.size()) {
-        auto lead = static_cast<std::uint8_t>(line[i]);
-        if (lead < 0x80) {
-            if (lead >= 32 && lead != 127) out.push_back(static_cast<char>(lead));
-            ++i;
+        Utf8Decoded decoded = DecodeUtf8(line.substr(i));
+        if (decoded.status != Utf8Status::Character) {
+            ++i;  // a byte that is not UTF-8 (or a cut character at the end) is dropped alone
             continue;
         }
-        // A multi-byte character: its length from the lead byte, then the
-        // continuation bytes; a broken sequence is skipped byte by byte.
-        int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        char32_t ch = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
-        bool whole = length > 0 && i + static_cast<std::size_t>(length) <= line.size();
-        for (int k = 1; whole && k < length; ++k) {
-            auto next = static_cast<std::uint8_t>(line[i + static_cast<std::size_t>(k)]);
-            if ((next & 0xC0) != 0x80) whole = false;
-            ch = (ch << 6) | (next & 0x3Fu);
-        }
-        if (!whole) {
-            ++i;
+        i += decoded.length;
+        char32_t ch = decoded.ch;
+        if (ch < 0x80) {
+            if (ch >= 32 && ch != 127) out.push_back(static_cast<char>(ch));
             continue;
         }
         int code = Cp437FromUnicode(ch);
         if (code >= 128) out.push_back(static_cast<char>(code));
-        i += static_cast<std::size_t>(length);
     }
     return out;
 }
 
+int WriteWithoutSigpipe(int fd, std::string_view bytes) {
+    sigset_t pipeOnly, before, pending;
+    sigemptyset(&pipeOnly);
+    sigaddset(&pipeOnly, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeOnly, &before);
+    sigpending(&pending);
+    bool alreadyPending = sigismember(&pending, SIGPIPE) == 1;
+    int error = 0;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // The SIGPIPE this write raised is taken here, so that it never arrives;
+    // one that was already waiting belongs to someone else and stays.
+    if (error == EPIPE && !alreadyPending) {
+        timespec now{0, 0};
+        sigtimedwait(&pipeOnly, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return error;
+}
+
 PlainLineWriter::PlainLineWriter(std::FILE* stream, bool echo) : out(stream), echoTyped(echo) {}
+
+PlainLineWriter::PlainLineWriter(int fd, bool echo, std::function<void(int)> failed)
+    : sideFd(fd), sideFailed(std::move(failed)), echoTyped(echo) {}
 
 PlainLineWriter::~PlainLineWriter() {
     EndOpenPrompt();
-    if (owned) std::fclose(out);
+    if (owned && out != nullptr) std::fclose(out);
+    if (sideFd >= 0) close(sideFd);
+}
+
+void PlainLineWriter::Put(std::string_view bytes) {
+    if (out != nullptr) {
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+    } else {
+        pending.append(bytes);
+    }
+}
+
+// Every line goes out whole when it is finished, so a session killed
+// half-way is kept up to its last line.
+void PlainLineWriter::Flush() {
+    if (out != nullptr) {
+        std::fflush(out);
+        return;
+    }
+    std::string bytes;
+    bytes.swap(pending);
+    if (sideFd < 0 || bytes.empty()) return;
+    if (int error = WriteWithoutSigpipe(sideFd, bytes); error != 0) {
+        close(sideFd);
+        sideFd = -1;
+        if (sideFailed) sideFailed(error);
+    }
 }
 
 void PlainLineWriter::EndOpenPrompt() {
     if (!promptOpen) return;
-    std::fputc('\n', out);
-    std::fflush(out);
+    Put("\n");
+    Flush();
     promptOpen = false;
 }
 
@@ -71,21 +124,21 @@ void PlainLineWriter::OnLine(LineKind kind, std::string_view text) {
         case LineKind::Said:
         case LineKind::Status:
             EndOpenPrompt();
-            std::fwrite(utf8.data(), 1, utf8.size(), out);
-            std::fputc('\n', out);
+            Put(utf8);
+            Put("\n");
             break;
         case LineKind::Prompt:
             EndOpenPrompt();
-            std::fwrite(utf8.data(), 1, utf8.size(), out);
+            Put(utf8);
             promptOpen = true;
             break;
         case LineKind::Typed:
             if (echoTyped) {
-                std::fwrite(utf8.data(), 1, utf8.size(), out);
-                std::fputc('\n', out);
+                Put(utf8);
+                Put("\n");
             }
             promptOpen = false;  // the line is ended, by us or by the terminal's own echo
             break;
     }
-    std::fflush(out);
+    Flush();
 }

@@ -3,12 +3,17 @@
 // terminal to draw on (or --plain asks for them), wrapped for --fast; a
 // transcript file listens to the line stream in either mode. The game ends
 // the program through Halt.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "console/console.h"
 #include "console/line_stream.h"
@@ -25,6 +30,36 @@ namespace {
 // Static so that the end of the program (std::exit in Halt) ends its last
 // line and closes it.
 std::unique_ptr<PlainLineWriter> transcript;
+
+// Why the transcript stopped, said once. The plain mode says it at once on
+// the standard error it started with; the full screen says it when the
+// terminal is the shell's again, at the program's end.
+std::string transcriptStopped;
+int startingStderr = -1;
+
+void SayTranscriptStopped() {
+    if (transcriptStopped.empty()) return;
+    std::fputs(transcriptStopped.c_str(), stderr);
+    transcriptStopped.clear();
+}
+
+// The transcript is opened without ever waiting: a FIFO nobody reads is an
+// error (ENXIO) rather than a game that never starts. Its writes then block
+// as any file's do.
+int OpenTranscript(const std::string& name) {
+    int fd = open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == ENXIO)
+            std::fprintf(stderr, "tarven: %s: nobody reads this pipe, so no transcript can be written\n",
+                         name.c_str());
+        else
+            std::fprintf(stderr, "tarven: %s: %s\n", name.c_str(), std::strerror(errno));
+        return -1;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,21 +68,28 @@ int main(int argc, char** argv) {
     if (int code = ParseOptions(argc, argv, options); code >= 0) return code;
     std::setlocale(LC_ALL, "");
 
+    const bool plainText = PlainTextWanted(options.plain);
     if (!options.transcript.empty()) {
-        std::FILE* file = std::fopen(options.transcript.c_str(), "a");
-        if (file == nullptr) {
-            std::fprintf(stderr, "tarven: %s: %s\n", options.transcript.c_str(), std::strerror(errno));
-            return 1;
-        }
-        transcript = std::make_unique<PlainLineWriter>(file, true);
-        transcript->OwnStream();
+        int fd = OpenTranscript(options.transcript);
+        if (fd < 0) return 2;
+        startingStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+        std::string name = options.transcript;
+        transcript = std::make_unique<PlainLineWriter>(fd, true, [name, plainText](int error) {
+            transcriptStopped = "tarven: " + name + ": " + std::strerror(error) + "; the transcript stops here\n";
+            if (plainText && startingStderr >= 0) {
+                ssize_t ignored = write(startingStderr, transcriptStopped.data(), transcriptStopped.size());
+                (void)ignored;
+                transcriptStopped.clear();
+            }
+        });
         AddLineSink(transcript.get());
+        std::atexit(SayTranscriptStopped);
     }
 
     std::optional<PlainHost> plain;
     std::optional<TerminalHost> terminal;
     Host* host = nullptr;
-    if (PlainTextWanted(options.plain)) {
+    if (plainText) {
         host = &plain.emplace(!options.fast);
     } else {
         host = &terminal.emplace();

@@ -83,6 +83,10 @@ int ParseOptions(int argc, char** argv, Options& options) {
                 return 2;
             }
             options.transcript = argv[++i];
+            if (options.transcript.empty()) {
+                std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "%s: nepoznata opcija '%s'\nPogledaj '%s --help'.\n", program,
                          argv[i], program);

@@ -129,18 +129,34 @@ PendingSignals TakePendingSignals() {
     return pending;
 }
 
+namespace {
+// The signals that end the game (all the wake signals but those of
+// suspension and resizing).
+bool EndsTheGame(int sig) { return sig != SIGTSTP && sig != SIGWINCH && sig != SIGCONT; }
+}  // namespace
+
 void StopProcess() {
+    // While stopped, the signals that end the game take their default
+    // action: a stopped process with a handler would keep them pending
+    // until `fg`, but a default one ends it at once, and the terminal is
+    // already the shell's.
+    for (int sig : kWakeSignals)
+        if (EndsTheGame(sig)) signal(sig, SIG_DFL);
     signal(SIGTSTP, SIG_DFL);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGTSTP);
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
     raise(SIGTSTP);
-    // Continued: take Ctrl-Z ourselves again, and forget the SIGCONT that
-    // woke us, the caller redraws anyway.
+    // Continued: take Ctrl-Z and the ending signals ourselves again, and
+    // forget the SIGCONT that woke us, the caller redraws anyway.
+    for (int sig : kWakeSignals)
+        if (EndsTheGame(sig)) Install(sig, OnWakeSignal);
     Install(SIGTSTP, OnWakeSignal);
     resumedFlag = 0;
 }
+
+int QuitSignalArrived() { return quitSignal; }
 
 void BlockHostSignals() {
     sigset_t set;

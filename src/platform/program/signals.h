@@ -32,8 +32,12 @@ void PublishLastScreen(std::string bytes);
 PendingSignals TakePendingSignals();
 
 // Ctrl-Z: stops the process with the default action; returns once it is
-// continued (after `fg`).
+// continued (after `fg` or `bg`). While it is stopped, a signal that ends
+// the game ends the process at once by its default action.
 void StopProcess();
+
+// The ending signal that has arrived (0 for none), without taking it.
+int QuitSignalArrived();
 
 // Blocks the signals the host handles in the calling thread (for threads
 // that libraries start, so that signals reach the main thread's wait).

@@ -4,6 +4,7 @@
 #include "console/cp437.h"
 #include "platform/terminal/curses_wide.h"
 #include "console/utf8.h"
+#include "platform/terminal/console_glyphs.h"
 
 #include <term.h>  // tputs; after curses, and last, for its many macros
 
@@ -80,7 +81,7 @@ std::string RenderFinalScreen(const Screen& screen, bool utf8, ColourMode mode) 
                 current = look;
             }
             if (utf8) {
-                AppendUtf8(out, Cp437ToUnicode(cell.ch));
+                AppendUtf8(out, ShownCharacter(cell.ch));  // what the console font holds
             } else {
                 out.push_back(Cp437ToAscii(cell.ch));
             }

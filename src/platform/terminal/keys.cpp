@@ -72,6 +72,57 @@ TranslatedKey KeypadKey(unsigned final) {
 bool IsPrintable(const CursesKey& key) { return !key.functionKey && key.code >= 0x20 && key.code != 0x7F; }
 bool IsCharacter(const CursesKey& key, unsigned code) { return !key.functionKey && key.code == code; }
 
+// The parameters and final M or m of a mouse report of the newer form
+// (Esc [ < button ; column ; row M) from `i`: where the keys after it start,
+// or 0 when the keys there are not such a report.
+std::size_t NewerMouseReportEnd(const std::vector<CursesKey>& ready, std::size_t i) {
+    int separators = 0;
+    for (std::size_t k = i; k < ready.size() && !ready[k].functionKey; ++k) {
+        unsigned code = ready[k].code;
+        if ((code == 'M' || code == 'm') && separators == 2 && k > i) return k + 1;
+        if (code == ';') {
+            ++separators;
+        } else if (code < '0' || code > '9') {
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// After Esc [ M (or the mouse key of terminfo, which may stand for Esc [ M
+// or Esc [ <): the report's three characters (button, column, row), or the
+// parameters of the newer form. Gives where the keys after it start.
+std::size_t SkipMouseReport(const std::vector<CursesKey>& ready, std::size_t i) {
+    if (i < ready.size() && !ready[i].functionKey && ready[i].code == '<') ++i;
+    if (std::size_t end = NewerMouseReportEnd(ready, i); end != 0) return end;
+    std::size_t end = i + 3;
+    for (; i < end && i < ready.size() && !ready[i].functionKey; ++i) {
+    }
+    return i;
+}
+
+// Esc P, Esc ], Esc _, Esc ^ and Esc X open strings that run to the string
+// terminator (Esc \, or its one-character form) or, for the operating
+// system's, to BEL: the terminal's answers to questions about colours and
+// settings. Where the terminator is among the keys that came, gives the
+// index after it; otherwise 0, and the keys are what they look like (Alt
+// and a key).
+std::size_t StringEnd(const std::vector<CursesKey>& ready, std::size_t escape) {
+    if (escape + 1 >= ready.size() || ready[escape + 1].functionKey) return 0;
+    unsigned opener = ready[escape + 1].code;
+    if (opener != 'P' && opener != ']' && opener != '_' && opener != '^' && opener != 'X') return 0;
+    for (std::size_t k = escape + 2; k < ready.size(); ++k) {
+        if (ready[k].functionKey) return 0;
+        unsigned code = ready[k].code;
+        if (code == 0x07 || code == 0x9C) return k + 1;
+        if (code == kEscape) {
+            if (k + 1 < ready.size() && !ready[k + 1].functionKey && ready[k + 1].code == '\\') return k + 2;
+            return 0;
+        }
+    }
+    return 0;
+}
+
 void Put(std::vector<KeyEvent>& out, const TranslatedKey& key) {
     if (key.action == KeyAction::Deliver) out.push_back(key.event);
 }
@@ -126,6 +177,10 @@ std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resi
                 for (char letter : spelling) Put(out, Character(static_cast<unsigned char>(letter)));
                 continue;
             }
+            if (key.functionKey && key.code == static_cast<unsigned>(KEY_MOUSE)) {
+                i = SkipMouseReport(ready, i);  // terminfo's Esc [ M, or Esc [ < of the newer form
+                continue;
+            }
             TranslatedKey translated = TranslateKey(key.functionKey, key.code);
             if (translated.action == KeyAction::Resize) resized = true;
             Put(out, translated);
@@ -147,11 +202,20 @@ std::vector<KeyEvent> DecodeKeys(const std::vector<CursesKey>& ready, bool& resi
             // Parameters and intermediates up to the final character; what
             // came before a break in the sequence is dropped with it.
             i += 2;
+            bool bare = true;  // no parameters: Esc [ M is a mouse report
             while (const CursesKey* part = at(i)) {
                 if (part->functionKey || part->code < 0x20 || part->code > 0x7E) break;
                 ++i;
-                if (part->code >= 0x40) break;  // the final character
+                if (part->code >= 0x40) {  // the final character
+                    if (bare && part->code == 'M') i = SkipMouseReport(ready, i);
+                    break;
+                }
+                bare = false;
             }
+            continue;
+        }
+        if (std::size_t end = StringEnd(ready, i); end != 0) {
+            i = end;  // a device control, operating system or application string
             continue;
         }
         Put(out, AltKey(next->code));

@@ -1,6 +1,8 @@
 // Cells, colour pairs and the too-small notice on the ncurses window.
 #include "platform/terminal/terminal_draw.h"
 
+#include "platform/terminal/console_glyphs.h"
+
 #include <langinfo.h>
 #include <strings.h>
 
@@ -117,13 +119,13 @@ void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode,
     TerminalLook look = LookOf(cell.attr, mode);
     attr_t attrs = AttributesOf(look);
     if (utf8) {
-        wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(cell.ch)), L'\0'};
+        wchar_t text[2] = {static_cast<wchar_t>(ShownCharacter(cell.ch)), L'\0'};
         cchar_t shown;
         setcchar(&shown, text, attrs, PairOnTerminal(look), nullptr);
         mvwadd_wchnstr(window, row, column, &shown, 1);  // as it is: no background mixed in
         return;
     }
-    chtype glyph = AcsOf(Cp437LineGlyph(cell.ch));
+    chtype glyph = LineCharsetWanted() ? AcsOf(Cp437LineGlyph(cell.ch)) : 0;
     if (glyph == 0) glyph = static_cast<unsigned char>(Cp437ToAscii(cell.ch));
     chtype shown = glyph | attrs | COLOR_PAIR(PairOnTerminal(look));
     mvwaddchnstr(window, row, column, &shown, 1);

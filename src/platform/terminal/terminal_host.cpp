@@ -13,8 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "console/cp437.h"
-
+#include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
 #include "platform/terminal/keys.h"
@@ -85,12 +84,14 @@ void LeaveKeypadCharactersToUs() {
 TerminalHost::TerminalHost() {
     terminalFd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : (isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
+    inputIsTerminal = isatty(STDIN_FILENO) != 0;
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");
         std::exit(1);
     }
     utf8 = LocaleIsUtf8();
+    ChooseConsoleGlyphs(terminalFd, utf8);
     cbreak();  // Ctrl-C and Ctrl-Z stay signals
     noecho();
     nonl();
@@ -204,7 +205,7 @@ void TerminalHost::Write(bool everything) {
             int windowColumn = place.WindowColumn(column);
             if (windowColumn < 0 || windowColumn >= COLS) continue;
             const Cell& cell = shown.At(column, row);
-            target[windowRow][windowColumn] = Glyph{Cp437ToUnicode(cell.ch), looks[cell.attr]};
+            target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), looks[cell.attr]};
         }
     }
     std::string out;
@@ -311,6 +312,11 @@ void TerminalHost::Suspend() {
     RestoreStderr();
     RestoreShellModes();
     StopProcess();
+    if (int sig = QuitSignalArrived(); sig != 0) {
+        // Ended while it was being continued: the terminal stays the shell's.
+        CloseSpeaker();
+        std::exit(128 + sig);
+    }
     QuietStderr();
     Resize();  // the first refresh after endwin takes the terminal back
     if (haveGameModes) tcsetattr(terminalFd, TCSANOW, &gameModes);

@@ -7,10 +7,13 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/keys.h"
 #include "platform/terminal/screen_view.h"
 #include "platform/terminal/screen_writer.h"
 #include "platform/speaker/speaker.h"
@@ -40,8 +43,10 @@ private:
     void Suspend();
     void HandleSignals();
     void TakeCursesKeys();
+    void TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready);
     void CheckEndOfInput(short events);
     short Wait(bool watchTerminal, const struct timespec* timeout);
+    [[noreturn]] void HangUp();
     void QuietStderr();
     void RestoreStderr();
     void RestoreShellModes();
@@ -64,10 +69,12 @@ private:
     bool hasAlternateScreen = false;
     ColourMode colourMode = ColourMode::None;
     int terminalFd = -1;     // where the terminal's modes live
+    bool inputIsTerminal = false;
     termios shellModes{};
     int wakeRead = -1;       // the self-pipe the signal handlers write to
     int wakeWrite = -1;
     int savedStderr = -1;
     std::deque<KeyEvent> keys;  // typed keys not yet given to the game
+    std::string typedBytes;     // the first bytes of a character still coming
     ToneTimeline toneTimeline;
 };

@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cwchar>
 #include <vector>
 
+#include "console/utf8.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/terminal_host.h"
@@ -27,17 +29,29 @@ timespec ToTimespec(Host::Clock::duration d) {
 
 // Waits for the self-pipe and, if asked, the terminal's input; empties the
 // pipe. Gives the terminal's poll events (0 when it was not the reason).
+// The terminal is watched in every wait, also when its keys are not wanted
+// (a delay, the too-small notice): a hang-up is reported whatever events
+// were asked for, so the game ends when its terminal goes away even if no
+// SIGHUP reaches it.
 short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
-    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    int n = ppoll(fds, watchTerminal ? 2 : 1, timeout, nullptr);
+    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, static_cast<short>(watchTerminal ? POLLIN : 0), 0}};
+    int n = ppoll(fds, 2, timeout, nullptr);
     if (n <= 0) return 0;
     if (fds[0].revents != 0) {
         char buffer[64];
         while (read(wakeRead, buffer, sizeof buffer) > 0) {
         }
     }
+    // (Asked once at the start: a terminal that has hung up no longer
+    // answers isatty.) Input that is not a terminal ends in CheckEndOfInput.
+    if ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && inputIsTerminal) HangUp();
     return watchTerminal ? fds[1].revents : 0;
 }
+
+// The terminal hung up: what can still be given back is given back (the
+// writes to a dead terminal fail harmlessly), and the game ends as on
+// SIGHUP.
+void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 
 // Moves every key ncurses can give without waiting into our own queue.
 // They are decoded together, so that an escape sequence ncurses does not
@@ -46,15 +60,40 @@ short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
 void TerminalHost::TakeCursesKeys() {
     std::vector<CursesKey> ready;
     for (;;) {
-        wint_t ch = 0;
-        int status = wget_wch(stdscr, &ch);
-        if (status == ERR) break;
-        ready.push_back(CursesKey{status == KEY_CODE_YES, static_cast<unsigned>(ch)});
+        int code = wgetch(stdscr);
+        if (code == ERR) break;
+        if (code >= KEY_MIN) {
+            typedBytes.clear();  // a character cut short by a key is no character
+            ready.push_back(CursesKey{true, static_cast<unsigned>(code)});
+        } else {
+            TakeTypedByte(static_cast<unsigned char>(code), ready);
+        }
     }
     if (ready.empty()) return;
     bool resized = false;
     for (const KeyEvent& key : DecodeKeys(ready, resized)) keys.push_back(key);
     if (resized) Resize();
+}
+
+// ncurses gives the bytes of characters one by one; they become characters
+// here, so that a byte that is not UTF-8 is dropped alone and the
+// characters after it arrive (ncurses' own decoding would wait for it to
+// be completed and take what follows with it). A character cut at the end
+// of what has come waits for the rest.
+void TerminalHost::TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready) {
+    if (!utf8) {
+        wint_t ch = btowc(byte);
+        if (ch != WEOF) ready.push_back(CursesKey{false, static_cast<unsigned>(ch)});
+        return;
+    }
+    typedBytes.push_back(static_cast<char>(byte));
+    for (;;) {
+        Utf8Decoded decoded = DecodeUtf8(typedBytes);
+        if (decoded.status == Utf8Status::Incomplete) return;
+        if (decoded.status == Utf8Status::Character)
+            ready.push_back(CursesKey{false, static_cast<unsigned>(decoded.ch)});
+        typedBytes.erase(0, decoded.length);
+    }
 }
 
 // The terminal's fd woke us although ncurses had no key for us. A hang-up
@@ -63,7 +102,7 @@ void TerminalHost::TakeCursesKeys() {
 // is always readable, so there the end is when ncurses gets nothing.
 void TerminalHost::CheckEndOfInput(short events) {
     if (events & POLLNVAL) Finish(1, false, "the terminal is gone");
-    bool terminal = isatty(STDIN_FILENO) != 0;
+    bool terminal = inputIsTerminal;
     if (events & (POLLHUP | POLLERR)) {
         int waiting = 0;
         if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0) return;  // take the rest first

@@ -115,11 +115,21 @@ var tarvenPage = (function () {
       var file = event.target.files[0];
       event.target.value = '';
       if (!file) return;
-      file.arrayBuffer().then(function (buffer) {
-        var result = tarvenPositions.Upload(file.name, new Uint8Array(buffer));
-        Element('notice').textContent = result.error || ('Pozicija ' + result.name + ' je sacuvana; ucitaj je sa "ucitaj ' + result.name + '".');
-        frame.focus();
+      // No more than a position's bytes are read, however large the file.
+      file.slice(0, 420).arrayBuffer().then(function (buffer) {
+        tarvenPositions.Upload(file.name, new Uint8Array(buffer), file.size, function (line) {
+          Element('notice').textContent = line;
+          frame.focus();
+        });
       });
+    });
+    tarvenPositions.OnNotice(function (line) { Element('notice').textContent = line; });
+    tarvenPositions.OnPersistNotice(function (line) {
+      var kept = document.createElement('span');
+      kept.id = 'kept';
+      kept.setAttribute('role', 'status');
+      kept.textContent = line;
+      Element('notice').after(kept);
     });
     Element('again').addEventListener('click', function () { location.reload(); });
     (tarvenControls.TextShown() ? Element('command') : frame).focus();
@@ -149,5 +159,5 @@ var tarvenPage = (function () {
   };
 
   return {Present: tarvenScreen.Present, ReadKey: ReadKey, Tone: tarvenSpeaker.Tone,
-          Store: tarvenPositions.Store, Line: Line, Halt: Halt};
+          Line: Line, Halt: Halt};
 })();
