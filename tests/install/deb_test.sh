@@ -41,7 +41,8 @@ depends=$(field Depends)
 needed=$(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "readelf finds no NEEDED library in the game"
 for library in $needed; do
-    path=$(ldd "$game" | awk -v lib="$library" '$1 == lib { print $3 }')
+    # The dynamic loader is listed by its path.
+    path=$(ldd "$game" | awk -v lib="$library" '$1 == lib { print $3 } $1 ~ ("/" lib "$") { print $1 }')
     [ -n "$path" ] || fail "ldd does not resolve $library"
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null)
     package=$(echo "$owner" | head -1 | cut -d: -f1)
