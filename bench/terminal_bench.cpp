@@ -1,8 +1,15 @@
 // The terminal's figures, measured on the real program under a pseudo-
-// terminal of 80 x 25: the bytes sent for each typed key's echo and for an
-// ordinary turn (a key past the title, then `xyz` and Enter: the reply
-// scrolling the message window, the move counter, the cleared command line),
-// and the time from start until the title screen's last row has been sent.
+// terminal of 80 x 25 for each terminal type players have: the bytes of a
+// typed key's echo, of an unknown word's turn, of a command whose reply
+// scrolls the message window, of a whole won game and of its finale, each
+// beside its limit. The limit is what the least bytes cost that change the
+// same cells: our terminal (terminal_emulator.h) reads what the game sent,
+// and for each update (a burst of output) the screen writer prices the way
+// from the terminal as it was (cells, cursor, rendition) to what it shows
+// after, with the cheapest cursor moves, colour changes, erasing and row
+// moves the type's terminfo has. Also the CPU per echoed key, and the time
+// from start until the title's last row has been sent, beside a static
+// program that writes the same bytes.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -10,16 +17,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "figures.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
+#include "support/winning_game.h"
+#include "terminal_emulator.h"
+#include "terminal_session.h"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
@@ -31,9 +44,10 @@ const char* Binary() {
 
 // A directory of its own, removed at exit, so that no position file of a
 // player is touched.
-const char* WorkDirectory() {
+const std::string& WorkDirectory() {
     static const TempDir folder("tarven-bench");
-    return folder.Path().empty() ? "/tmp" : folder.Path().c_str();
+    static const std::string path = folder.Path().empty() ? "/tmp" : folder.Path();
+    return path;
 }
 
 // The last word of the title screen's row 24, as the game itself draws it.
@@ -45,51 +59,274 @@ std::string TitleLastWord() {
     return blank == std::string::npos ? row : row.substr(blank + 1);
 }
 
+const char* const kTerms[] = {"xterm-256color", "xterm", "screen", "tmux-256color", "linux"};
+
+struct Priced {
+    std::size_t bytes = 0;
+    std::size_t limit = 0;
+    double Ratio() const { return limit == 0 ? (bytes == 0 ? 1.0 : 99.0) : static_cast<double>(bytes) / limit; }
+    void Add(const Priced& other) { bytes += other.bytes, limit += other.limit; }
+};
+
+// Replays the session's output through our terminal and prices each burst.
+std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, int& unknown) {
+    TerminalEmulator screen(25, 80, caps.bce);
+    ScreenWriter writer(caps);
+    std::vector<Priced> steps;
+    for (const Step& step : session.Steps()) {
+        Priced priced;
+        for (const std::string& burst : step.bursts) {
+            GlyphRows before = screen.Cells();
+            int row = screen.Row(), column = screen.Column();
+            TerminalLook look = screen.Look();
+            screen.Feed(burst);
+            writer.Assume(before, row, column, &look);
+            priced.limit += writer.Update(screen.Cells(), screen.Row(), screen.Column()).size();
+            priced.bytes += burst.size();
+        }
+        steps.push_back(priced);
+    }
+    unknown = screen.Unknown();
+    return steps;
+}
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Title, a key, x, y, z one at a time, Enter; then a command whose reply
+// scrolls the window; then the CPU of echoing 200 keys.
+struct TurnSession {
+    TerminalSession game;
+    bool ok = false;
+    double cpuPerKeyUs = -1;
+    void Run(const std::string& term, const std::string& title, const Environment& environment) {
+        if (!game.Start(Binary(), term, WorkDirectory(), {"/bz"}, environment)) return;
+        ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
+        for (const char* key : {"x", "y", "z"}) ok = ok && game.Play("echo", key, 300);
+        ok = ok && game.Play("turn", "\r", 800) && game.Play("typing", "pomeri stolicu", 300) &&
+             game.Play("reply", "\r", 1500);
+        if (!ok) return;
+        long long before = game.CpuNanoseconds();
+        constexpr int kKeys = 200;
+        for (int i = 0; i < kKeys / 2; ++i) ok = ok && game.Echo("a") && game.Echo("\x7f");
+        long long after = game.CpuNanoseconds();
+        if (before >= 0 && after >= 0) cpuPerKeyUs = static_cast<double>(after - before) / kKeys / 1000.0;
+        game.Stop();
+    }
+};
+
+// The won game from the title to its end, with a save after ten commands;
+// the steps from "ispitaj node" on are the finale.
+struct GameSession {
+    TerminalSession game;
+    TempDir folder{"tarven-bench"};  // its own, for the saved position
+    bool ok = false;
+    std::size_t finaleStep = 0;
+    void Run(const std::string& term, const std::string& title, const Environment& environment,
+             const char* binary = Binary(), int rows = 25) {
+        if (!game.Start(binary, term, folder.Path(), {"/bz"}, environment, rows)) return;
+        ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
+        for (std::size_t i = 0; ok && i + 1 < kWinningCommands.size(); ++i) {
+            ok = game.Play(kWinningCommands[i], kWinningCommands[i] + "\r", 800);
+            if (i == 9) ok = ok && game.Play("save", "snimi POZ1\r", 800);
+        }
+        finaleStep = game.Steps().size();
+        ok = ok && game.Play("finale", kWinningCommands.back() + "\r", 1000, "Press any key", 600000) &&
+             game.Play("node off", " ", 800, "C:\\>") && game.Play("tarven", "tarven\r", 800, "Username:") &&
+             game.Play("name", "bench\r", 1500, "HAPPY END", 60000);
+        game.Stop();
+    }
+};
+
+struct TermFigures {
+    std::string term;
+    bool ok = false;
+    int unknown = 0;
+    Priced echo, turn, reply, game, finale;
+    double cpuPerKeyUs = -1;
+};
+
+TermFigures Measure(const std::string& term, const TerminalCaps& caps, const TurnSession& turns,
+                    const GameSession& game) {
+    TermFigures f;
+    f.term = term;
+    f.ok = turns.ok && game.ok;
+    f.cpuPerKeyUs = turns.cpuPerKeyUs;
+    int unknownTurns = 0, unknownGame = 0;
+    std::vector<Priced> t = Price(turns.game, caps, unknownTurns);
+    for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
+        const std::string& name = turns.game.Steps()[i].name;
+        if (name == "echo" && t[i].bytes > f.echo.bytes) f.echo = t[i];
+        if (name == "turn") f.turn = t[i];
+        if (name == "reply") f.reply = t[i];
+    }
+    std::vector<Priced> g = Price(game.game, caps, unknownGame);
+    for (std::size_t i = 0; i < g.size(); ++i) {
+        f.game.Add(g[i]);
+        if (i >= game.finaleStep) f.finale.Add(g[i]);
+    }
+    f.unknown = unknownTurns + unknownGame;
+    return f;
+}
+
+void PrintRow(const char* what, const Priced& p) {
+    std::printf("  %-44s %9zu B %9zu B %7.2f\n", what, p.bytes, p.limit, p.Ratio());
+}
+
+// Every terminal type at once, each in its own sessions; the pricing, which
+// sets up each type's terminfo in turn, comes after.
+void TerminalBytes(benchmark::State& state, bool moveRows) {
+    const std::string title = TitleLastWord();
+    std::vector<TermFigures> figures;
+    for (auto _ : state) {
+        Environment environment;
+        if (!moveRows) environment.emplace_back("TARVEN_ROW_SCROLL", "0");
+        std::vector<std::string> terms;
+        std::vector<TerminalCaps> caps;
+        for (const char* term : kTerms) {
+            TerminalCaps c;
+            int colours = 0, pairs = 0;
+            if (!TerminalCaps::Load(term, c, colours, pairs)) continue;
+            terms.push_back(term);
+            caps.push_back(c);
+        }
+        std::vector<TurnSession> turns(terms.size());
+        std::vector<GameSession> games(terms.size());
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            threads.emplace_back([&, i] { turns[i].Run(terms[i], title, environment); });
+            threads.emplace_back([&, i] { games[i].Run(terms[i], title, environment); });
+        }
+        for (std::thread& t : threads) t.join();
+        figures.clear();
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            TerminalCaps c;
+            int colours = 0, pairs = 0;
+            TerminalCaps::Load(terms[i].c_str(), c, colours, pairs);  // tiparm prices with this entry set up
+            figures.push_back(Measure(terms[i], c, turns[i], games[i]));
+        }
+    }
+    std::printf("\nBytes sent, %s (limit: the least bytes for the same cells)\n",
+                moveRows ? "rows moved on the terminal" : "TARVEN_ROW_SCROLL=0, moved rows sent again");
+    for (const TermFigures& f : figures) {
+        std::printf("TERM=%s%s%s %*s %11s %11s %7s\n", f.term.c_str(), f.ok ? "" : " (a step did not finish)",
+                    f.unknown ? " (unknown sequences)" : "", static_cast<int>(30 - f.term.size()), "", "bytes",
+                    "limit", "ratio");
+        PrintRow("keystroke echo (largest of x, y, z)", f.echo);
+        PrintRow("unknown word xyz, Enter: the whole turn", f.turn);
+        PrintRow("pomeri stolicu, Enter: a reply that scrolls", f.reply);
+        PrintRow("a whole won game", f.game);
+        PrintRow("of which the finale", f.finale);
+        std::printf("  %-44s %9.1f us\n", "CPU per echoed key", f.cpuPerKeyUs);
+        if (!moveRows) continue;
+        for (auto [what, p] : {std::pair{"echo", f.echo}, {"turn", f.turn}, {"scrolling reply", f.reply},
+                               {"won game", f.game}, {"finale", f.finale}})
+            ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
+        ReportFigure(f.term + ": CPU per echoed key", f.cpuPerKeyUs, "us", 102);
+        if (!f.ok) state.SkipWithError("a step of play did not finish");
+    }
+}
+
+// Where two runs of the same keys first show different screens: the step
+// and the first row that differs, as text; empty when they are the same.
+std::string FirstDifference(const TerminalSession& a, const TerminalSession& b, int rows, bool bce, int& compared) {
+    TerminalEmulator one(rows, 80, bce), other(rows, 80, bce);
+    compared = 0;
+    if (a.Steps().size() != b.Steps().size()) return "the runs took different steps";
+    for (std::size_t i = 0; i < a.Steps().size(); ++i) {
+        for (const std::string& burst : a.Steps()[i].bursts) one.Feed(burst);
+        for (const std::string& burst : b.Steps()[i].bursts) other.Feed(burst);
+        ++compared;
+        const std::string& step = a.Steps()[i].name;
+        if (one.Row() != other.Row() || one.Column() != other.Column())
+            return "after '" + step + "' the cursor is at " + std::to_string(one.Row()) + "," +
+                   std::to_string(one.Column()) + " against " + std::to_string(other.Row()) + "," +
+                   std::to_string(other.Column());
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < 80; ++c)
+                if (!LookSame(one.Cells()[r][c], other.Cells()[r][c]))
+                    return "after '" + step + "' row " + std::to_string(r + 1) + " column " + std::to_string(c + 1) +
+                           " differs (background " + std::to_string(one.Cells()[r][c].look.bg) + " against " +
+                           std::to_string(other.Cells()[r][c].look.bg) + "):\n    " + one.RowText(r) + "\n    " +
+                           other.RowText(r);
+    }
+    return {};
+}
+
+// With TARVEN_OLD_BINARY naming another build: the won game played by both
+// on every terminal type at 80 x 25 and 80 x 24, and after each step the
+// two terminals must show the same cells (character, colours, attributes;
+// a blank by its background) and the same cursor.
+void SameScreens(benchmark::State& state) {
+    const char* old = std::getenv("TARVEN_OLD_BINARY");
+    if (old == nullptr) {
+        state.SkipWithError("set TARVEN_OLD_BINARY to the build to compare with");
+        return;
+    }
+    const std::string title = TitleLastWord();
+    for (auto _ : state) {
+        struct Run {
+            std::string term;
+            int rows;
+            bool bce;
+            GameSession before, after;
+        };
+        std::vector<std::unique_ptr<Run>> runs;
+        for (const char* term : kTerms) {
+            TerminalCaps c;
+            int colours = 0, pairs = 0;
+            if (!TerminalCaps::Load(term, c, colours, pairs)) continue;
+            for (int rows : {25, 24}) runs.push_back(std::unique_ptr<Run>(new Run{term, rows, c.bce, {}, {}}));
+        }
+        std::vector<std::thread> threads;
+        for (auto& run : runs) {
+            Run* r = run.get();
+            threads.emplace_back([r, old, &title] { r->before.Run(r->term, title, {}, old, r->rows); });
+            threads.emplace_back([r, &title] { r->after.Run(r->term, title, {}, Binary(), r->rows); });
+        }
+        for (std::thread& t : threads) t.join();
+        bool all = true;
+        for (auto& run : runs) {
+            int compared = 0;
+            std::string difference = FirstDifference(run->before.game, run->after.game, run->rows, run->bce, compared);
+            bool finished = run->before.ok && run->after.ok;
+            std::printf("%s: TERM=%s at 80 x %d, %d screens%s%s\n", difference.empty() ? "same" : "DIFFERENT",
+                        run->term.c_str(), run->rows, compared, finished ? "" : " (a run did not finish)",
+                        difference.empty() ? "" : (": " + difference).c_str());
+            all = all && difference.empty() && finished;
+        }
+        if (!all) state.SkipWithError("the builds' screens differ");
+    }
+}
+
 struct Child {
     pid_t pid = -1;
     int fd = -1;
 };
 
-Child Spawn(const char* term) {
+Child Spawn(const char* program, const char* argument) {
     Child child;
     winsize size{25, 80, 0, 0};
-    const char* directory = WorkDirectory();  // made once, by the parent
+    const std::string& directory = WorkDirectory();  // made once, by the parent
     child.pid = forkpty(&child.fd, nullptr, nullptr, &size);
     if (child.pid == 0) {
-        setenv("TERM", term, 1);
+        setenv("TERM", "xterm-256color", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
-        if (chdir(directory) != 0) _exit(126);
-        execl(Binary(), "tarven", static_cast<char*>(nullptr));
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        execl(program, "tarven", argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     return child;
 }
 
-// Reads what arrives until nothing has come for `quietMs`, or `limitMs` in all.
-std::string ReadUntilQuiet(int fd, int quietMs, int limitMs = 5000) {
-    std::string out;
-    auto limit = SteadyClock::now() + std::chrono::milliseconds(limitMs);
-    while (SteadyClock::now() < limit) {
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, quietMs) <= 0) break;
-        char buffer[4096];
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) break;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return out;
-}
-
 // Reads until `needle` has arrived; false if it does not come within limitMs.
-bool ReadUntilContains(int fd, const std::string& needle, int limitMs = 5000) {
-    std::string out;
+bool ReadUntilContains(int fd, const std::string& needle, std::string& out, int limitMs = 5000) {
     auto limit = SteadyClock::now() + std::chrono::milliseconds(limitMs);
     while (out.find(needle) == std::string::npos) {
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - SteadyClock::now()).count();
         if (left <= 0) return false;
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, static_cast<int>(left)) <= 0) return false;
-        char buffer[4096];
+        char buffer[8192];
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n <= 0) return false;
         out.append(buffer, static_cast<std::size_t>(n));
@@ -99,68 +336,63 @@ bool ReadUntilContains(int fd, const std::string& needle, int limitMs = 5000) {
 
 void Stop(Child& child) {
     kill(child.pid, SIGTERM);
-    ReadUntilQuiet(child.fd, 100, 1000);
+    char buffer[4096];
+    for (int i = 0; i < 100; ++i) {
+        pollfd p{child.fd, POLLIN, 0};
+        if (poll(&p, 1, 10) <= 0 || read(child.fd, buffer, sizeof buffer) <= 0) break;
+    }
     waitpid(child.pid, nullptr, 0);
     close(child.fd);
 }
 
-void StartToTitle(benchmark::State& state) {
-    const std::string word = TitleLastWord();
+// The median time from start to `word` on the terminal, of `program`.
+double MedianStart(const char* program, const char* argument, const std::string& word, int runs,
+                   std::string* bytes = nullptr) {
     std::vector<double> times;
-    for (auto _ : state) {
+    for (int i = 0; i < runs; ++i) {
         auto start = SteadyClock::now();
-        Child child = Spawn("xterm-256color");
-        bool seen = ReadUntilContains(child.fd, word);
+        Child child = Spawn(program, argument);
+        std::string out;
+        bool seen = ReadUntilContains(child.fd, word, out);
         auto elapsed = SteadyClock::now() - start;
         Stop(child);
-        if (!seen) {
-            state.SkipWithError("the title screen did not appear");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+        if (!seen) return -1;
+        if (bytes != nullptr) *bytes = out;
         times.push_back(std::chrono::duration<double, std::milli>(elapsed).count());
     }
     std::sort(times.begin(), times.end());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.SetLabel("start to title, goal < 8 ms");
-    ReportFigure("start to title screen (median)", times[times.size() / 2], "ms", 8);
+    return times[times.size() / 2];
 }
 
-// The largest echo of the keys x, y, z and the turn that Enter starts.
-void TurnBytes(benchmark::State& state, const char* term, bool reported) {
+// The game against a static program writing what the game wrote up to the
+// title's last word, in the same run.
+void StartToTitle(benchmark::State& state) {
     const std::string word = TitleLastWord();
-    std::size_t echo = 0, turn = 0;
+    double game = -1, written = -1;
     for (auto _ : state) {
-        Child child = Spawn(term);
-        if (!ReadUntilContains(child.fd, word)) {
-            Stop(child);
+        std::string bytes;
+        game = MedianStart(Binary(), nullptr, word, 15, &bytes);
+        if (game < 0) {
             state.SkipWithError("the title screen did not appear");
             return;
         }
-        ReadUntilQuiet(child.fd, 300);
-        if (write(child.fd, " ", 1) != 1) state.SkipWithError("cannot type");
-        ReadUntilQuiet(child.fd, 300);
-        echo = 0;
-        for (const char* key : {"x", "y", "z"}) {
-            if (write(child.fd, key, 1) != 1) state.SkipWithError("cannot type");
-            echo = std::max(echo, ReadUntilQuiet(child.fd, 150).size());
+        const std::string file = WorkDirectory() + "/title.bytes";
+        std::ofstream(file, std::ios::binary) << bytes;
+        written = MedianStart(TARVEN_STATIC_WRITER_PATH, file.c_str(), word, 15);
+        if (written <= 0) {
+            state.SkipWithError("the static program did not write the title");
+            return;
         }
-        if (write(child.fd, "\r", 1) != 1) state.SkipWithError("cannot type");
-        turn = ReadUntilQuiet(child.fd, 150).size();
-        Stop(child);
     }
-    state.counters["echo_bytes"] = static_cast<double>(echo);
-    state.counters["turn_bytes"] = static_cast<double>(turn);
-    state.SetLabel(reported ? "echo goal <= 4, turn goal <= 150" : "8 colours, for comparison");
-    if (reported) {
-        ReportFigure("bytes per keystroke echo (largest of x, y, z)", static_cast<double>(echo), "B", 4);
-        ReportFigure("bytes per ordinary turn (xyz, Enter)", static_cast<double>(turn), "B", 150);
-    }
+    state.counters["game_ms"] = game;
+    state.counters["static_ms"] = written;
+    state.SetLabel("start to title against a static program writing the same bytes, goal <= 1.3 x");
+    ReportFigure("start to title screen (median)", game, "ms", 8);
+    ReportFigure("start to title / a static program writing it", game / written, "", 1.3);
 }
 }  // namespace
 
-BENCHMARK(StartToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(TurnBytes, xterm_256color, "xterm-256color", true)
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(TurnBytes, xterm, "xterm", false)
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(SameScreens)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(TerminalBytes, rows_moved, true)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK_CAPTURE(TerminalBytes, rows_sent_again, false)->Unit(benchmark::kSecond)->Iterations(1);

@@ -68,6 +68,20 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TARVEN_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The speaker loads libasound when the first tone sounds, so the library
+# finder does not see it: the package that holds it is named here.
+find_library(TARVEN_ALSA_LIBRARY NAMES asound)
+set(tarven_alsa_package libasound2)
+if(TARVEN_ALSA_LIBRARY)
+  get_filename_component(tarven_alsa_file ${TARVEN_ALSA_LIBRARY} REALPATH)
+  execute_process(COMMAND dpkg-query -S ${tarven_alsa_file} OUTPUT_VARIABLE tarven_alsa_owner
+                  ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  string(REGEX MATCH "^[^:,]+" tarven_alsa_owner "${tarven_alsa_owner}")
+  if(tarven_alsa_owner AND NOT tarven_alsa_owner MATCHES "-dev$")
+    set(tarven_alsa_package ${tarven_alsa_owner})
+  endif()
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${tarven_alsa_package}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The staged tree gets what Debian wants of a package: the man page and the
 # changelog compressed (CPACK_TARVEN_* reach the CPack run).

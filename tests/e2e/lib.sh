@@ -41,7 +41,9 @@ start_shell() {
 }
 
 screen_text() { tm capture-pane -p -t e2e; }
-screen_colours() { tm capture-pane -p -e -t e2e; }
+# -N: trailing blanks too, so that a blank row reads the same whatever
+# invisible foreground its cells were written in.
+screen_colours() { tm capture-pane -p -e -N -t e2e; }
 row() { screen_text | sed -n "${1}p"; }
 pane_flag() { tm display -p -t e2e "#{$1}"; }
 send() { tm send-keys -t e2e "$@"; }

@@ -10,6 +10,18 @@ source "$(dirname "$0")/lib_extra.sh"
 
 cursor() { tm display -p -t e2e '#{cursor_x},#{cursor_y}'; }
 lines() { printf '%s\n' "$1" | sed -n "$2,$3p"; }
+# Until two looks 0.2 s apart agree (at most 3 s): a busy machine may still
+# be redrawing after a resize.
+wait_stable_screen() {
+    local before now tries=0
+    before=$(visible_screen)$(cursor)
+    while [ $tries -lt 15 ]; do
+        sleep 0.2
+        now=$(visible_screen)$(cursor)
+        [ "$now" = "$before" ] && return 0
+        before=$now tries=$((tries + 1))
+    done
+}
 
 # At 80 x 25 the whole screen is read; at 80 x 24 the window must show its
 # rows from $1 on, the cursor one row higher when they start at row 2; at
@@ -18,11 +30,15 @@ check_views() {
     local first=$1 what=$2 end=$3 text look at x y
     tm resize-window -t e2e -x 80 -y 25
     sleep 0.3
+    wait_stable_screen
     text=$(screen_text) look=$(visible_screen) at=$(cursor)
     tm resize-window -t e2e -x 80 -y 24
     wait_same_screen "$(lines "$text" "$first" $((first + 23)))" "$(lines "$look" "$first" $((first + 23)))" \
         "$what at 80 x 24 (rows $first-$((first + 23)))" 3
     x=${at%,*} y=${at#*,}
+    # The cursor is placed after the cells: give it the same time to arrive.
+    local tries=0
+    while [ "$(cursor)" != "$x,$((y - first + 1))" ] && [ $tries -lt 30 ]; do sleep 0.1; tries=$((tries + 1)); done
     [ "$(cursor)" = "$x,$((y - first + 1))" ] || fail "$what: the cursor is at $(cursor) at 80 x 24, was $at at 80 x 25"
     tm resize-window -t e2e -x 80 -y 25
     wait_same_screen "$text" "$look" "$what at 80 x 25 again" 3

@@ -41,13 +41,19 @@ depends=$(field Depends)
 needed=$(readelf -d "$game" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 [ -n "$needed" ] || fail "readelf finds no NEEDED library in the game"
 for library in $needed; do
-    path=$(ldd "$game" | awk -v lib="$library" '$1 == lib { print $3 }')
+    # The dynamic loader is listed by its path.
+    path=$(ldd "$game" | awk -v lib="$library" '$1 == lib { print $3 } $1 ~ ("/" lib "$") { print $1 }')
     [ -n "$path" ] || fail "ldd does not resolve $library"
     owner=$(dpkg -S "$path" 2>/dev/null || dpkg -S "/usr$path" 2>/dev/null || dpkg -S "$(readlink -f "$path")" 2>/dev/null)
     package=$(echo "$owner" | head -1 | cut -d: -f1)
     [ -n "$package" ] || fail "no package owns $path"
     echo ", $depends," | grep -q ", $package[ ,]" || fail "Depends lacks $package (for $library): $depends"
 done
+
+# libasound is loaded when the first tone sounds, not linked: its package
+# is named all the same.
+alsa=$(dpkg -S "$(readlink -f /usr/lib/*/libasound.so.2 | head -1)" 2>/dev/null | head -1 | cut -d: -f1)
+[ -z "$alsa" ] || echo ", $depends," | grep -q ", $alsa[ ,(]" || fail "Depends lacks $alsa (libasound, loaded at the first tone): $depends"
 
 # The contents: every file, owned by root, the programs executable.
 expected=$(sort <<'EOF'

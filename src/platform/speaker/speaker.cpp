@@ -7,7 +7,6 @@
 #include "platform/speaker/speaker.h"
 
 #if TARVEN_HAVE_ALSA
-#include <alsa/asoundlib.h>
 #include <pthread.h>
 #include <signal.h>
 
@@ -16,6 +15,8 @@
 #include <deque>
 #include <mutex>
 #include <vector>
+
+#include "platform/speaker/alsa_library.h"
 
 namespace {
 using namespace std::chrono_literals;
@@ -98,19 +99,21 @@ std::uint64_t SampleAt(SpeakerClock::time_point start, SpeakerClock::time_point 
 // ALSA's messages would land on the game's screen: they go nowhere.
 void DiscardAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
+const AlsaLibrary* alsa = nullptr;  // loaded by the writer before its first stream
+
 snd_pcm_t* OpenDevice() {
     snd_pcm_t* pcm = nullptr;
-    if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
-    if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
+    if (alsa->pcmOpen(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+    if (alsa->pcmSetParams(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1, kSampleRate, 1,
                            kBufferMicroseconds) < 0) {
-        snd_pcm_close(pcm);
+        alsa->pcmClose(pcm);
         return nullptr;
     }
-    snd_pcm_sw_params_t* software = nullptr;
-    snd_pcm_sw_params_alloca(&software);
-    if (snd_pcm_sw_params_current(pcm, software) == 0 &&
-        snd_pcm_sw_params_set_start_threshold(pcm, software, kStartFrames) == 0)
-        snd_pcm_sw_params(pcm, software);
+    std::vector<unsigned char> space(alsa->swParamsSizeof());
+    auto* software = reinterpret_cast<snd_pcm_sw_params_t*>(space.data());
+    if (alsa->swParamsCurrent(pcm, software) == 0 &&
+        alsa->swParamsSetStartThreshold(pcm, software, kStartFrames) == 0)
+        alsa->swParams(pcm, software);
     return pcm;
 }
 
@@ -118,10 +121,10 @@ void Write(snd_pcm_t* pcm, const std::vector<std::int16_t>& samples) {
     const std::int16_t* data = samples.data();
     auto left = static_cast<snd_pcm_uframes_t>(samples.size());
     while (left > 0) {
-        snd_pcm_sframes_t n = snd_pcm_writei(pcm, data, left);
+        snd_pcm_sframes_t n = alsa->pcmWritei(pcm, data, left);
         if (n < 0) {
             // An underrun (a tick very late): start again from here.
-            if (snd_pcm_recover(pcm, static_cast<int>(n), 1) < 0) return;
+            if (alsa->pcmRecover(pcm, static_cast<int>(n), 1) < 0) return;
             continue;
         }
         data += n;
@@ -178,8 +181,14 @@ void Play(snd_pcm_t* pcm, std::unique_lock<std::mutex>& lock) {
 }
 
 void* RunWriter(void*) {
-    snd_lib_error_set_handler(DiscardAlsaMessage);
+    alsa = LoadAlsa();
     std::unique_lock<std::mutex> lock(mutex);
+    if (alsa == nullptr) {
+        noDevice = true;
+        changes.clear();
+        return nullptr;
+    }
+    alsa->setErrorHandler(DiscardAlsaMessage);
     for (;;) {
         wake.wait(lock, [] { return quitting || !changes.empty(); });
         if (quitting) break;
@@ -197,8 +206,8 @@ void* RunWriter(void*) {
         Play(pcm, lock);
         streaming = false;
         lock.unlock();
-        snd_pcm_drain(pcm);
-        snd_pcm_close(pcm);
+        alsa->pcmDrain(pcm);
+        alsa->pcmClose(pcm);
         lock.lock();
     }
     return nullptr;

@@ -14,18 +14,18 @@ bool RowsEqual(const Screen& a, int rowA, const Screen& b, int rowB) {
 }
 }  // namespace
 
-RowScroll FindScroll(const Screen& before, const Screen& after, int first, int last) {
+RowScroll FindScrollBy(int first, int last, const std::function<bool(int, int)>& same) {
     RowScroll best;
     int bestSpared = 2;  // fewer rows spared do not pay for the line delete
     for (int count = 1; count <= (last - first) / 2; ++count) {
         for (int row = first; row + count <= last;) {
-            if (!RowsEqual(after, row, before, row + count)) {
+            if (!same(row, row + count)) {
                 ++row;
                 continue;
             }
             int start = row, spared = 0;
-            for (; row + count <= last && RowsEqual(after, row, before, row + count); ++row)
-                if (!RowsEqual(after, row, before, row)) ++spared;
+            for (; row + count <= last && same(row, row + count); ++row)
+                if (!same(row, row)) ++spared;
             if (spared > bestSpared) {
                 bestSpared = spared;
                 best = RowScroll{start, row - 1 + count, count};
@@ -33,6 +33,10 @@ RowScroll FindScroll(const Screen& before, const Screen& after, int first, int l
         }
     }
     return best;
+}
+
+RowScroll FindScroll(const Screen& before, const Screen& after, int first, int last) {
+    return FindScrollBy(first, last, [&](int rowAfter, int rowBefore) { return RowsEqual(after, rowAfter, before, rowBefore); });
 }
 
 void ApplyScroll(Screen& before, const RowScroll& scroll, int last, bool rowsBelowFollow, std::uint8_t fill) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "console/screen.h"
 
@@ -18,6 +19,9 @@ struct RowScroll {
 // Looks at rows first..last only. A scroll is found when it spares
 // sending at least three rows that changed.
 RowScroll FindScroll(const Screen& before, const Screen& after, int first, int last);
+// The same over any rows: same(a, b) says whether the next picture's row a
+// is the present one's row b.
+RowScroll FindScrollBy(int first, int last, const std::function<bool(int, int)>& same);
 
 // Moves before's rows as a terminal does that deletes scroll.count rows at
 // scroll.top and, unless rowsBelowFollow, inserts as many at

@@ -64,7 +64,7 @@ bool LocaleIsUtf8() {
     return codeset != nullptr && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "utf8") == 0);
 }
 
-ColourMode SetUpColours() {
+ColourMode SetUpColours(bool restAtCommandLine) {
     if (!has_colors() || start_color() == ERR) return ColourMode::None;
     ColourMode mode = ChooseColourMode(true, COLORS, COLOR_PAIRS);
     if (mode == ColourMode::None) return mode;
@@ -81,7 +81,7 @@ ColourMode SetUpColours() {
         init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(colours.bg));
     }
     erasePair = LookOf(0x07, mode).pair;
-    SetRestingColours(mode);
+    if (restAtCommandLine) SetRestingColours(mode);
     return mode;
 }
 

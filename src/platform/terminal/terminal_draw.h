@@ -8,8 +8,9 @@
 #include "platform/terminal/curses_wide.h"
 
 // Called once after ncurses starts: chooses the colour mode the terminal
-// supports and sets up its pairs.
-ColourMode SetUpColours();
+// supports and sets up its pairs. restAtCommandLine: ncurses draws, and
+// pair 0 gets the command line's colours where it can (SetRestingColours).
+ColourMode SetUpColours(bool restAtCommandLine = true);
 
 // The command line's attribute (bright white on blue): the colours the
 // terminal is left in between updates where the terminal allows it.

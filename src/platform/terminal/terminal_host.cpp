@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/program/clock_seed.h"
@@ -92,10 +93,19 @@ TerminalHost::TerminalHost() {
     idlok(stdscr, TRUE);    // scroll with the terminal's own line delete and insert
     scrollok(stdscr, FALSE);
     curs_set(1);
-    colourMode = SetUpColours();
-    // The game's message window scrolls through MoveScrolledRows where the
-    // terminal allows it; elsewhere ncurses finds the scroll itself.
-    scrollRows = colourMode != ColourMode::None && CanScrollRows();
+    TerminalCaps caps = TerminalCaps::FromTerminfo();
+    bool ownBytes = utf8 && caps.CanDraw() && has_colors() &&
+                    ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs")) != ColourMode::None;
+    colourMode = SetUpColours(!ownBytes);
+    if (ownBytes && colourMode != ColourMode::None) writer = std::make_unique<ScreenWriter>(caps);
+    // TARVEN_ROW_SCROLL=0 sends moved rows again instead of moving them on
+    // the terminal, for comparison.
+    const char* rowScroll = std::getenv("TARVEN_ROW_SCROLL");
+    moveRows = rowScroll == nullptr || std::strcmp(rowScroll, "0") != 0;
+    // Without our own bytes, the game's message window scrolls through
+    // MoveScrolledRows where the terminal allows it; elsewhere ncurses finds
+    // the scroll itself.
+    scrollRows = moveRows && colourMode != ColourMode::None && CanScrollRows();
     hasAlternateScreen = TerminalCapability("smcup") != nullptr && TerminalCapability("rmcup") != nullptr;
 
     int pipeFds[2];
@@ -139,6 +149,10 @@ void TerminalHost::Present(const Screen& screen) {
 // ncurses send the difference. The view says where each cell goes.
 void TerminalHost::Draw(bool everything) {
     if (!haveShown) return;
+    if (writer) {
+        Write(everything);
+        return;
+    }
     Screen view = shown;
     QuietBlanks(view);
     ScreenPlacement place = PlaceScreen(shown, LINES, COLS);
@@ -160,6 +174,53 @@ void TerminalHost::Draw(bool everything) {
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
     wmove(stdscr, place.WindowRow(y), place.WindowColumn(x));
     wrefresh(stdscr);
+}
+
+// The screen through our own writer. After a resize or a suspension (and at
+// the start) ncurses takes the terminal back and clears it first; the
+// writer then clears it to black and draws everything.
+void TerminalHost::Write(bool everything) {
+    ScreenPlacement place = PlaceScreen(shown, LINES, COLS);
+    int first = place.firstRow, last = place.lastRow;
+    if (first != drawnFirstRow) everything = true;
+    if (looks.empty())
+        for (int attr = 0; attr < 256; ++attr) looks.push_back(LookOf(static_cast<std::uint8_t>(attr), colourMode));
+    const Glyph blank{U' ', looks[0x07]};
+    target.resize(static_cast<std::size_t>(LINES));
+    for (std::vector<Glyph>& line : target) line.assign(static_cast<std::size_t>(COLS), blank);
+    for (int row = first; row <= last; ++row) {
+        int windowRow = place.WindowRow(row);
+        if (windowRow < 0 || windowRow >= LINES) continue;
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            int windowColumn = place.WindowColumn(column);
+            if (windowColumn < 0 || windowColumn >= COLS) continue;
+            const Cell& cell = shown.At(column, row);
+            target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), looks[cell.attr]};
+        }
+    }
+    std::string out;
+    if (everything || !drawnValid) {
+        wrefresh(stdscr);
+        writer->Forget(LINES, COLS);
+        out = writer->Clear(blank);
+    }
+    drawnValid = true;
+    drawnFirstRow = first;
+    int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
+    int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
+    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), moveRows);
+    std::fflush(stdout);
+    WriteAll(STDOUT_FILENO, out.data(), out.size());
+}
+
+// Before ncurses gives the terminal back: the normal rendition, so that
+// what comes after is not in the game's colours.
+void TerminalHost::LeaveRendition() {
+    if (!writer) return;
+    std::fflush(stdout);
+    std::string normal = writer->Normal();
+    WriteAll(STDOUT_FILENO, normal.data(), normal.size());
+    drawnValid = false;
 }
 
 // When rows of the new screen are rows of the drawn one moved up (the
@@ -237,6 +298,7 @@ void TerminalHost::RestoreShellModes() {
 void TerminalHost::Suspend() {
     termios gameModes{};
     bool haveGameModes = terminalFd >= 0 && tcgetattr(terminalFd, &gameModes) == 0;
+    LeaveRendition();
     endwin();
     RestoreStderr();
     RestoreShellModes();
@@ -271,6 +333,7 @@ void TerminalHost::Halt(int code) { Finish(code, true, nullptr); }
 void TerminalHost::Finish(int code, bool printScreen, const char* message) {
     SetSpeakerFrequency(0, Clock::now());
     if (haveShown && !tooSmall) Draw(false);
+    LeaveRendition();
     endwin();
     CloseSpeaker();  // before stderr comes back: the sound libraries talk on closing
     RestoreStderr();

@@ -6,6 +6,7 @@
 #include <termios.h>
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/terminal/colours.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/screen_view.h"
+#include "platform/terminal/screen_writer.h"
 #include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
@@ -33,6 +35,8 @@ public:
 
 private:
     void Draw(bool everything);
+    void Write(bool everything);
+    void LeaveRendition();
     void MoveScrolledRows(const Screen& view, const ScreenPlacement& place);
     void Resize();
     void Suspend();
@@ -54,6 +58,12 @@ private:
     int drawnFirstRow = 1;   // the screen's row on the window's first row
     bool tooSmall = false;
     bool scrollRows = false;  // MoveScrolledRows may move rows on the terminal
+    bool moveRows = true;     // rows that moved up may move on the terminal
+    // Our own bytes for the screen where the terminal allows (colours, a
+    // UTF-8 locale); elsewhere ncurses draws it.
+    std::unique_ptr<ScreenWriter> writer;
+    GlyphRows target;                // the window's cells for the writer
+    std::vector<TerminalLook> looks;  // the look of each attribute byte
     bool utf8 = true;
     bool hasAlternateScreen = false;
     ColourMode colourMode = ColourMode::None;

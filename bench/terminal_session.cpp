@@ -1,0 +1,114 @@
+// The program in a pseudo-terminal, its output cut into bursts.
+#include "terminal_session.h"
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+// A pause this long ends a burst: the game's shortest delay (the board's
+// pace) is 15 ms, one update is written at once.
+constexpr int kBurstGapMs = 4;
+}  // namespace
+
+bool TerminalSession::Start(const std::string& binary, const std::string& term, const std::string& directory,
+                            const std::vector<std::string>& args,
+                            const std::vector<std::pair<std::string, std::string>>& environment, int rows) {
+    winsize size{static_cast<unsigned short>(rows), 80, 0, 0};
+    pid = forkpty(&fd, nullptr, nullptr, &size);
+    if (pid < 0) return false;
+    if (pid == 0) {
+        setenv("TERM", term.c_str(), 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        if (chdir(directory.c_str()) != 0) _exit(126);
+        std::vector<char*> argv{const_cast<char*>("tarven")};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    return true;
+}
+
+TerminalSession::~TerminalSession() { Stop(); }
+
+void TerminalSession::Stop() {
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        char buffer[4096];
+        for (int i = 0; i < 100; ++i) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 10) <= 0 || read(fd, buffer, sizeof buffer) <= 0) break;
+        }
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+    }
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+bool TerminalSession::Play(const std::string& name, const std::string& keys, int quietMs, const std::string& until,
+                           int limitMs) {
+    Step step{name, {}};
+    if (!keys.empty() && write(fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return false;
+    auto start = SteadyClock::now(), lastByte = start;
+    std::string all, burst;
+    bool arrived = until.empty(), ended = false;
+    for (;;) {
+        auto now = SteadyClock::now();
+        auto sinceByte = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastByte).count();
+        auto sinceStart = std::chrono::duration_cast<std::chrono::milliseconds>(now - start).count();
+        if ((arrived && sinceByte >= quietMs) || sinceStart >= limitMs || ended) break;
+        pollfd p{fd, POLLIN, 0};
+        int ready = poll(&p, 1, burst.empty() ? 20 : kBurstGapMs);
+        if (ready <= 0) {
+            if (!burst.empty()) step.bursts.push_back(std::move(burst));
+            burst.clear();
+            continue;
+        }
+        char buffer[8192];
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) {
+            ended = true;
+            continue;
+        }
+        burst.append(buffer, static_cast<std::size_t>(n));
+        all.append(buffer, static_cast<std::size_t>(n));
+        lastByte = SteadyClock::now();
+        if (!arrived && all.find(until) != std::string::npos) arrived = true;
+    }
+    if (!burst.empty()) step.bursts.push_back(std::move(burst));
+    steps.push_back(std::move(step));
+    return arrived;
+}
+
+bool TerminalSession::Echo(const std::string& key, int limitMs) {
+    if (write(fd, key.data(), key.size()) != static_cast<ssize_t>(key.size())) return false;
+    pollfd p{fd, POLLIN, 0};
+    if (poll(&p, 1, limitMs) <= 0) return false;
+    char buffer[4096];
+    return read(fd, buffer, sizeof buffer) > 0;
+}
+
+// The time on the CPU of all the program's threads (the first field of
+// each thread's schedstat).
+long long TerminalSession::CpuNanoseconds() const {
+    std::error_code error;
+    long long total = 0;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", error)) {
+        std::ifstream in(task.path() / "schedstat");
+        long long running = 0;
+        if (in >> running) total += running, any = true;
+    }
+    return any ? total : -1;
+}

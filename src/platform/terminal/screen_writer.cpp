@@ -1,0 +1,386 @@
+// The screen writer: cheapest cursor moves, colour changes, erasing and
+// row moves, priced in bytes.
+#include "platform/terminal/screen_writer.h"
+
+#include "console/utf8.h"
+#include "platform/terminal/capability.h"
+#include "platform/terminal/curses_wide.h"
+#include "platform/terminal/screen_scroll.h"
+
+#include <unordered_map>
+#include <utility>
+
+namespace {
+constexpr char32_t kUnknown = 0xFFFFFFFF;  // a cell whose contents are not known
+
+std::string Str(const char* name) {
+    const char* value = TerminalCapability(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
+// A capability with its parameters, remembered: terminfo's parameter
+// machine costs more than the rest of an update.
+const std::string& Param(const std::string& cap, int a, int b = -1) {
+    static thread_local std::unordered_map<std::string, std::string> made;
+    static const std::string none;
+    if (cap.empty()) return none;
+    std::string key = cap;
+    key.append(reinterpret_cast<const char*>(&a), sizeof a).append(reinterpret_cast<const char*>(&b), sizeof b);
+    auto found = made.find(key);
+    if (found != made.end()) return found->second;
+    return made.emplace(std::move(key), b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b)).first->second;
+}
+
+std::string Times(const std::string& one, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += one;
+    return out;
+}
+
+// count of something with the capability that takes a count, or the
+// one-at-a-time one repeated (empty when neither is there).
+std::string Counted(const std::string& many, const std::string& one, int count) {
+    std::string a = many.empty() ? std::string() : Param(many, count);
+    std::string b = one.empty() ? std::string() : Times(one, count);
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a.size() <= b.size() ? a : b;
+}
+
+void Keep(std::string& best, const std::string& candidate) {
+    if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = candidate;
+}
+
+bool SameLookOf(const TerminalLook& a, const TerminalLook& b) {
+    return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink && a.reverse == b.reverse;
+}
+}  // namespace
+
+TerminalCaps TerminalCaps::FromTerminfo() {
+    TerminalCaps c;
+    c.cup = Str("cup"), c.hpa = Str("hpa"), c.vpa = Str("vpa"), c.cuf = Str("cuf"), c.cuf1 = Str("cuf1");
+    c.cub = Str("cub"), c.cub1 = Str("cub1"), c.cuu1 = Str("cuu1"), c.cr = Str("cr"), c.home = Str("home");
+    c.clear = Str("clear"), c.el = Str("el"), c.sgr0 = Str("sgr0"), c.bold = Str("bold"), c.blink = Str("blink");
+    c.rev = Str("rev"), c.setaf = Str("setaf"), c.setab = Str("setab"), c.csr = Str("csr"), c.dl = Str("dl");
+    c.dl1 = Str("dl1"), c.il = Str("il"), c.il1 = Str("il1"), c.ind = Str("ind"), c.indn = Str("indn");
+    c.ech = Str("ech");
+    c.bce = tigetflag("bce") > 0;
+    c.autoMargins = tigetflag("am") > 0;
+    c.lateWrap = tigetflag("xenl") > 0;
+    return c;
+}
+
+bool TerminalCaps::CanDraw() const {
+    for (const std::string* cap : {&cup, &hpa, &vpa, &cuf, &cuf1, &cub, &cub1, &cuu1, &cr, &home, &clear, &el, &sgr0,
+                                   &bold, &blink, &rev, &setaf, &setab, &csr, &dl, &dl1, &il, &il1, &ind, &indn, &ech})
+        if (cap->find("$<") != std::string::npos) return false;
+    return !cup.empty() && !clear.empty() && !sgr0.empty() && !setaf.empty() && !setab.empty();
+}
+
+bool LookSame(const Glyph& a, const Glyph& b) {
+    if (a.ch != b.ch || a.ch == kUnknown) return false;
+    if (a.ch == U' ') return a.look.bg == b.look.bg && a.look.reverse == b.look.reverse;
+    return SameLookOf(a.look, b.look);
+}
+
+ScreenWriter::ScreenWriter(TerminalCaps terminalCaps) : caps(std::move(terminalCaps)) {}
+
+void ScreenWriter::Forget(int rows, int columns) {
+    state = State{};
+    state.cells.assign(static_cast<std::size_t>(rows), std::vector<Glyph>(static_cast<std::size_t>(columns), Glyph{kUnknown, {}}));
+}
+
+void ScreenWriter::Assume(const GlyphRows& cells, int cursorRow, int cursorColumn, const TerminalLook* look) {
+    state = State{};
+    state.cells = cells;
+    state.pen.row = cursorRow;
+    state.pen.column = cursorRow < 0 ? -1 : cursorColumn;
+    state.pen.lookKnown = look != nullptr;
+    if (look != nullptr) state.pen.look = *look;
+}
+
+namespace {
+// The bytes from one rendition to another: attributes can only be added, so
+// one that goes off takes the normal rendition first, and then everything.
+std::string Transition(const TerminalCaps& caps, bool known, const TerminalLook& from, const TerminalLook& to) {
+    std::string out;
+    TerminalLook now = from;
+    bool reset = !known || (from.bold && !to.bold) || (from.blink && !to.blink) || (from.reverse && !to.reverse) ||
+                 (from.fg >= 0 && to.fg < 0) || (from.bg >= 0 && to.bg < 0);
+    if (reset) {
+        out = caps.sgr0;
+        now = TerminalLook{};
+    }
+    if (to.bold && !now.bold) out += caps.bold;
+    if (to.blink && !now.blink) out += caps.blink;
+    if (to.reverse && !now.reverse) out += caps.rev;
+    if (to.fg >= 0 && to.fg != now.fg) out += Param(caps.setaf, to.fg);
+    if (to.bg >= 0 && to.bg != now.bg) out += Param(caps.setab, to.bg);
+    return out;
+}
+
+// The rendition to write a cell in: its own, or for a blank the one in
+// effect with the blank's background, whichever costs less to set.
+TerminalLook LookToWrite(const TerminalCaps& caps, bool known, const TerminalLook& now, const Glyph& glyph) {
+    if (glyph.ch != U' ' || !known || now.reverse != glyph.look.reverse) return glyph.look;
+    if (now.bg == glyph.look.bg) return now;
+    TerminalLook keep = now;
+    keep.bg = glyph.look.bg;
+    return Transition(caps, true, now, keep).size() < Transition(caps, true, now, glyph.look).size() ? keep : glyph.look;
+}
+
+bool Blank(const Glyph& glyph) { return glyph.ch == U' ' && !glyph.look.reverse; }
+}  // namespace
+
+// The shortest way from the cursor to (row, column); a cursor whose column
+// is unknown (it wrote the last column and waits to wrap) takes only moves
+// that set the column outright.
+std::string ScreenWriter::Move(const Pen& pen, int row, int column) const {
+    if (pen.row == row && pen.column == column) return {};
+    std::string best = Param(caps.cup, row, column);
+    if (row == 0 && column == 0) Keep(best, caps.home);
+    auto across = [&](int from) {  // within the row, from a known column or from the start
+        std::string way;
+        if (from >= 0 && column > from) way = Counted(caps.cuf, caps.cuf1, column - from);
+        if (from >= 0 && column < from) way = Counted(caps.cub, caps.cub1, from - column);
+        Keep(way, Param(caps.hpa, column));
+        if (!caps.cr.empty()) Keep(way, caps.cr + (column > 0 ? Counted(caps.cuf, caps.cuf1, column) : std::string()));
+        return way;
+    };
+    if (pen.row == row) {
+        Keep(best, across(pen.column));
+    } else if (pen.row >= 0) {
+        std::string vertical = Param(caps.vpa, row);
+        if (row < pen.row && !caps.cuu1.empty()) Keep(vertical, Times(caps.cuu1, pen.row - row));
+        if (!vertical.empty()) {
+            std::string sideways = pen.column == column ? std::string() : across(pen.column);
+            if (pen.column == column || !sideways.empty()) Keep(best, vertical + sideways);
+        }
+    }
+    return best;
+}
+
+std::string ScreenWriter::Recolour(Pen& pen, const TerminalLook& to) const {
+    if (pen.lookKnown && SameLookOf(pen.look, to)) return {};
+    std::string out = Transition(caps, pen.lookKnown, pen.look, to);
+    pen.lookKnown = true;
+    pen.look = to;
+    return out;
+}
+
+bool ScreenWriter::SkipCell(int row, int column) const {
+    // Writing the last cell of a terminal that wraps at once would scroll it.
+    return caps.autoMargins && !caps.lateWrap && row + 1 == static_cast<int>(state.cells.size()) &&
+           column + 1 == static_cast<int>(state.cells[0].size());
+}
+
+void ScreenWriter::Put(Pen& pen, Line& line, int row, int column, const Glyph& glyph, std::string& out) const {
+    out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, glyph));
+    AppendUtf8(out, glyph.ch);
+    line[column] = Glyph{glyph.ch, pen.look};
+    int columns = static_cast<int>(line.size());
+    if (column + 1 < columns) {
+        pen.column = column + 1;
+    } else if (caps.autoMargins && !caps.lateWrap) {
+        pen.row = pen.column = -1;
+    } else {
+        pen.column = caps.autoMargins ? -1 : column;
+    }
+    (void)row;
+}
+
+// Moves the cursor, or writes the few cells in between again where they
+// already show what they should and that is shorter than the move.
+void ScreenWriter::GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const {
+    std::string move = Move(pen, row, column);
+    if (move.empty()) return;
+    if (line != nullptr && want != nullptr && pen.row == row && pen.column >= 0 && pen.column < column &&
+        column - pen.column <= 8) {
+        std::string again;
+        bool known = pen.lookKnown;
+        TerminalLook look = pen.look;
+        bool fits = true;
+        for (int c = pen.column; c < column && fits; ++c) {
+            const Glyph& glyph = (*want)[c];
+            fits = LookSame((*line)[c], glyph) && !SkipCell(row, c);
+            TerminalLook next = LookToWrite(caps, known, look, glyph);
+            if (!known || !SameLookOf(look, next)) again += Transition(caps, known, look, next);
+            known = true;
+            look = next;
+            AppendUtf8(again, glyph.ch);
+        }
+        if (fits && again.size() < move.size()) {
+            for (int c = pen.column; c < column; ++c) Put(pen, *line, row, c, (*want)[c], out);
+            return;
+        }
+    }
+    out += move;
+    pen.row = row;
+    pen.column = column;
+}
+
+// Sends the cells of one row that differ, from column `from` on. Where the
+// terminal erases in the background set, a run of changed blanks may be
+// erased instead (erase characters), or the rest of the row erased to its
+// end when it is all blanks; each is tried against writing the cells.
+void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const {
+    int columns = to;
+    for (int c = from; c < columns; ++c) {
+        if (LookSame(line[c], want[c]) || SkipCell(row, c)) continue;
+        if (caps.bce && Blank(want[c])) {
+            int end = c;  // the run of blanks of this background
+            while (end + 1 < columns && Blank(want[end + 1]) && want[end + 1].look.bg == want[c].look.bg) ++end;
+            bool tailBlank = !caps.el.empty() && to == static_cast<int>(want.size());
+            for (int k = end + 1; k < columns && tailBlank; ++k) tailBlank = Blank(want[k]);
+            // Writing the run's changed cells, and what follows.
+            Pen writtenPen = pen;
+            Line written = line;
+            std::string byCells;
+            for (int k = c; k <= end; ++k) {
+                if (LookSame(written[k], want[k]) || SkipCell(row, k)) continue;
+                GoTo(writtenPen, &written, row, k, &want, byCells);
+                Put(writtenPen, written, row, k, want[k], byCells);
+            }
+            // Erasing the run, or the rest of the row.
+            std::string erase = tailBlank ? caps.el : (end > c ? Param(caps.ech, end - c + 1) : std::string());
+            if (!erase.empty()) {
+                Pen erasedPen = pen;
+                Line erased = line;
+                std::string byErase;
+                GoTo(erasedPen, &erased, row, c, &want, byErase);
+                byErase += Recolour(erasedPen, LookToWrite(caps, erasedPen.lookKnown, erasedPen.look, want[c]));
+                byErase += erase;
+                for (int k = c; k < (tailBlank ? columns : end + 1); ++k) erased[k] = Glyph{U' ', erasedPen.look};
+                if (tailBlank) {
+                    // The rest decides: what follows differs with the two.
+                    DrawRow(writtenPen, written, row, want, end + 1, to, byCells);
+                    DrawRow(erasedPen, erased, row, want, end + 1, to, byErase);
+                }
+                if (byErase.size() < byCells.size()) {
+                    pen = erasedPen, line = std::move(erased), out += byErase;
+                } else {
+                    pen = writtenPen, line = std::move(written), out += byCells;
+                }
+                if (tailBlank) return;
+            } else {
+                pen = writtenPen, line = std::move(written), out += byCells;
+            }
+            c = end;
+            continue;
+        }
+        GoTo(pen, &line, row, c, &want, out);
+        Put(pen, line, row, c, want[c], out);
+    }
+}
+
+void ScreenWriter::DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out) const {
+    // The cursor's row last, so that the rendition left in effect is the
+    // one where the player types next.
+    int rows = static_cast<int>(target.size());
+    bool inside = cursorRow >= 0 && cursorRow < rows;
+    for (int row = 0; row < rows; ++row)
+        if (row != cursorRow) DrawRow(s.pen, s.cells[row], row, target[row], 0, static_cast<int>(target[row].size()), out);
+    if (inside) {
+        // And in that row, what lies past the run of the cursor's colours
+        // before the rest.
+        const Line& want = target[cursorRow];
+        int columns = static_cast<int>(want.size());
+        int at = cursorColumn < 0 ? 0 : (cursorColumn >= columns ? columns - 1 : cursorColumn);
+        int split = at;
+        while (split < columns && (Blank(want[split]) ? want[split].look.bg == want[at].look.bg
+                                                      : SameLookOf(want[split].look, want[at].look)))
+            ++split;
+        if (split < columns) DrawRow(s.pen, s.cells[cursorRow], cursorRow, want, split, columns, out);
+        DrawRow(s.pen, s.cells[cursorRow], cursorRow, want, 0, split < columns ? split : columns, out);
+    }
+    GoTo(s.pen, inside ? &s.cells[cursorRow] : nullptr, cursorRow, cursorColumn, inside ? &target[cursorRow] : nullptr,
+         out);
+}
+
+// Rows top+count..bottom move up to top; the rows that come in are blanks,
+// of the background set where the terminal erases in it. DeleteBelow lets
+// the rows below `bottom` move up too.
+bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count, const Glyph& fill,
+                            std::string& out) const {
+    int rows = static_cast<int>(s.cells.size());
+    int end = how == Scroll::DeleteBelow ? rows - 1 : bottom;
+    Pen& pen = s.pen;
+    if (how == Scroll::Region) {
+        if (caps.csr.empty() || (caps.indn.empty() && caps.ind.empty())) return false;
+        out += Param(caps.csr, top, bottom);
+        pen.row = pen.column = -1;  // the cursor goes home, or somewhere
+        out += Move(pen, bottom, 0);
+        if (caps.bce) out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, fill));
+        out += Counted(caps.indn, caps.ind, count);
+        out += Param(caps.csr, 0, rows - 1);
+    } else {
+        std::string take = Counted(caps.dl, caps.dl1, count);
+        std::string put = Counted(caps.il, caps.il1, count);
+        if (take.empty() || (how == Scroll::DeleteInsert && put.empty())) return false;
+        out += Move(pen, top, 0);
+        pen.row = top, pen.column = 0;
+        if (caps.bce) out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, fill));
+        out += take;
+        if (how == Scroll::DeleteInsert) {
+            out += Move(pen, bottom - count + 1, 0);
+            out += put;
+        }
+    }
+    pen.row = pen.column = -1;
+    Glyph blank{U' ', caps.bce && pen.lookKnown ? pen.look : TerminalLook{}};
+    for (int row = top; row <= end; ++row)
+        s.cells[row] = row + count <= end ? s.cells[row + count] : Line(s.cells[row].size(), blank);
+    return true;
+}
+
+std::string ScreenWriter::Clear(const Glyph& blank) {
+    std::string out = Recolour(state.pen, caps.bce ? blank.look : TerminalLook{});
+    out += caps.clear;
+    Glyph erased{U' ', caps.bce ? state.pen.look : TerminalLook{}};
+    for (auto& row : state.cells) row.assign(row.size(), erased);
+    state.pen.row = state.pen.column = 0;
+    return out;
+}
+
+std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows) {
+    int rows = static_cast<int>(target.size());
+    int changed = 0;
+    for (int row = 0; row < rows && changed < 3; ++row)
+        for (std::size_t c = 0; c < target[row].size(); ++c)
+            if (!LookSame(state.cells[row][c], target[row][c])) {
+                ++changed;
+                break;
+            }
+    std::string best;
+    if (!moveRows || changed < 3) {  // no rows to move: drawn in place
+        DrawRows(state, target, cursorRow, cursorColumn, best);
+        return best;
+    }
+    State drawn = state;
+    DrawRows(drawn, target, cursorRow, cursorColumn, best);
+    {
+        auto same = [&](int a, int b) {
+            for (std::size_t c = 0; c < target[a].size(); ++c)
+                if (!LookSame(state.cells[b][c], target[a][c])) return false;
+            return true;
+        };
+        RowScroll found = FindScrollBy(0, rows - 1, same);
+        if (found.count > 0) {
+            for (Scroll how : {Scroll::DeleteBelow, Scroll::DeleteInsert, Scroll::Region}) {
+                State moved = state;
+                std::string out;
+                int fillRow = how == Scroll::DeleteBelow ? rows - 1 : found.bottom - found.count + 1;
+                if (!MoveRows(moved, how, found.top, found.bottom, found.count, target[fillRow][0], out)) continue;
+                DrawRows(moved, target, cursorRow, cursorColumn, out);
+                if (out.size() < best.size()) {
+                    best = std::move(out);
+                    drawn = std::move(moved);
+                }
+            }
+        }
+    }
+    state = std::move(drawn);
+    return best;
+}
+
+std::string ScreenWriter::Normal() { return Recolour(state.pen, TerminalLook{}); }

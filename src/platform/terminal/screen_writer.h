@@ -1,0 +1,94 @@
+// Our own bytes for the screen: what the terminal shows is kept cell by
+// cell with the cursor and the rendition in effect, and each update sends
+// the least we can find that makes it show the next screen: the cheapest
+// cursor move of those terminfo offers, only the colours that change (they
+// stay as they are between updates), erasing to the end of a row where the
+// terminal erases in the colours set, and rows that moved up moved on the
+// terminal (a line delete, or a scroll region) when that is shorter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/terminal/colours.h"
+
+// The capabilities the writer uses, as terminfo gives them (an empty string
+// where the entry lacks one).
+struct TerminalCaps {
+    std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cuu1, cr, home, clear, el;
+    std::string sgr0, bold, blink, rev, setaf, setab;
+    std::string csr, dl, dl1, il, il1, ind, indn, ech;
+    bool bce = false;          // erasing and scrolling take the background set
+    bool autoMargins = false;  // writing the last column wraps...
+    bool lateWrap = false;     // ...only when the next character comes
+
+    // The entry of the terminal ncurses (or setupterm) has set up.
+    static TerminalCaps FromTerminfo();
+    // The entry of the named terminal type, with its numbers of colours and
+    // colour pairs; false when there is none. It becomes the one set up.
+    static bool Load(const char* term, TerminalCaps& caps, int& colours, int& pairs);
+    // Whether the writer can draw with these: cursor addressing, the normal
+    // rendition and both colours, none with padding.
+    bool CanDraw() const;
+};
+
+// One cell as the terminal shows it.
+struct Glyph {
+    char32_t ch = ' ';
+    TerminalLook look;
+};
+
+// Whether two cells look the same: a blank shows only its background.
+bool LookSame(const Glyph& a, const Glyph& b);
+
+using GlyphRows = std::vector<std::vector<Glyph>>;
+
+class ScreenWriter {
+public:
+    explicit ScreenWriter(TerminalCaps caps);
+
+    // The writer no longer knows what the terminal shows, where its cursor
+    // is or which rendition is set (another program wrote, or the window
+    // changed size): the next Clear starts over.
+    void Forget(int rows, int columns);
+    // Clears the terminal to blanks of `blank`'s background and takes that
+    // as what it shows.
+    std::string Clear(const Glyph& blank);
+    // Takes a known state (the bench prices a step from a capture): the
+    // cells, the cursor (-1 where unknown) and the rendition, if known.
+    void Assume(const GlyphRows& cells, int cursorRow, int cursorColumn, const TerminalLook* look);
+
+    // The bytes that make the terminal show `target` (as many rows and
+    // columns as the writer was told) with the cursor at the given 0-based
+    // cell. Rows may move on the terminal unless moveRows is false.
+    std::string Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows = true);
+    // The normal rendition, for leaving the terminal to others.
+    std::string Normal();
+
+private:
+    // The cursor (-1 where unknown) and the rendition in effect.
+    struct Pen {
+        int row = -1, column = -1;
+        bool lookKnown = false;
+        TerminalLook look;
+    };
+    struct State {
+        GlyphRows cells;
+        Pen pen;
+    };
+    using Line = std::vector<Glyph>;
+    enum class Scroll { DeleteBelow, DeleteInsert, Region };
+
+    std::string Move(const Pen& pen, int row, int column) const;
+    std::string Recolour(Pen& pen, const TerminalLook& to) const;
+    void Put(Pen& pen, Line& line, int row, int column, const Glyph& glyph, std::string& out) const;
+    void GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const;
+    void DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const;
+    void DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out) const;
+    bool MoveRows(State& s, Scroll how, int top, int bottom, int count, const Glyph& fill, std::string& out) const;
+    bool SkipCell(int row, int column) const;
+
+    TerminalCaps caps;
+    State state;
+};

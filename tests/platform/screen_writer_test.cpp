@@ -1,0 +1,152 @@
+// The screen writer on the terminal types players use: what it sends, fed
+// to an emulated terminal, shows exactly the screens asked for, and the
+// usual updates of play cost what they should (a typed key its character
+// alone, the next character of a line in another colour likewise, a window
+// that scrolls less than sending its rows again).
+#include "platform/terminal/screen_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal_emulator.h"
+
+namespace {
+constexpr int kRows = 25, kColumns = 80;
+
+struct Terminal {
+    TerminalCaps caps;
+    ColourMode mode = ColourMode::None;
+};
+
+bool Load(const char* term, Terminal& out) {
+    int colours = 0, pairs = 0;
+    if (!TerminalCaps::Load(term, out.caps, colours, pairs)) return false;
+    out.mode = ChooseColourMode(true, colours, pairs);
+    return true;
+}
+
+class Screens {
+public:
+    explicit Screens(ColourMode colourMode) : mode(colourMode) {
+        rows.assign(kRows, std::vector<Glyph>(kColumns, Glyph{U' ', LookOf(0x07, mode)}));
+    }
+    void Text(int row, int column, const std::u32string& text, std::uint8_t attr) {
+        for (std::size_t i = 0; i < text.size(); ++i) rows[row][column + i] = Glyph{text[i], LookOf(attr, mode)};
+    }
+    void Fill(int row, std::uint8_t attr) { rows[row].assign(kColumns, Glyph{U' ', LookOf(attr, mode)}); }
+    GlyphRows rows;
+    ColourMode mode;
+};
+
+// Sends each screen through the writer into the emulator and checks that
+// it shows that screen; gives the bytes of the last update.
+class Session {
+public:
+    explicit Session(const Terminal& t) : writer(t.caps), terminal(kRows, kColumns, t.caps.bce), mode(t.mode) {
+        writer.Forget(kRows, kColumns);
+        terminal.Feed(writer.Clear(Glyph{U' ', LookOf(0x07, mode)}));
+    }
+    std::size_t Show(const Screens& screen, int row, int column, bool moveRows = true) {
+        std::string bytes = writer.Update(screen.rows, row, column, moveRows);
+        terminal.Feed(bytes);
+        EXPECT_EQ(terminal.Unknown(), 0);
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c)
+                if (!LookSame(terminal.Cells()[r][c], screen.rows[r][c])) {
+                    ADD_FAILURE() << "row " << r << " column " << c << " differs; shows '"
+                                  << static_cast<char>(terminal.Cells()[r][c].ch) << "', wanted '"
+                                  << static_cast<char>(screen.rows[r][c].ch) << "'";
+                    return bytes.size();
+                }
+        EXPECT_EQ(terminal.Row(), row);
+        EXPECT_EQ(terminal.Column(), column);
+        return bytes.size();
+    }
+    ScreenWriter writer;
+    TerminalEmulator terminal;
+    ColourMode mode;
+};
+
+// The play screen: a header, a message window of rows 8-19 over a blank
+// row, the command line on row 20, blanks below.
+Screens Play(ColourMode mode, int firstLine) {
+    Screens s(mode);
+    s.Fill(0, 0x70);
+    s.Text(0, 2, U"Poeni: 14   Potezi: 9", 0x70);
+    s.Text(2, 0, U"\u2554\u2550\u2550\u2557 box", 0x0B);
+    for (int row = 8; row <= 18; ++row)
+        s.Text(row, 0, std::u32string(40 + (firstLine + row) % 7, U'a' + (firstLine + row) % 26), 0x06);
+    s.Fill(20, 0x1F);
+    s.Text(20, 0, U"=>", 0x1F);
+    s.Text(20, 72, U"        ", 0x07);  // the command line is 72 columns wide
+    return s;
+}
+
+class OnEveryTerminal : public testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (!Load(GetParam(), terminal)) GTEST_SKIP() << "no terminfo entry for " << GetParam();
+        ASSERT_TRUE(terminal.caps.CanDraw());
+    }
+    Terminal terminal;
+};
+
+TEST_P(OnEveryTerminal, ShowsEachScreenAndTypesAKeyAsItsCharacter) {
+    Session session(terminal);
+    Screens screen = Play(terminal.mode, 0);
+    session.Show(screen, 20, 2);
+    screen.Text(20, 2, U"x", 0x1F);
+    EXPECT_EQ(session.Show(screen, 20, 3), 1u) << "a typed key on the command line";
+    screen.Text(20, 3, U"y", 0x1F);
+    EXPECT_EQ(session.Show(screen, 20, 4), 1u);
+    // A chat line in another colour, one character at a time: after the
+    // first, each is its character alone.
+    screen.Text(19, 0, U"z", 0x0A);
+    session.Show(screen, 19, 1);
+    screen.Text(19, 1, U"e", 0x0A);
+    EXPECT_EQ(session.Show(screen, 19, 2), 1u) << "the next character of a line in the same colour";
+    // Text over the end of a row that turns blank, a blinking bright
+    // character, a character on the last column and the last cell.
+    screen.Text(8, 0, U"short", 0x06);
+    for (int c = 5; c < kColumns; ++c) screen.rows[8][c] = Glyph{U' ', LookOf(0x07, terminal.mode)};
+    screen.Text(5, 79, U"\u2588", 0x8C);
+    screen.Text(24, 78, U"ab", 0x4E);
+    session.Show(screen, 5, 10);
+    // A command typed, then the line cleared: erasing where the terminal
+    // erases in the colours set, else the 14 blanks written, with a move
+    // to them and back (4 bytes each).
+    screen.Text(20, 2, U"pomeri stolicu", 0x1F);
+    session.Show(screen, 20, 16);
+    screen.Text(20, 2, std::u32string(14, U' '), 0x1F);
+    EXPECT_LE(session.Show(screen, 20, 2), terminal.caps.bce ? 12u : 22u) << "clearing the command line";
+}
+
+TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {
+    for (bool rowsBelowBlank : {true, false}) {
+        Session moved(terminal), sent(terminal);
+        Screens before = Play(terminal.mode, 0), after = Play(terminal.mode, 2);
+        if (!rowsBelowBlank) before.Text(23, 0, U"under the window", 0x0C), after.Text(23, 0, U"under the window", 0x0C);
+        moved.Show(before, 20, 2);
+        sent.Show(before, 20, 2);
+        std::size_t bySending = sent.Show(after, 20, 2, false);
+        std::size_t byMoving = moved.Show(after, 20, 2, true);
+        EXPECT_LT(byMoving * 2, bySending) << (rowsBelowBlank ? "blank rows below" : "text below");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Terminals, OnEveryTerminal,
+                         testing::Values("xterm-256color", "xterm", "screen", "tmux-256color", "linux"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+TEST(ScreenWriter, RefusesATerminalWithoutColoursOrWithPadding) {
+    Terminal t;
+    if (!Load("vt100", t)) GTEST_SKIP() << "no terminfo entry for vt100";
+    EXPECT_FALSE(t.caps.CanDraw());  // its moves carry padding
+}
+}  // namespace
