@@ -11,7 +11,12 @@ fi
 
 # strace's injection: the signal at the first fsync, which is the
 # temporary file's (the folder's comes after the rename).
-at_sync() { echo "strace -qq -f -o /dev/null -e trace=fsync -e inject=fsync:signal=SIG$1:when=1"; }
+# LeakSanitizer cannot work under ptrace: a sanitizer build's leak check is
+# off for the traced game.
+at_sync() {
+    echo "env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        "strace -qq -f -o /dev/null -e trace=fsync -e inject=fsync:signal=SIG$1:when=1"
+}
 
 check_save() {
     local what=$1 left

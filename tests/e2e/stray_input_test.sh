@@ -55,7 +55,10 @@ wait_for 'Snimi \(Da/Ne\)|Da li' 5 && send n
 wait_for '^EXIT=' 5 || fail "the game did not end"
 send clear Enter
 run_game "$TARVEN café"
-wait_for '^Pozicija uspesno ucitana\.' 5 || fail "tarven café did not load what snimi café saved"
+# A load that fails says so and waits for a key; one that works goes on to
+# the title at once (its confirmation is overwritten too soon to be read).
+wait_for 'pritisni taster|Ne mogu da nadjem' 5 || fail "tarven café showed neither the title nor a failed load"
+screen_text | grep -q 'Ne mogu da nadjem' && fail "tarven café did not load what snimi café saved"
 echo "ok: snimi café and tarven café"
 wait_for_title
 enter_room_one
