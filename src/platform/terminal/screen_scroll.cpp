@@ -2,8 +2,6 @@
 #include "platform/terminal/screen_scroll.h"
 
 namespace {
-bool Blank(std::uint8_t ch) { return ch == ' ' || ch == 0; }
-
 bool RowsEqual(const Screen& a, int rowA, const Screen& b, int rowB) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
         const Cell& x = a.At(column, rowA);
@@ -54,7 +52,7 @@ bool RowsBlank(const Screen& screen, int from, int to, std::uint8_t& attr) {
     for (int row = from; row <= to; ++row)
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = screen.At(column, row);
-            if (!Blank(cell.ch) || (cell.attr & 0xF0) != (attr & 0xF0)) return false;
+            if (!IsBlankCharacter(cell.ch) || (cell.attr & 0xF0) != (attr & 0xF0)) return false;
         }
     return true;
 }
