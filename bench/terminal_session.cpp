@@ -1,8 +1,9 @@
 // The program in a pseudo-terminal, its output cut into bursts.
 #include "terminal_session.h"
 
+#include "pty_session.h"
+
 #include <poll.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,21 +23,8 @@ constexpr int kBurstGapMs = 4;
 bool TerminalSession::Start(const std::string& binary, const std::string& term, const std::string& directory,
                             const std::vector<std::string>& args,
                             const std::vector<std::pair<std::string, std::string>>& environment, int rows) {
-    winsize size{static_cast<unsigned short>(rows), 80, 0, 0};
-    pid = forkpty(&fd, nullptr, nullptr, &size);
-    if (pid < 0) return false;
-    if (pid == 0) {
-        setenv("TERM", term.c_str(), 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
-        for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-        if (chdir(directory.c_str()) != 0) _exit(126);
-        std::vector<char*> argv{const_cast<char*>("tarven")};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
-    }
-    return true;
+    pid = StartInPty(binary, term, rows, args, directory, environment, fd);
+    return pid > 0;
 }
 
 TerminalSession::~TerminalSession() { Stop(); }

@@ -19,13 +19,13 @@ int MsLeft(SteadyClock::time_point limit) {
 }
 }  // namespace
 
-bool PtySession::Start(const std::string& binary, const std::vector<std::string>& args, const std::string& directory,
-                       const std::vector<std::pair<std::string, std::string>>& environment) {
-    winsize size{25, 80, 0, 0};
-    pid = forkpty(&fd, nullptr, nullptr, &size);
-    if (pid < 0) return false;
+pid_t StartInPty(const std::string& binary, const std::string& term, int rows, const std::vector<std::string>& args,
+                 const std::string& directory, const std::vector<std::pair<std::string, std::string>>& environment,
+                 int& fd) {
+    winsize size{static_cast<unsigned short>(rows), 80, 0, 0};
+    pid_t pid = forkpty(&fd, nullptr, nullptr, &size);
     if (pid == 0) {
-        setenv("TERM", "xterm-256color", 1);
+        setenv("TERM", term.c_str(), 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
         if (chdir(directory.c_str()) != 0) _exit(126);
@@ -35,7 +35,13 @@ bool PtySession::Start(const std::string& binary, const std::vector<std::string>
         execv(binary.c_str(), argv.data());
         _exit(127);
     }
-    return true;
+    return pid;
+}
+
+bool PtySession::Start(const std::string& binary, const std::vector<std::string>& args, const std::string& directory,
+                       const std::vector<std::pair<std::string, std::string>>& environment) {
+    pid = StartInPty(binary, "xterm-256color", 25, args, directory, environment, fd);
+    return pid > 0;
 }
 
 PtySession::~PtySession() {

@@ -8,6 +8,13 @@
 #include <utility>
 #include <vector>
 
+// Starts `binary` with `args` in `directory` under a new pseudo-terminal of
+// 80 x `rows`, with TERM=`term`, a UTF-8 locale and `environment`; the
+// terminal's side goes to `fd`. The child's pid, or -1.
+pid_t StartInPty(const std::string& binary, const std::string& term, int rows, const std::vector<std::string>& args,
+                 const std::string& directory, const std::vector<std::pair<std::string, std::string>>& environment,
+                 int& fd);
+
 class PtySession {
 public:
     // Starts `binary` with `args` in `directory`, TERM=xterm-256color and a
