@@ -47,10 +47,7 @@ while IFS='|' read -r what arguments reach; do
         fail "$what: cannot find the game"
     start=$(now_ms)
     tm kill-server
-    for _ in $(seq 100); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.02
-    done
+    wait_gone "$game" 100
     took=$(($(now_ms) - start))
     if kill -0 "$game" 2>/dev/null; then
         kill -KILL "$game"

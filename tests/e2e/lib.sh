@@ -82,6 +82,14 @@ wait_for() {
     return 1
 }
 
+# Waits at most $2 times 20 ms for process $1 to end.
+wait_gone() {
+    for _ in $(seq "$2"); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.02
+    done
+}
+
 # Runs the game from the shell; its exit code is printed as EXIT=n.
 run_game() { send "$* ; echo EXIT=\$?" Enter; }
 

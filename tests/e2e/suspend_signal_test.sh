@@ -141,10 +141,7 @@ for case in "TERM:kill %1" "HUP:kill -HUP %1" "INT:then SIGCONT" "TERM:then SIGC
     send clear Enter
     start=$(now_ms)
     if [ "$how" = "then SIGCONT" ]; then kill -"$signal" "$game"; sleep 0.2; kill -CONT "$game"; else send "$how" Enter; fi
-    for _ in $(seq 50); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.02
-    done
+    wait_gone "$game" 50
     took=$(($(now_ms) - start))
     if kill -0 "$game" 2>/dev/null; then
         kill -KILL "$game"
