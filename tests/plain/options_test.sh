@@ -80,7 +80,9 @@ done <<<"$CASES"
 cmp -s h.txt help.txt || { echo "FAIL: -h and --help print different texts"; status=1; }
 [ "$(tail -n 1 help.txt)" = "Sve komande, tasteri i opcije: man 6 tarven" ] ||
     { echo "FAIL: --help does not end with the manual: $(tail -n 1 help.txt)"; status=1; }
-[ -z "$(awk 'length($0) > 79' help.txt)" ] || { echo "FAIL: --help has lines wider than 79 columns"; status=1; }
+# The first line names the program as it was started (its path here), so
+# its width depends on the folder the tests run in.
+[ -z "$(tail -n +2 help.txt | awk 'length($0) > 79')" ] || { echo "FAIL: --help has lines wider than 79 columns"; status=1; }
 
 # Transcripts that cannot be written. Each row: the target, the exit code,
 # a pattern of stderr, and whether a later save must still have happened
