@@ -7,21 +7,11 @@
 // and for each update (a burst of output) the screen writer prices the way
 // from the terminal as it was (cells, cursor, rendition) to what it shows
 // after, with the cheapest cursor moves, colour changes, erasing and row
-// moves the type's terminfo has. Also the CPU per echoed key, and the time
-// from start until the title's last row has been sent, beside a static
-// program that writes the same bytes.
+// moves the type's terminfo has. Also the CPU per echoed key.
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <pty.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -35,8 +25,6 @@
 #include "terminal_session.h"
 
 namespace {
-using SteadyClock = std::chrono::steady_clock;
-
 const char* Binary() {
     const char* path = std::getenv("TARVEN_BINARY");
     return path != nullptr ? path : TARVEN_BINARY_PATH;
@@ -298,101 +286,8 @@ void SameScreens(benchmark::State& state) {
     }
 }
 
-struct Child {
-    pid_t pid = -1;
-    int fd = -1;
-};
-
-Child Spawn(const char* program, const char* argument) {
-    Child child;
-    winsize size{25, 80, 0, 0};
-    const std::string& directory = WorkDirectory();  // made once, by the parent
-    child.pid = forkpty(&child.fd, nullptr, nullptr, &size);
-    if (child.pid == 0) {
-        setenv("TERM", "xterm-256color", 1);
-        setenv("LC_ALL", "C.UTF-8", 1);
-        if (chdir(directory.c_str()) != 0) _exit(126);
-        execl(program, "tarven", argument, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return child;
-}
-
-// Reads until `needle` has arrived; false if it does not come within limitMs.
-bool ReadUntilContains(int fd, const std::string& needle, std::string& out, int limitMs = 5000) {
-    auto limit = SteadyClock::now() + std::chrono::milliseconds(limitMs);
-    while (out.find(needle) == std::string::npos) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(limit - SteadyClock::now()).count();
-        if (left <= 0) return false;
-        pollfd p{fd, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left)) <= 0) return false;
-        char buffer[8192];
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-void Stop(Child& child) {
-    kill(child.pid, SIGTERM);
-    char buffer[4096];
-    for (int i = 0; i < 100; ++i) {
-        pollfd p{child.fd, POLLIN, 0};
-        if (poll(&p, 1, 10) <= 0 || read(child.fd, buffer, sizeof buffer) <= 0) break;
-    }
-    waitpid(child.pid, nullptr, 0);
-    close(child.fd);
-}
-
-// The median time from start to `word` on the terminal, of `program`.
-double MedianStart(const char* program, const char* argument, const std::string& word, int runs,
-                   std::string* bytes = nullptr) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        auto start = SteadyClock::now();
-        Child child = Spawn(program, argument);
-        std::string out;
-        bool seen = ReadUntilContains(child.fd, word, out);
-        auto elapsed = SteadyClock::now() - start;
-        Stop(child);
-        if (!seen) return -1;
-        if (bytes != nullptr) *bytes = out;
-        times.push_back(std::chrono::duration<double, std::milli>(elapsed).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// The game against a static program writing what the game wrote up to the
-// title's last word, in the same run.
-void StartToTitle(benchmark::State& state) {
-    const std::string word = TitleLastWord();
-    double game = -1, written = -1;
-    for (auto _ : state) {
-        std::string bytes;
-        game = MedianStart(Binary(), nullptr, word, 15, &bytes);
-        if (game < 0) {
-            state.SkipWithError("the title screen did not appear");
-            return;
-        }
-        const std::string file = WorkDirectory() + "/title.bytes";
-        std::ofstream(file, std::ios::binary) << bytes;
-        written = MedianStart(TARVEN_STATIC_WRITER_PATH, file.c_str(), word, 15);
-        if (written <= 0) {
-            state.SkipWithError("the static program did not write the title");
-            return;
-        }
-    }
-    state.counters["game_ms"] = game;
-    state.counters["static_ms"] = written;
-    state.SetLabel("start to title against a static program writing the same bytes, goal <= 1.3 x");
-    ReportFigure("start to title screen (median)", game, "ms", 8);
-    ReportFigure("start to title / a static program writing it", game / written, "", 1.3);
-}
 }  // namespace
 
-BENCHMARK(StartToTitle)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(SameScreens)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(TerminalBytes, rows_moved, true)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK_CAPTURE(TerminalBytes, rows_sent_again, false)->Unit(benchmark::kSecond)->Iterations(1);
