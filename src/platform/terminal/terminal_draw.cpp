@@ -71,7 +71,11 @@ ColourMode SetUpColours(bool restAtCommandLine) {
     // Every colour is explicit, black included, so that the screen is black
     // on a light-themed terminal too. With 8 colours pair 0 is light grey on
     // black, set as the default colours; with 16 pair 0 is left unused.
-    if (mode == ColourMode::Eight) {
+    // When our own writer draws the screen on a terminal without back-colour
+    // erase, ncurses paints only its clear and the too-small notice: pair 0
+    // is then the terminal's own colours, so that ncurses clears with one
+    // clear instead of a blank per cell.
+    if (mode == ColourMode::Eight && (restAtCommandLine || tigetflag("bce") > 0)) {
         assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     } else {
         use_default_colors();

@@ -198,10 +198,6 @@ void TerminalHost::Write(bool everything) {
     }
     std::string out;
     if (everything || !drawnValid) {
-        // ncurses only restores the terminal's modes here: the writer clears
-        // the screen itself next, so ncurses must not paint a clear of its
-        // own (without back-colour erase it writes every blank).
-        clearok(curscr, FALSE);
         wrefresh(stdscr);
         writer->Forget(LINES, COLS);
         out = writer->Clear(blank);
