@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "figures.h"
+#include "peer_roguelike.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 #include "support/winning_game.h"
@@ -209,7 +210,7 @@ void TerminalBytes(benchmark::State& state, bool moveRows) {
         for (auto [what, p] : {std::pair{"echo", f.echo}, {"turn", f.turn}, {"scrolling reply", f.reply},
                                {"won game", f.game}, {"finale", f.finale}})
             ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
-        ReportFigure(f.term + ": CPU per echoed key", f.cpuPerKeyUs, "us", 102);
+        ReportCpuPerEchoedKey(f.term, f.cpuPerKeyUs);
         if (!f.ok) state.SkipWithError("a step of play did not finish");
     }
 }
