@@ -36,7 +36,8 @@ const char* GameBinary() {
 
 bool PeerInstalled() {
     std::error_code error;
-    return access(kPeerCommand, X_OK) == 0 && std::filesystem::exists(std::string(kPeerData) + "/nhdat", error);
+    return access(kPeerCommand, X_OK) == 0 &&
+           std::filesystem::exists(std::string(kPeerData) + "/nhdat", error);
 }
 
 // The last word of the title screen's row 24, as the game itself draws it.
@@ -76,7 +77,8 @@ public:
         std::ofstream(root / "home" / "options")
             << "OPTIONS=windowtype:tty,color,!legacy,!news,nomail,!autopickup\n"
                "OPTIONS=role:Valkyrie,race:human,gender:female,align:neutral\n";
-        ok = !error;
+        ok = fs::exists(root / "playground" / "nhdat", error) &&
+             fs::exists(root / "home" / "options", error);
     }
 
     // Started by a generic user name it asks for a name; with `name` it
@@ -98,12 +100,13 @@ private:
     bool ok = false;
 };
 
-// One program's way to its prompt: starts it in `session` and returns the
-// text that shows its first screen waiting for a key has arrived.
+// One program's way to a prompt that echoes: how it starts in a session, the
+// text whose arrival shows its first screen waiting for a key, and the keys
+// from there to the prompt.
 struct Program {
     std::function<bool(TerminalSession&)> start;
-    std::string firstScreen;                                // start-up ends when this has arrived
-    std::function<bool(TerminalSession&)> toPrompt;         // from there to where keys echo
+    std::string firstScreen;                         // start-up ends when this has arrived
+    std::function<bool(TerminalSession&)> toPrompt;  // from there to where keys echo
 };
 
 // The median time from the start to the first screen's text, in ms.
@@ -112,8 +115,10 @@ double StartMs(const Program& program) {
     for (int i = 0; i < kStarts; ++i) {
         TerminalSession session;
         auto start = SteadyClock::now();
-        if (!program.start(session) || !session.Play("start", "", 0, program.firstScreen, 5000)) return -1;
-        times.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+        if (!program.start(session) || !session.Play("start", "", 0, program.firstScreen, 5000))
+            return -1;
+        times.push_back(
+            std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -144,8 +149,10 @@ bool MeasureEchoes(const std::vector<const Program*>& programs, std::vector<Echo
     for (std::size_t i = 0; i < programs.size(); ++i) {
         sessions.push_back(std::make_unique<TerminalSession>());
         TerminalSession& session = *sessions.back();
-        if (!programs[i]->start(session) || !session.Play("start", "", 300, programs[i]->firstScreen) ||
-            !programs[i]->toPrompt(session) || !session.Play("key", "a", 300) || !session.Play("delete", "\x7f", 300)) {
+        if (!programs[i]->start(session) ||
+            !session.Play("start", "", 300, programs[i]->firstScreen) ||
+            !programs[i]->toPrompt(session) || !session.Play("key", "a", 300) ||
+            !session.Play("delete", "\x7f", 300)) {
             ok = false;
             continue;
         }
@@ -174,18 +181,20 @@ std::string PeerName(const PeerPlace& place) {
     std::size_t at = text.find("Version ");
     if (at == std::string::npos) return "NetHack";
     std::size_t end = text.find_first_of(" \r\n\x1b", at + 8);
-    return "NetHack " + text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+    return "NetHack " +
+           text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
 }
 
 SideBySide Measure() {
     SideBySide figures;
-    TempDir gameFolder("tarven-peer-game");
-    const std::string title = TitleLastWord();
-    Program game{
-        [&](TerminalSession& s) { return s.Start(GameBinary(), kPeerTerm, gameFolder.Path(), {"/bz"}, {}); }, title,
-        [](TerminalSession& s) { return s.Play("room", " ", 800, "=>"); }};
     figures.peerInstalled = PeerInstalled();
     if (!figures.peerInstalled) return figures;
+    TempDir gameFolder("tarven-peer-game");
+    const std::string title = TitleLastWord();
+    Program game{[&](TerminalSession& s) {
+                     return s.Start(GameBinary(), kPeerTerm, gameFolder.Path(), {"/bz"}, {});
+                 },
+                 title, [](TerminalSession& s) { return s.Play("room", " ", 800, "=>"); }};
     figures.game.startMs = StartMs(game);
     // Each start of the peer in a place of its own, so that no lock of an
     // earlier run stays in its way.
@@ -198,7 +207,9 @@ SideBySide Measure() {
                    [](TerminalSession& s) {
                        // The welcome, and any message after it, wait for a key; then
                        // "#" opens the prompt for a command's name.
-                       for (int i = 0; i < 5 && Text(s.Steps().back()).find("--More--") != std::string::npos; ++i)
+                       for (int i = 0;
+                            i < 5 && Text(s.Steps().back()).find("--More--") != std::string::npos;
+                            ++i)
                            if (!s.Play("more", " ", 300)) return false;
                        return s.Play("prompt", "#", 300, "# ");
                    }};
@@ -207,8 +218,10 @@ SideBySide Measure() {
     figures.peerName = PeerName(place());
     figures.peer.startMs = StartMs(inGame);
     figures.peerNamePrompt.startMs = StartMs(namePrompt);
-    figures.ok = figures.game.startMs >= 0 && figures.peer.startMs >= 0 && figures.peerNamePrompt.startMs >= 0 &&
-                 MeasureEchoes({&game, &inGame, &namePrompt}, {&figures.game, &figures.peer, &figures.peerNamePrompt});
+    figures.ok = figures.game.startMs >= 0 && figures.peer.startMs >= 0 &&
+                 figures.peerNamePrompt.startMs >= 0 &&
+                 MeasureEchoes({&game, &inGame, &namePrompt},
+                               {&figures.game, &figures.peer, &figures.peerNamePrompt});
     return figures;
 }
 

@@ -26,11 +26,11 @@ struct EchoFigures {
 
 struct SideBySide {
     bool peerInstalled = false;
-    bool ok = false;                   // every measurement finished
-    std::string peerName;              // as the peer names itself on its first screen
-    EchoFigures game;                  // at its command line
-    EchoFigures peer;                  // at its extended-command prompt, in a game
-    EchoFigures peerNamePrompt;        // at its name prompt, before a game
+    bool ok = false;             // every measurement finished
+    std::string peerName;        // as the peer names itself on its first screen
+    EchoFigures game;            // at its command line
+    EchoFigures peer;            // at its extended-command prompt, in a game
+    EchoFigures peerNamePrompt;  // at its name prompt, before a game
 };
 
 // Measured once, at the first call; later calls give the same figures.
