@@ -62,8 +62,6 @@ void PrintSideBySide(const SideBySide& f) {
 void ReportCpuPerEchoedKey(const std::string& term, double cpuPerKeyUs) {
     const SideBySide& f = MeasuredSideBySide();
     if (f.peerInstalled && f.ok) {
-        std::printf("  %-44s %9.1f us\n", ("the peer's, " + f.peerName + " in a game").c_str(),
-                    f.peer.cpuPerKeyUs);
         ReportFigure(term + ": CPU per echoed key, goal the peer's", cpuPerKeyUs, "us",
                      f.peer.cpuPerKeyUs);
     } else {

@@ -41,6 +41,5 @@ const SideBySide& MeasuredSideBySide();
 void PrintSideBySide(const SideBySide& figures);
 
 // Reports `term`'s CPU per echoed key against the peer's measured figure as
-// the goal (or, without the peer, the figure the goal was set from), and
-// prints the peer's figure on the row below the game's.
+// the goal (or, without the peer, the figure the goal was set from).
 void ReportCpuPerEchoedKey(const std::string& term, double cpuPerKeyUs);
