@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "figures.h"
+#include "peer_roguelike.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 #include "support/winning_game.h"
@@ -255,7 +256,7 @@ void TerminalBytes(benchmark::State& state) {
         for (auto [what, p] : {std::pair{"echo", f.echo}, {"turn", f.turn}, {"scrolling reply", f.reply},
                                {"won game", f.game}, {"finale", f.finale}, {"worst step of the game", f.worst}})
             ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
-        ReportFigure(f.term + ": CPU per echoed key", f.cpuPerKeyUs, "us", 102);
+        ReportCpuPerEchoedKey(f.term, f.cpuPerKeyUs);
         if (!f.ok) state.SkipWithError("a step of play did not finish");
         if (f.unproven) state.SkipWithError("a limit's bytes did not make the screen they were found for");
     }

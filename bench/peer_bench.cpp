@@ -1,0 +1,73 @@
+// The game beside the roguelike peer: the table of both programs' figures,
+// and the game's CPU per echoed key judged against the peer's on each
+// terminal type.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "figures.h"
+#include "peer_roguelike.h"
+
+namespace {
+// The figure the goal was set from, on another machine, for when no peer
+// can be measured here.
+constexpr double kSetGoalUs = 102;
+
+std::string Cell(double value, int decimals, const char* unit) {
+    char cell[32];
+    std::snprintf(cell, sizeof cell, "%.*f %s", decimals, value, unit);
+    return cell;
+}
+
+void PrintRow(const char* what, const std::string& game, const std::string& peer,
+              const std::string& namePrompt) {
+    std::printf("  %-28s %14s %14s %14s\n", what, game.c_str(), peer.c_str(), namePrompt.c_str());
+}
+
+void BesideThePeer(benchmark::State& state) {
+    for (auto _ : state) PrintSideBySide(MeasuredSideBySide());
+    const SideBySide& f = MeasuredSideBySide();
+    if (f.peerInstalled && !f.ok) state.SkipWithError("a step of the side-by-side did not finish");
+}
+}  // namespace
+
+void PrintSideBySide(const SideBySide& f) {
+    if (!f.peerInstalled) {
+        std::printf(
+            "\nThe peer is not installed (bench/install-peer.sh installs it): the CPU per echoed "
+            "key is judged against the %.0f us the goal was set from.\n",
+            kSetGoalUs);
+        return;
+    }
+    std::printf(
+        "\nThe game beside a roguelike, %s%s: TERM=%s, 80 x 25; rounds of %d keys,\n"
+        "\"a\" and delete, each waited for until echoed, the median of %d rounds taken in turn;\n"
+        "start-up the median of %d starts\n",
+        f.peerName.c_str(), f.ok ? "" : " (a step did not finish)", kPeerTerm, kKeysPerRound,
+        kRounds, kStarts);
+    PrintRow("", "the game", "the peer", "the peer");
+    PrintRow("", "command line", "in a game, #", "name prompt");
+    auto bytes = [](std::size_t value) { return Cell(static_cast<double>(value), 0, "B"); };
+    PrintRow("echo of a key", bytes(f.game.keyEchoBytes), bytes(f.peer.keyEchoBytes),
+             bytes(f.peerNamePrompt.keyEchoBytes));
+    PrintRow("echo of a delete", bytes(f.game.deleteEchoBytes), bytes(f.peer.deleteEchoBytes),
+             bytes(f.peerNamePrompt.deleteEchoBytes));
+    PrintRow("CPU per echoed key", Cell(f.game.cpuPerKeyUs, 1, "us"),
+             Cell(f.peer.cpuPerKeyUs, 1, "us"), Cell(f.peerNamePrompt.cpuPerKeyUs, 1, "us"));
+    PrintRow("start to its first screen", Cell(f.game.startMs, 1, "ms"),
+             Cell(f.peer.startMs, 1, "ms"), Cell(f.peerNamePrompt.startMs, 1, "ms"));
+}
+
+void ReportCpuPerEchoedKey(const std::string& term, double cpuPerKeyUs) {
+    const SideBySide& f = MeasuredSideBySide();
+    if (f.peerInstalled && f.ok) {
+        ReportFigure(term + ": CPU per echoed key, goal the peer's", cpuPerKeyUs, "us",
+                     f.peer.cpuPerKeyUs);
+    } else {
+        ReportFigure(term + ": CPU per echoed key, goal the set 102 us", cpuPerKeyUs, "us",
+                     kSetGoalUs);
+    }
+}
+
+BENCHMARK(BesideThePeer)->Unit(benchmark::kSecond)->Iterations(1);

@@ -1,0 +1,233 @@
+// The game and a roguelike peer measured side by side: the peer's own
+// playground, its two prompts that echo, the echo's bytes, the CPU per echoed
+// key and the start-up, the same code measuring both programs.
+#include "peer_roguelike.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/scripted_host.h"
+#include "support/temp_dir.h"
+#include "terminal_session.h"
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Debian's roguelike (the nethack-console package): the command players
+// type, and the folder its data files are read from.
+const char* const kPeerCommand = "/usr/games/nethack";
+const char* const kPeerData = "/usr/lib/games/nethack";
+
+const char* GameBinary() {
+    const char* path = std::getenv("TARVEN_BINARY");
+    return path != nullptr ? path : TARVEN_BINARY_PATH;
+}
+
+bool PeerInstalled() {
+    std::error_code error;
+    return access(kPeerCommand, X_OK) == 0 &&
+           std::filesystem::exists(std::string(kPeerData) + "/nhdat", error);
+}
+
+// The last word of the title screen's row 24, as the game itself draws it.
+std::string TitleLastWord() {
+    ScriptedHost host;
+    RunGame(host);  // runs out of keys at the title's key wait
+    std::string row = RowTextTrimmed(host.LastPresented(), 24);
+    std::size_t blank = row.rfind(' ');
+    return blank == std::string::npos ? row : row.substr(blank + 1);
+}
+
+std::string Text(const Step& step) {
+    std::string all;
+    for (const std::string& burst : step.bursts) all += burst;
+    return all;
+}
+
+// A folder of the peer's own, removed with everything in it: its home (with
+// its options file) and its playground (the data files linked from the
+// package, the score files empty, its locks and saves written there), so
+// that no file of the player or of the system's playground is touched.
+class PeerPlace {
+public:
+    PeerPlace() {
+        if (folder.Path().empty()) return;
+        namespace fs = std::filesystem;
+        std::error_code error;
+        const fs::path root(folder.Path());
+        fs::create_directories(root / "home", error);
+        fs::create_directories(root / "playground" / "save", error);
+        for (const char* data : {"nhdat", "symbols", "license"})
+            fs::create_symlink(fs::path(kPeerData) / data, root / "playground" / data, error);
+        for (const char* empty : {"record", "perm", "logfile", "xlogfile"})
+            std::ofstream(root / "playground" / empty).flush();
+        // A fixed character and no story before the map, so that the game
+        // comes up the same way every time.
+        std::ofstream(root / "home" / "options")
+            << "OPTIONS=windowtype:tty,color,!legacy,!news,nomail,!autopickup\n"
+               "OPTIONS=role:Valkyrie,race:human,gender:female,align:neutral\n";
+        ok = fs::exists(root / "playground" / "nhdat", error) &&
+             fs::exists(root / "home" / "options", error);
+    }
+
+    // Started by a generic user name it asks for a name; with `name` it
+    // starts a game at once.
+    bool Start(TerminalSession& session, const std::string& name = "") const {
+        if (!ok) return false;
+        const std::string root = folder.Path();
+        std::vector<std::string> args{"-d", root + "/playground"};
+        if (!name.empty()) args.insert(args.end(), {"-u", name});
+        Environment environment{{"HOME", root + "/home"},
+                                {"USER", "player"},
+                                {"LOGNAME", "player"},
+                                {"NETHACKOPTIONS", root + "/home/options"}};
+        return session.Start(kPeerCommand, kPeerTerm, root, args, environment);
+    }
+
+private:
+    TempDir folder{"tarven-peer"};
+    bool ok = false;
+};
+
+// One program's way to a prompt that echoes: how it starts in a session, the
+// text whose arrival shows its first screen waiting for a key, and the keys
+// from there to the prompt.
+struct Program {
+    std::function<bool(TerminalSession&)> start;
+    std::string firstScreen;                         // start-up ends when this has arrived
+    std::function<bool(TerminalSession&)> toPrompt;  // from there to where keys echo
+};
+
+// The median time from the start to the first screen's text, in ms.
+double StartMs(const Program& program) {
+    std::vector<double> times;
+    for (int i = 0; i < kStarts; ++i) {
+        TerminalSession session;
+        auto start = SteadyClock::now();
+        if (!program.start(session) || !session.Play("start", "", 0, program.firstScreen, 5000))
+            return -1;
+        times.push_back(
+            std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// One round: "a" and delete typed in turn, each waited for until echoed;
+// the program's CPU per key in us, -1 when a key was not echoed.
+double CpuRoundUs(TerminalSession& session) {
+    long long before = session.CpuNanoseconds();
+    for (int i = 0; i < kKeysPerRound / 2; ++i)
+        if (!session.Echo("a") || !session.Echo("\x7f")) return -1;
+    long long after = session.CpuNanoseconds();
+    if (before < 0 || after < 0) return -1;
+    return static_cast<double>(after - before) / kKeysPerRound / 1000.0;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The programs at their prompts at the same time, the rounds of keys taken
+// in turn, so that each program's rounds see the machine as the others' do.
+bool MeasureEchoes(const std::vector<const Program*>& programs, std::vector<EchoFigures*> figures) {
+    std::vector<std::unique_ptr<TerminalSession>> sessions;
+    bool ok = true;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        sessions.push_back(std::make_unique<TerminalSession>());
+        TerminalSession& session = *sessions.back();
+        if (!programs[i]->start(session) ||
+            !session.Play("start", "", 300, programs[i]->firstScreen) ||
+            !programs[i]->toPrompt(session) || !session.Play("key", "a", 300) ||
+            !session.Play("delete", "\x7f", 300)) {
+            ok = false;
+            continue;
+        }
+        const std::vector<Step>& steps = session.Steps();
+        figures[i]->keyEchoBytes = Text(steps[steps.size() - 2]).size();
+        figures[i]->deleteEchoBytes = Text(steps.back()).size();
+    }
+    if (!ok) return false;
+    std::vector<std::vector<double>> rounds(programs.size());
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            double us = CpuRoundUs(*sessions[i]);
+            if (us < 0) return false;
+            rounds[i].push_back(us);
+        }
+    }
+    for (std::size_t i = 0; i < programs.size(); ++i) figures[i]->cpuPerKeyUs = Median(rounds[i]);
+    return true;
+}
+
+// "NetHack 3.6.6" from the copyright lines of its first screen.
+std::string PeerName(const PeerPlace& place) {
+    TerminalSession session;
+    if (!place.Start(session) || !session.Play("start", "", 200, "Who are you?")) return "the peer";
+    std::string text = Text(session.Steps().back());
+    std::size_t at = text.find("Version ");
+    if (at == std::string::npos) return "NetHack";
+    std::size_t end = text.find_first_of(" \r\n\x1b", at + 8);
+    return "NetHack " +
+           text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+}
+
+SideBySide Measure() {
+    SideBySide figures;
+    figures.peerInstalled = PeerInstalled();
+    if (!figures.peerInstalled) return figures;
+    TempDir gameFolder("tarven-peer-game");
+    const std::string title = TitleLastWord();
+    Program game{[&](TerminalSession& s) {
+                     return s.Start(GameBinary(), kPeerTerm, gameFolder.Path(), {"/bz"}, {});
+                 },
+                 title, [](TerminalSession& s) { return s.Play("room", " ", 800, "=>"); }};
+    figures.game.startMs = StartMs(game);
+    // Each start of the peer in a place of its own, so that no lock of an
+    // earlier run stays in its way.
+    std::vector<std::unique_ptr<PeerPlace>> places;
+    auto place = [&places]() -> const PeerPlace& {
+        places.push_back(std::make_unique<PeerPlace>());
+        return *places.back();
+    };
+    Program inGame{[&](TerminalSession& s) { return place().Start(s, "bench"); }, "--More--",
+                   [](TerminalSession& s) {
+                       // The welcome, and any message after it, wait for a key; then
+                       // "#" opens the prompt for a command's name.
+                       for (int i = 0;
+                            i < 5 && Text(s.Steps().back()).find("--More--") != std::string::npos;
+                            ++i)
+                           if (!s.Play("more", " ", 300)) return false;
+                       return s.Play("prompt", "#", 300, "# ");
+                   }};
+    Program namePrompt{[&](TerminalSession& s) { return place().Start(s); }, "Who are you?",
+                       [](TerminalSession&) { return true; }};
+    figures.peerName = PeerName(place());
+    figures.peer.startMs = StartMs(inGame);
+    figures.peerNamePrompt.startMs = StartMs(namePrompt);
+    figures.ok = figures.game.startMs >= 0 && figures.peer.startMs >= 0 &&
+                 figures.peerNamePrompt.startMs >= 0 &&
+                 MeasureEchoes({&game, &inGame, &namePrompt},
+                               {&figures.game, &figures.peer, &figures.peerNamePrompt});
+    return figures;
+}
+
+}  // namespace
+
+const SideBySide& MeasuredSideBySide() {
+    static const SideBySide figures = Measure();
+    return figures;
+}
