@@ -2,12 +2,13 @@
 // terminal of 80 x 25 for each terminal type players have: the bytes of a
 // typed key's echo, of an unknown word's turn, of a command whose reply
 // scrolls the message window, of a whole won game and of its finale, each
-// beside its limit. The limit is what the least bytes cost that change the
-// same cells: our terminal (terminal_emulator.h) reads what the game sent,
-// and for each update (a burst of output) the screen writer prices the way
-// from the terminal as it was (cells, cursor, rendition) to what it shows
-// after, with the cheapest cursor moves, colour changes, erasing and row
-// moves the type's terminfo has. Also the CPU per echoed key.
+// beside its limit. Our terminal (terminal_emulator.h) reads what the game
+// sent; for each update (a burst of output) the least-bytes search
+// (least_bytes.h) finds the bytes that take the terminal as it was (cells,
+// cursor, rendition) to what it shows after, and those bytes are fed to a
+// copy of the terminal to prove they make the same screen. Also the CPU
+// per echoed key, and what the screen writer would send for the same
+// screens with moved rows sent again.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 #include "support/winning_game.h"
+#include "least_bytes.h"
 #include "terminal_emulator.h"
 #include "terminal_session.h"
 
@@ -56,21 +58,39 @@ struct Priced {
     void Add(const Priced& other) { bytes += other.bytes, limit += other.limit; }
 };
 
-// Replays the session's output through our terminal and prices each burst.
-std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, int& unknown) {
+// Replays the session's output through our terminal and prices each burst:
+// the limit is the least-bytes search's way from the terminal as it was to
+// what it shows after, fed to a copy of the terminal to see that it makes
+// the same screen (`unproven` counts the bursts where it did not). With
+// `rowsSentAgain`, the bytes are not the game's but what its screen writer
+// sends for the same screens when moved rows are sent again.
+std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, bool rowsSentAgain,
+                          int& unknown, int& unproven) {
     TerminalEmulator screen(25, 80, caps.bce);
+    LeastBytes search(caps, 25, 80);
     ScreenWriter writer(caps);
     std::vector<Priced> steps;
+    unproven = 0;
     for (const Step& step : session.Steps()) {
         Priced priced;
         for (const std::string& burst : step.bursts) {
-            GlyphRows before = screen.Cells();
-            int row = screen.Row(), column = screen.Column();
-            TerminalLook look = screen.Look();
+            TerminalEmulator before = screen;
             screen.Feed(burst);
-            writer.Assume(before, row, column, &look);
-            priced.limit += writer.Update(screen.Cells(), screen.Row(), screen.Column()).size();
-            priced.bytes += burst.size();
+            std::string least = search.Way(before, screen.Cells(), screen.Row(), screen.Column());
+            TerminalEmulator check = before;
+            check.Feed(least);
+            bool same = check.Row() == screen.Row() && check.Column() == screen.Column();
+            for (int r = 0; r < 25 && same; ++r)
+                for (int c = 0; c < 80 && same; ++c) same = LookSame(check.Cells()[r][c], screen.Cells()[r][c]);
+            if (!same) ++unproven;
+            priced.limit += least.size();
+            if (rowsSentAgain) {
+                TerminalLook look = before.Look();
+                writer.Assume(before.Cells(), before.Row(), before.WrapPending() ? -1 : before.Column(), &look);
+                priced.bytes += writer.Update(screen.Cells(), screen.Row(), screen.Column(), false).size();
+            } else {
+                priced.bytes += burst.size();
+            }
         }
         steps.push_back(priced);
     }
@@ -128,31 +148,32 @@ struct GameSession {
 struct TermFigures {
     std::string term;
     bool ok = false;
-    int unknown = 0;
+    int unknown = 0, unproven = 0;
     Priced echo, turn, reply, game, finale;
     double cpuPerKeyUs = -1;
 };
 
 TermFigures Measure(const std::string& term, const TerminalCaps& caps, const TurnSession& turns,
-                    const GameSession& game) {
+                    const GameSession& game, bool rowsSentAgain) {
     TermFigures f;
     f.term = term;
     f.ok = turns.ok && game.ok;
     f.cpuPerKeyUs = turns.cpuPerKeyUs;
-    int unknownTurns = 0, unknownGame = 0;
-    std::vector<Priced> t = Price(turns.game, caps, unknownTurns);
+    int unknownTurns = 0, unknownGame = 0, unprovenTurns = 0, unprovenGame = 0;
+    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns);
     for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
         const std::string& name = turns.game.Steps()[i].name;
         if (name == "echo" && t[i].bytes > f.echo.bytes) f.echo = t[i];
         if (name == "turn") f.turn = t[i];
         if (name == "reply") f.reply = t[i];
     }
-    std::vector<Priced> g = Price(game.game, caps, unknownGame);
+    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame);
     for (std::size_t i = 0; i < g.size(); ++i) {
         f.game.Add(g[i]);
         if (i >= game.finaleStep) f.finale.Add(g[i]);
     }
     f.unknown = unknownTurns + unknownGame;
+    f.unproven = unprovenTurns + unprovenGame;
     return f;
 }
 
@@ -160,57 +181,63 @@ void PrintRow(const char* what, const Priced& p) {
     std::printf("  %-44s %9zu B %9zu B %7.2f\n", what, p.bytes, p.limit, p.Ratio());
 }
 
-// Every terminal type at once, each in its own sessions; the pricing, which
-// sets up each type's terminfo in turn, comes after.
-void TerminalBytes(benchmark::State& state, bool moveRows) {
-    const std::string title = TitleLastWord();
-    std::vector<TermFigures> figures;
-    for (auto _ : state) {
-        Environment environment;
-        if (!moveRows) environment.emplace_back("TARVEN_ROW_SCROLL", "0");
-        std::vector<std::string> terms;
-        std::vector<TerminalCaps> caps;
-        for (const char* term : kTerms) {
-            TerminalCaps c;
-            int colours = 0, pairs = 0;
-            if (!TerminalCaps::Load(term, c, colours, pairs)) continue;
-            terms.push_back(term);
-            caps.push_back(c);
-        }
-        std::vector<TurnSession> turns(terms.size());
-        std::vector<GameSession> games(terms.size());
-        std::vector<std::thread> threads;
-        for (std::size_t i = 0; i < terms.size(); ++i) {
-            threads.emplace_back([&, i] { turns[i].Run(terms[i], title, environment); });
-            threads.emplace_back([&, i] { games[i].Run(terms[i], title, environment); });
-        }
-        for (std::thread& t : threads) t.join();
-        figures.clear();
-        for (std::size_t i = 0; i < terms.size(); ++i) {
-            TerminalCaps c;
-            int colours = 0, pairs = 0;
-            TerminalCaps::Load(terms[i].c_str(), c, colours, pairs);  // tiparm prices with this entry set up
-            figures.push_back(Measure(terms[i], c, turns[i], games[i]));
-        }
-    }
-    std::printf("\nBytes sent, %s (limit: the least bytes for the same cells)\n",
-                moveRows ? "rows moved on the terminal" : "TARVEN_ROW_SCROLL=0, moved rows sent again");
+void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
+    std::printf("\nBytes %s (limit: the least bytes found for the same cells)\n",
+                rowsSentAgain ? "the screen writer sends for the same screens with moved rows sent again"
+                              : "sent by the game");
     for (const TermFigures& f : figures) {
-        std::printf("TERM=%s%s%s %*s %11s %11s %7s\n", f.term.c_str(), f.ok ? "" : " (a step did not finish)",
-                    f.unknown ? " (unknown sequences)" : "", static_cast<int>(30 - f.term.size()), "", "bytes",
-                    "limit", "ratio");
+        std::printf("TERM=%s%s%s%s %*s %11s %11s %7s\n", f.term.c_str(), f.ok ? "" : " (a step did not finish)",
+                    f.unknown ? " (unknown sequences)" : "",
+                    f.unproven ? " (a limit's bytes did not make the screen)" : "",
+                    static_cast<int>(30 - f.term.size()), "", "bytes", "limit", "ratio");
         PrintRow("keystroke echo (largest of x, y, z)", f.echo);
         PrintRow("unknown word xyz, Enter: the whole turn", f.turn);
         PrintRow("pomeri stolicu, Enter: a reply that scrolls", f.reply);
         PrintRow("a whole won game", f.game);
         PrintRow("of which the finale", f.finale);
-        std::printf("  %-44s %9.1f us\n", "CPU per echoed key", f.cpuPerKeyUs);
-        if (!moveRows) continue;
+        if (!rowsSentAgain) std::printf("  %-44s %9.1f us\n", "CPU per echoed key", f.cpuPerKeyUs);
+    }
+}
+
+// Every terminal type at once, each in its own sessions; the pricing, which
+// sets up each type's terminfo in turn, comes after.
+void TerminalBytes(benchmark::State& state) {
+    const std::string title = TitleLastWord();
+    std::vector<TermFigures> figures, again;
+    for (auto _ : state) {
+        std::vector<std::string> terms;
+        for (const char* term : kTerms) {
+            TerminalCaps c;
+            int colours = 0, pairs = 0;
+            if (TerminalCaps::Load(term, c, colours, pairs)) terms.push_back(term);
+        }
+        std::vector<TurnSession> turns(terms.size());
+        std::vector<GameSession> games(terms.size());
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            threads.emplace_back([&, i] { turns[i].Run(terms[i], title, {}); });
+            threads.emplace_back([&, i] { games[i].Run(terms[i], title, {}); });
+        }
+        for (std::thread& t : threads) t.join();
+        figures.clear();
+        again.clear();
+        for (std::size_t i = 0; i < terms.size(); ++i) {
+            TerminalCaps c;
+            int colours = 0, pairs = 0;
+            TerminalCaps::Load(terms[i].c_str(), c, colours, pairs);  // tiparm prices with this entry set up
+            figures.push_back(Measure(terms[i], c, turns[i], games[i], false));
+            again.push_back(Measure(terms[i], c, turns[i], games[i], true));
+        }
+    }
+    PrintTable(figures, false);
+    PrintTable(again, true);
+    for (const TermFigures& f : figures) {
         for (auto [what, p] : {std::pair{"echo", f.echo}, {"turn", f.turn}, {"scrolling reply", f.reply},
                                {"won game", f.game}, {"finale", f.finale}})
             ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
         ReportFigure(f.term + ": CPU per echoed key", f.cpuPerKeyUs, "us", 102);
         if (!f.ok) state.SkipWithError("a step of play did not finish");
+        if (f.unproven) state.SkipWithError("a limit's bytes did not make the screen they were found for");
     }
 }
 
@@ -289,5 +316,4 @@ void SameScreens(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(SameScreens)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(TerminalBytes, rows_moved, true)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK_CAPTURE(TerminalBytes, rows_sent_again, false)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(TerminalBytes)->Unit(benchmark::kSecond)->Iterations(1);

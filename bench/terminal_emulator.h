@@ -20,6 +20,8 @@ public:
     int Row() const { return row; }
     int Column() const { return column; }
     const TerminalLook& Look() const { return look; }
+    // The last column was written and the next character wraps.
+    bool WrapPending() const { return wrapPending; }
     // The text of one row (0-based), blanks at the end dropped.
     std::string RowText(int row) const;
     // Whether some row holds `text`.

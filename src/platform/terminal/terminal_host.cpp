@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "platform/program/clock_seed.h"
@@ -98,14 +97,10 @@ TerminalHost::TerminalHost() {
                     ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs")) != ColourMode::None;
     colourMode = SetUpColours(!ownBytes);
     if (ownBytes && colourMode != ColourMode::None) writer = std::make_unique<ScreenWriter>(caps);
-    // TARVEN_ROW_SCROLL=0 sends moved rows again instead of moving them on
-    // the terminal, for comparison.
-    const char* rowScroll = std::getenv("TARVEN_ROW_SCROLL");
-    moveRows = rowScroll == nullptr || std::strcmp(rowScroll, "0") != 0;
     // Without our own bytes, the game's message window scrolls through
     // MoveScrolledRows where the terminal allows it; elsewhere ncurses finds
     // the scroll itself.
-    scrollRows = moveRows && colourMode != ColourMode::None && CanScrollRows();
+    scrollRows = colourMode != ColourMode::None && CanScrollRows();
     hasAlternateScreen = TerminalCapability("smcup") != nullptr && TerminalCapability("rmcup") != nullptr;
 
     int pipeFds[2];
@@ -212,7 +207,7 @@ void TerminalHost::Write(bool everything) {
     drawnFirstRow = first;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
-    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), moveRows);
+    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x));
     std::fflush(stdout);
     WriteAll(STDOUT_FILENO, out.data(), out.size());
 }

@@ -58,7 +58,6 @@ private:
     int drawnFirstRow = 1;   // the screen's row on the window's first row
     bool tooSmall = false;
     bool scrollRows = false;  // MoveScrolledRows may move rows on the terminal
-    bool moveRows = true;     // rows that moved up may move on the terminal
     // Our own bytes for the screen where the terminal allows (colours, a
     // UTF-8 locale); elsewhere ncurses draws it.
     std::unique_ptr<ScreenWriter> writer;

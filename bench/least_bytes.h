@@ -1,0 +1,53 @@
+// The least bytes we can find that take a terminal from what it shows to
+// another screen, for the benchmark's limit. A search, not the game's
+// screen writer: for each row that differs, every way through its cells is
+// weighed (write a cell in any rendition that shows it, write over cells
+// already right, erase to the end of the row, erase characters, move with
+// the cheapest cursor move terminfo offers), the rows taken top down or the
+// cursor's row last, after nothing or after one of: a clear, a line delete
+// (with or without the insert below it), a scroll region. Its answer is the
+// bytes themselves, so feeding them to our terminal shows they make the
+// screen.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "terminal_emulator.h"
+
+class LeastBytes {
+public:
+    // For a terminal of rows x columns with these capabilities, whose
+    // terminfo entry is the one set up (parameters are made with it).
+    LeastBytes(TerminalCaps caps, int rows, int columns);
+
+    // Bytes that make `before` show `target` with the cursor at the given
+    // 0-based cell.
+    std::string Way(const TerminalEmulator& before, const GlyphRows& target, int cursorRow, int cursorColumn);
+
+private:
+    struct Where {
+        int row = 0, column = 0;
+        bool pending = false;  // the last column was written: only moves that set the column
+    };
+    struct Plan;
+
+    const std::string& Param(const std::string& cap, int a, int b = -1);
+    std::string Counted(const std::string& many, const std::string& one, int count);
+    std::string MoveString(const Where& from, int row, int column);
+    int MoveCost(const Where& from, int row, int column);
+    std::string Transition(const TerminalLook& from, const TerminalLook& to);
+    int LookIndex(const TerminalLook& look);
+    int TransitionCost(int from, int to);
+    Plan Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow, int cursorColumn,
+                bool cursorRowLast);
+
+    TerminalCaps caps;
+    int rows, columns;
+    std::map<std::tuple<const std::string*, int, int>, std::string> made;
+    std::vector<short> moveCosts;  // by (from row, from column, pending, row, column); -1 not yet known
+    std::vector<TerminalLook> looks;
+    std::vector<std::vector<short>> transitionCosts;
+};
