@@ -98,6 +98,11 @@ std::string LeastBytes::MoveString(const Where& from, int row, int column) {
             for (int i = row; i < from.row; ++i) up += caps.cuu1;
             Keep(vertical, up);
         }
+        if (row > from.row && !caps.cud1.empty()) {
+            std::string down;
+            for (int i = from.row; i < row; ++i) down += caps.cud1;
+            Keep(vertical, down);
+        }
         if (!vertical.empty()) {
             if (known == column) Keep(best, vertical);
             else if (std::string sideways = across(); !sideways.empty()) Keep(best, vertical + sideways);
@@ -436,4 +441,24 @@ std::string LeastBytes::Way(const TerminalEmulator& before, const GlyphRows& tar
         }
     }
     return best.bytes;
+}
+
+std::size_t LeastBytes::Printed(const GlyphRows& screen, int count) {
+    std::size_t bytes = 0;
+    const TerminalLook plain;
+    for (int r = 0; r < count && r < rows; ++r) {
+        const std::vector<Glyph>& row = screen[r];
+        int last = columns;
+        while (last > 0 && LookSame(row[last - 1], Glyph{})) --last;
+        TerminalLook now = plain;
+        for (int c = 0; c < last; ++c) {
+            if (!Shows(now, row[c])) {
+                bytes += Transition(now, row[c].look).size();
+                now = row[c].look;
+            }
+            bytes += static_cast<std::size_t>(Utf8Length(row[c].ch));
+        }
+        bytes += Transition(now, plain).size() + 2;
+    }
+    return bytes;
 }

@@ -27,6 +27,14 @@ public:
     // 0-based cell.
     std::string Way(const TerminalEmulator& before, const GlyphRows& target, int cursorRow, int cursorColumn);
 
+    // The least bytes that print the first `count` rows of `screen` one
+    // after another, as a program leaving its last screen in the terminal's
+    // normal screen must: it cannot know where the rows are, so each is its
+    // cells up to the last one that shows something, the colour changes
+    // they need, the normal rendition again before the line feed (at the
+    // bottom a line feed scrolls in the colours set) and CR LF.
+    std::size_t Printed(const GlyphRows& screen, int count);
+
 private:
     struct Where {
         int row = 0, column = 0;

@@ -23,6 +23,7 @@
 #include "support/temp_dir.h"
 #include "support/winning_game.h"
 #include "least_bytes.h"
+#include "platform/terminal/capability.h"
 #include "terminal_emulator.h"
 #include "terminal_session.h"
 
@@ -68,12 +69,26 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                           int& unknown, int& unproven) {
     TerminalEmulator screen(25, 80, caps.bce);
     LeastBytes search(caps, 25, 80);
+    const char* leave = TerminalCapability("rmcup");
+    const char* keypadOff = TerminalCapability("rmkx");
+    const std::string rmcup = leave ? leave : "", rmkx = keypadOff ? keypadOff : "";
     ScreenWriter writer(caps);
     std::vector<Priced> steps;
     unproven = 0;
     for (const Step& step : session.Steps()) {
         Priced priced;
-        for (const std::string& burst : step.bursts) {
+        for (std::string burst : step.bursts) {
+            // Leaving the alternate screen, the program prints its last
+            // screen into the normal one: priced as printed rows.
+            std::size_t leaving = rmcup.empty() ? std::string::npos : burst.find(rmcup);
+            TerminalEmulator left = screen;
+            if (leaving != std::string::npos) {
+                std::string rest = burst.substr(leaving);
+                burst.resize(leaving);
+                left.Feed(burst + rest);
+                priced.bytes += rest.size();
+                priced.limit += rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
+            }
             TerminalEmulator before = screen;
             screen.Feed(burst);
             std::string least = search.Way(before, screen.Cells(), screen.Row(), screen.Column());
@@ -91,6 +106,7 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
             } else {
                 priced.bytes += burst.size();
             }
+            if (leaving != std::string::npos) screen = left;
         }
         steps.push_back(priced);
     }
@@ -150,6 +166,8 @@ struct TermFigures {
     bool ok = false;
     int unknown = 0, unproven = 0;
     Priced echo, turn, reply, game, finale;
+    Priced worst;  // the step of the won game furthest above its limit
+    std::string worstStep;
     double cpuPerKeyUs = -1;
 };
 
@@ -171,6 +189,7 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     for (std::size_t i = 0; i < g.size(); ++i) {
         f.game.Add(g[i]);
         if (i >= game.finaleStep) f.finale.Add(g[i]);
+        if (f.worstStep.empty() || g[i].Ratio() > f.worst.Ratio()) f.worst = g[i], f.worstStep = game.game.Steps()[i].name;
     }
     f.unknown = unknownTurns + unknownGame;
     f.unproven = unprovenTurns + unprovenGame;
@@ -195,6 +214,7 @@ void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
         PrintRow("pomeri stolicu, Enter: a reply that scrolls", f.reply);
         PrintRow("a whole won game", f.game);
         PrintRow("of which the finale", f.finale);
+        PrintRow(("its worst step: " + f.worstStep).substr(0, 44).c_str(), f.worst);
         if (!rowsSentAgain) std::printf("  %-44s %9.1f us\n", "CPU per echoed key", f.cpuPerKeyUs);
     }
 }
@@ -233,7 +253,7 @@ void TerminalBytes(benchmark::State& state) {
     PrintTable(again, true);
     for (const TermFigures& f : figures) {
         for (auto [what, p] : {std::pair{"echo", f.echo}, {"turn", f.turn}, {"scrolling reply", f.reply},
-                               {"won game", f.game}, {"finale", f.finale}})
+                               {"won game", f.game}, {"finale", f.finale}, {"worst step of the game", f.worst}})
             ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
         ReportFigure(f.term + ": CPU per echoed key", f.cpuPerKeyUs, "us", 102);
         if (!f.ok) state.SkipWithError("a step of play did not finish");

@@ -53,8 +53,9 @@ TEST(FinalScreen, PrintsColoursThroughTerminfoAndTrimsPlainBlanks) {
     const std::string grey = tparm(tigetstr("setaf"), 7, 0, 0, 0, 0, 0, 0, 0, 0);
     const std::string black = tparm(tigetstr("setab"), 0, 0, 0, 0, 0, 0, 0, 0, 0);
     const std::string bold = tigetstr("bold");
-    EXPECT_EQ(out, sgr0 + red + black + "AB" + sgr0 + grey + black + " \xE2\x95\x94" + sgr0 + "\n" +  // ╔, then nothing
-                       sgr0 + bold + yellow + blue + "C" + sgr0 + "\n");
+    // Each row starts in the normal rendition, so its first colours need no sgr0.
+    EXPECT_EQ(out, red + black + "AB" + sgr0 + grey + black + " \xE2\x95\x94" + sgr0 + "\n" +  // ╔, then nothing
+                       bold + yellow + blue + "C" + sgr0 + "\n");
 
     std::string ascii = RenderFinalScreen(screen, false, ColourMode::Eight);
     EXPECT_NE(ascii.find(" +" + sgr0 + "\n"), std::string::npos);  // the corner as ASCII

@@ -23,6 +23,8 @@ namespace {
 struct AttributeLook {
     char set[96] = {};
     std::uint8_t length = 0;
+    char fromPlain[96];  // the same from the normal rendition: no sgr0 first
+    std::uint8_t fromPlainLength = 0;
     std::uint8_t look = 0;
     bool plain = false;  // the terminal's look after sgr0
 };
@@ -75,9 +77,9 @@ void PutColour(std::string& out, const char* name, int colour) {
     if (capability != nullptr && colour >= 0) Put(out, tparm(capability, colour, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
-std::string SetLook(const TerminalLook& look) {
+std::string SetLook(const TerminalLook& look, bool fromPlain) {
     std::string out;
-    Put(out, TerminalCapability("sgr0"));
+    if (!fromPlain) Put(out, TerminalCapability("sgr0"));
     if (look.bold) Put(out, TerminalCapability("bold"));
     if (look.blink) Put(out, TerminalCapability("blink"));
     if (look.reverse) Put(out, TerminalCapability("rev"));
@@ -125,7 +127,8 @@ void Render(const Screen& screen, Output& out) {
             const Cell& cell = screen.At(column, row);
             const AttributeLook& look = looks[cell.attr];
             bool same = current >= 0 ? look.look == current : look.plain;
-            if (!same) out.Add(look.set, look.length);
+            if (!same && current < 0) out.Add(look.fromPlain, look.fromPlainLength);  // each row starts plain
+            else if (!same) out.Add(look.set, look.length);
             current = look.look;
             plain = look.plain;
             out.Add(glyphs[cell.ch].bytes, glyphs[cell.ch].length);
@@ -156,7 +159,8 @@ void PrepareFinalScreen(bool utf8, ColourMode mode) {
         if (id == seenCount) seen[seenCount++] = look;
         looks[attr].look = static_cast<std::uint8_t>(id);
         looks[attr].plain = SameLook(look, plain);
-        looks[attr].length = CopyInto(looks[attr].set, SetLook(look));
+        looks[attr].length = CopyInto(looks[attr].set, SetLook(look, false));
+        looks[attr].fromPlainLength = CopyInto(looks[attr].fromPlain, SetLook(look, true));
     }
     std::string sgr0;
     Put(sgr0, TerminalCapability("sgr0"));

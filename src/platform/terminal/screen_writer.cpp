@@ -63,7 +63,7 @@ TerminalCaps TerminalCaps::FromTerminfo() {
     c.clear = Str("clear"), c.el = Str("el"), c.sgr0 = Str("sgr0"), c.bold = Str("bold"), c.blink = Str("blink");
     c.rev = Str("rev"), c.setaf = Str("setaf"), c.setab = Str("setab"), c.csr = Str("csr"), c.dl = Str("dl");
     c.dl1 = Str("dl1"), c.il = Str("il"), c.il1 = Str("il1"), c.ind = Str("ind"), c.indn = Str("indn");
-    c.ech = Str("ech");
+    c.ech = Str("ech"), c.cud1 = Str("cud1");
     c.bce = tigetflag("bce") > 0;
     c.autoMargins = tigetflag("am") > 0;
     c.lateWrap = tigetflag("xenl") > 0;
@@ -72,7 +72,7 @@ TerminalCaps TerminalCaps::FromTerminfo() {
 
 bool TerminalCaps::CanDraw() const {
     for (const std::string* cap : {&cup, &hpa, &vpa, &cuf, &cuf1, &cub, &cub1, &cuu1, &cr, &home, &clear, &el, &sgr0,
-                                   &bold, &blink, &rev, &setaf, &setab, &csr, &dl, &dl1, &il, &il1, &ind, &indn, &ech})
+                                   &bold, &blink, &rev, &setaf, &setab, &csr, &dl, &dl1, &il, &il1, &ind, &indn, &ech, &cud1})
         if (cap->find("$<") != std::string::npos) return false;
     return !cup.empty() && !clear.empty() && !sgr0.empty() && !setaf.empty() && !setab.empty();
 }
@@ -152,6 +152,8 @@ std::string ScreenWriter::Move(const Pen& pen, int row, int column) const {
     } else if (pen.row >= 0) {
         std::string vertical = Param(caps.vpa, row);
         if (row < pen.row && !caps.cuu1.empty()) Keep(vertical, Times(caps.cuu1, pen.row - row));
+        if (row > pen.row && !caps.cud1.empty() && row < static_cast<int>(state.cells.size()))
+            Keep(vertical, Times(caps.cud1, row - pen.row));
         if (!vertical.empty()) {
             std::string sideways = pen.column == column ? std::string() : across(pen.column);
             if (pen.column == column || !sideways.empty()) Keep(best, vertical + sideways);

@@ -17,6 +17,10 @@
 // where the entry lacks one).
 struct TerminalCaps {
     std::string cup, hpa, vpa, cuf, cuf1, cub, cub1, cuu1, cr, home, clear, el;
+    // Down a row: a line feed on the terminals we know, so it is taken only
+    // where the terminal does not make it a carriage return too (the host
+    // empties it otherwise), and never from the last row, where it scrolls.
+    std::string cud1;
     std::string sgr0, bold, blink, rev, setaf, setab;
     std::string csr, dl, dl1, il, il1, ind, indn, ech;
     bool bce = false;          // erasing and scrolling take the background set

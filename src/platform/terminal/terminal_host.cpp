@@ -93,6 +93,9 @@ TerminalHost::TerminalHost() {
     scrollok(stdscr, FALSE);
     curs_set(1);
     TerminalCaps caps = TerminalCaps::FromTerminfo();
+    termios modes{};
+    if (terminalFd < 0 || tcgetattr(terminalFd, &modes) != 0 || ((modes.c_oflag & OPOST) && (modes.c_oflag & ONLCR)))
+        caps.cud1.clear();  // a line feed would come out as CR LF
     bool ownBytes = utf8 && caps.CanDraw() && has_colors() &&
                     ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs")) != ColourMode::None;
     colourMode = SetUpColours(!ownBytes);
@@ -199,6 +202,10 @@ void TerminalHost::Write(bool everything) {
     }
     std::string out;
     if (everything || !drawnValid) {
+        // ncurses only restores the terminal's modes here: the writer clears
+        // the screen itself next, so ncurses must not paint a clear of its
+        // own (without back-colour erase it writes every blank).
+        clearok(curscr, FALSE);
         wrefresh(stdscr);
         writer->Forget(LINES, COLS);
         out = writer->Clear(blank);
