@@ -89,44 +89,51 @@ void Stop(Child& child) {
     close(child.fd);
 }
 
-// The median time from start to `word` on the terminal, of `program`.
-double MedianStart(const char* program, const char* argument, const std::string& word, int runs,
-                   std::string* bytes = nullptr) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        auto start = SteadyClock::now();
-        Child child = Spawn(program, argument);
-        std::string out;
-        bool seen = ReadUntilContains(child.fd, word, out);
-        auto elapsed = SteadyClock::now() - start;
-        Stop(child);
-        if (!seen) return -1;
-        if (bytes != nullptr) *bytes = out;
-        times.push_back(std::chrono::duration<double, std::milli>(elapsed).count());
-    }
+// The time from start to `word` on the terminal, of `program`; negative
+// if the word does not come. `bytes` gets what arrived until then.
+double StartTime(const char* program, const char* argument, const std::string& word, std::string* bytes = nullptr) {
+    auto start = SteadyClock::now();
+    Child child = Spawn(program, argument);
+    std::string out;
+    bool seen = ReadUntilContains(child.fd, word, out);
+    auto elapsed = SteadyClock::now() - start;
+    Stop(child);
+    if (!seen) return -1;
+    if (bytes != nullptr) *bytes = out;
+    return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+double Median(std::vector<double> times) {
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
 
 // The game against a static program writing what the game wrote up to the
-// title's last word, in the same run.
+// title's last word, in the same run: the two start in turn, so that a
+// shared machine's changing speed falls on both alike.
 void StartToTitle(benchmark::State& state) {
     const std::string word = TitleLastWord();
+    const std::string file = WorkDirectory() + "/title.bytes";
     double game = -1, written = -1;
     for (auto _ : state) {
         std::string bytes;
-        game = MedianStart(Binary(), nullptr, word, 15, &bytes);
-        if (game < 0) {
+        if (StartTime(Binary(), nullptr, word, &bytes) < 0) {
             state.SkipWithError("the title screen did not appear");
             return;
         }
-        const std::string file = WorkDirectory() + "/title.bytes";
         std::ofstream(file, std::ios::binary) << bytes;
-        written = MedianStart(TARVEN_STATIC_WRITER_PATH, file.c_str(), word, 15);
-        if (written <= 0) {
-            state.SkipWithError("the static program did not write the title");
-            return;
+        std::vector<double> games, writes;
+        for (int i = 0; i < 15; ++i) {
+            games.push_back(StartTime(Binary(), nullptr, word));
+            writes.push_back(StartTime(TARVEN_STATIC_WRITER_PATH, file.c_str(), word));
+            if (games.back() < 0 || writes.back() <= 0) {
+                state.SkipWithError(games.back() < 0 ? "the title screen did not appear"
+                                                     : "the static program did not write the title");
+                return;
+            }
         }
+        game = Median(games);
+        written = Median(writes);
     }
     state.counters["game_ms"] = game;
     state.counters["static_ms"] = written;

@@ -67,7 +67,12 @@ int main(int argc, char** argv) {
     PrepareStandardFiles();
     Options options;
     if (int code = ParseOptions(argc, argv, options); code >= 0) return code;
-    std::setlocale(LC_ALL, "");
+    // The locale's character set decides between UTF-8 and code page 437
+    // glyphs (ncursesw reads it too), and the system's error texts are in
+    // its language; nothing else of the locale is used, and loading every
+    // category would read a dozen files more at each start.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     if (!options.language.empty()) SetLanguage(options.language);
 
     const bool plainText = PlainTextWanted(options.plain);

@@ -18,8 +18,10 @@ namespace {
 // What an attribute asks of the terminal: the escape string that sets its
 // look from nothing, and which look it is (attributes that look alone share
 // a number, so that no string is repeated between them).
+// Every member has its initial value, so that the tables below are zeros
+// in the program's image and no start-up code touches their pages.
 struct AttributeLook {
-    char set[96];
+    char set[96] = {};
     std::uint8_t length = 0;
     char fromPlain[96];  // the same from the normal rendition: no sgr0 first
     std::uint8_t fromPlainLength = 0;
@@ -27,7 +29,7 @@ struct AttributeLook {
     bool plain = false;  // the terminal's look after sgr0
 };
 struct Glyph {
-    char bytes[4];
+    char bytes[4] = {};
     std::uint8_t length = 0;
 };
 

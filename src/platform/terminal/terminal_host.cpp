@@ -115,7 +115,6 @@ TerminalHost::TerminalHost() {
     std::string restore = WithoutPadding(TerminalCapability("sgr0")) + WithoutPadding(TerminalCapability("cnorm")) +
                           WithoutPadding(TerminalCapability("rmkx")) + WithoutPadding(TerminalCapability("rmcup"));
     InstallSignalHandlers(wakeWrite, terminalFd, shellModes, restore, savedStderr);
-    PrepareFinalScreen(utf8, colourMode);
     if (hasAlternateScreen) SetLastScreenPrinter(WriteKeptFinalScreen);
     Resize();
 }
@@ -139,7 +138,12 @@ void TerminalHost::Present(const Screen& screen) {
     shown = screen;
     haveShown = true;
     if (!tooSmall) Draw(false);
-    if (hasAlternateScreen) KeepFinalScreen(shown);
+    if (!hasAlternateScreen) return;
+    // The last screen's strings are needed only when the game ends: they
+    // are made once the first screen is out, not before it.
+    if (!finalScreenReady) PrepareFinalScreen(utf8, colourMode);
+    finalScreenReady = true;
+    KeepFinalScreen(shown);
 }
 
 // Puts the cells that changed since the last draw into the window (all of

@@ -65,6 +65,7 @@ private:
     std::vector<TerminalLook> looks;  // the look of each attribute byte
     bool utf8 = true;
     bool hasAlternateScreen = false;
+    bool finalScreenReady = false;  // PrepareFinalScreen has run
     ColourMode colourMode = ColourMode::None;
     int terminalFd = -1;     // where the terminal's modes live
     bool inputIsTerminal = false;
