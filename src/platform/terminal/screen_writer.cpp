@@ -137,8 +137,8 @@ bool Blank(const Glyph& glyph) { return glyph.ch == U' ' && !glyph.look.reverse;
 // that set the column outright.
 std::string ScreenWriter::Move(const Pen& pen, int row, int column) const {
     if (pen.row == row && pen.column == column) return {};
-    std::string best = Param(caps.cup, row, column);
-    if (row == 0 && column == 0) Keep(best, caps.home);
+    std::string other;  // the best move that does not address the cell outright
+    if (row == 0 && column == 0) Keep(other, caps.home);
     auto across = [&](int from) {  // within the row, from a known column or from the start
         std::string way;
         if (from >= 0 && column > from) way = Counted(caps.cuf, caps.cuf1, column - from);
@@ -148,7 +148,7 @@ std::string ScreenWriter::Move(const Pen& pen, int row, int column) const {
         return way;
     };
     if (pen.row == row) {
-        Keep(best, across(pen.column));
+        Keep(other, across(pen.column));
     } else if (pen.row >= 0) {
         std::string vertical = Param(caps.vpa, row);
         if (row < pen.row && !caps.cuu1.empty()) Keep(vertical, Times(caps.cuu1, pen.row - row));
@@ -156,9 +156,14 @@ std::string ScreenWriter::Move(const Pen& pen, int row, int column) const {
             Keep(vertical, Times(caps.cud1, row - pen.row));
         if (!vertical.empty()) {
             std::string sideways = pen.column == column ? std::string() : across(pen.column);
-            if (pen.column == column || !sideways.empty()) Keep(best, vertical + sideways);
+            if (pen.column == column || !sideways.empty()) Keep(other, vertical + sideways);
         }
     }
+    // Shorter than the move to the top left, the shortest cursor address:
+    // no address can win, and making one costs terminfo's parameter machine.
+    if (!other.empty() && other.size() < Param(caps.cup, 0, 0).size()) return other;
+    std::string best = Param(caps.cup, row, column);
+    Keep(best, other);
     return best;
 }
 
