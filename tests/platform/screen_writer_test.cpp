@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "terminal_emulator.h"
 
@@ -133,6 +134,27 @@ TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {
         std::size_t byMoving = moved.Show(after, 20, 2, true);
         EXPECT_LT(byMoving * 2, bySending) << (rowsBelowBlank ? "blank rows below" : "text below");
     }
+}
+
+// The host's word that rows are as in the last update saves looking at
+// them; it is not taken after the writer lost what it drew (a clear here).
+TEST_P(OnEveryTerminal, TakesUnchangedRowsOnlyAfterACompleteUpdate) {
+    Screens screen = Play(terminal.mode, 0);
+    std::vector<char> allSame(kRows, 1);
+    Session cleared(terminal);  // just cleared: the word is not taken
+    std::string drawn = cleared.writer.Update(screen.rows, 20, 2, true, &allSame);
+    cleared.terminal.Feed(drawn);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            ASSERT_TRUE(LookSame(cleared.terminal.Cells()[r][c], screen.rows[r][c])) << "row " << r << " column " << c;
+    // After a complete update, the same bytes as without the word.
+    Session with(terminal), without(terminal);
+    with.Show(screen, 20, 2);
+    without.Show(screen, 20, 2);
+    screen.Text(20, 2, U"x", 0x1F);
+    std::vector<char> same(kRows, 1);
+    same[20] = 0;
+    EXPECT_EQ(with.writer.Update(screen.rows, 20, 3, true, &same), without.writer.Update(screen.rows, 20, 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, OnEveryTerminal,

@@ -86,11 +86,13 @@ bool LookSame(const Glyph& a, const Glyph& b) {
 ScreenWriter::ScreenWriter(TerminalCaps terminalCaps) : caps(std::move(terminalCaps)) {}
 
 void ScreenWriter::Forget(int rows, int columns) {
+    lastComplete = false;
     state = State{};
     state.cells.assign(static_cast<std::size_t>(rows), std::vector<Glyph>(static_cast<std::size_t>(columns), Glyph{kUnknown, {}}));
 }
 
 void ScreenWriter::Assume(const GlyphRows& cells, int cursorRow, int cursorColumn, const TerminalLook* look) {
+    lastComplete = false;
     state = State{};
     state.cells = cells;
     state.pen.row = cursorRow;
@@ -130,6 +132,16 @@ TerminalLook LookToWrite(const TerminalCaps& caps, bool known, const TerminalLoo
 }
 
 bool Blank(const Glyph& glyph) { return glyph.ch == U' ' && !glyph.look.reverse; }
+
+// Rows whose cells are the same to the last field: the cheap test that
+// lets most rows of an update go by untouched (rows that only look the
+// same, blanks of another foreground, are left to LookSame).
+bool SameExactly(const std::vector<Glyph>& a, const std::vector<Glyph>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t c = 0; c < a.size(); ++c)
+        if (a[c].ch != b[c].ch || !SameLookOf(a[c].look, b[c].look)) return false;
+    return true;
+}
 }  // namespace
 
 // The shortest way from the cursor to (row, column); a cursor whose column
@@ -280,14 +292,17 @@ void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int 
     }
 }
 
-void ScreenWriter::DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out) const {
+void ScreenWriter::DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
+                            const std::vector<char>* unchanged) const {
     // The cursor's row last, so that the rendition left in effect is the
     // one where the player types next.
     int rows = static_cast<int>(target.size());
     bool inside = cursorRow >= 0 && cursorRow < rows;
+    auto same = [&](int row) { return (unchanged != nullptr && (*unchanged)[row]) || SameExactly(s.cells[row], target[row]); };
     for (int row = 0; row < rows; ++row)
-        if (row != cursorRow) DrawRow(s.pen, s.cells[row], row, target[row], 0, static_cast<int>(target[row].size()), out);
-    if (inside) {
+        if (row != cursorRow && !same(row))
+            DrawRow(s.pen, s.cells[row], row, target[row], 0, static_cast<int>(target[row].size()), out);
+    if (inside && !same(cursorRow)) {
         // And in that row, what lies past the run of the cursor's colours
         // before the rest.
         const Line& want = target[cursorRow];
@@ -341,6 +356,7 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
 }
 
 std::string ScreenWriter::Clear(const Glyph& blank) {
+    lastComplete = false;
     std::string out = Recolour(state.pen, caps.bce ? blank.look : TerminalLook{});
     out += caps.clear;
     Glyph erased{U' ', caps.bce ? state.pen.look : TerminalLook{}};
@@ -349,22 +365,28 @@ std::string ScreenWriter::Clear(const Glyph& blank) {
     return out;
 }
 
-std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows) {
+std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows,
+                                 const std::vector<char>* unchanged) {
     int rows = static_cast<int>(target.size());
+    if (!lastComplete || unchanged == nullptr || static_cast<int>(unchanged->size()) != rows) unchanged = nullptr;
+    lastComplete = false;
     int changed = 0;
-    for (int row = 0; row < rows && changed < 3; ++row)
+    for (int row = 0; row < rows && changed < 3; ++row) {
+        if ((unchanged != nullptr && (*unchanged)[row]) || SameExactly(state.cells[row], target[row])) continue;
         for (std::size_t c = 0; c < target[row].size(); ++c)
             if (!LookSame(state.cells[row][c], target[row][c])) {
                 ++changed;
                 break;
             }
+    }
     std::string best;
     if (!moveRows || changed < 3) {  // no rows to move: drawn in place
-        DrawRows(state, target, cursorRow, cursorColumn, best);
+        DrawRows(state, target, cursorRow, cursorColumn, best, unchanged);
+        lastComplete = true;
         return best;
     }
     State drawn = state;
-    DrawRows(drawn, target, cursorRow, cursorColumn, best);
+    DrawRows(drawn, target, cursorRow, cursorColumn, best, unchanged);
     {
         auto same = [&](int a, int b) {
             for (std::size_t c = 0; c < target[a].size(); ++c)
@@ -387,6 +409,7 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
         }
     }
     state = std::move(drawn);
+    lastComplete = true;
     return best;
 }
 

@@ -66,7 +66,11 @@ public:
     // The bytes that make the terminal show `target` (as many rows and
     // columns as the writer was told) with the cursor at the given 0-based
     // cell. Rows may move on the terminal unless moveRows is false.
-    std::string Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows = true);
+    // `unchanged`, if given, marks the rows that are the same as in the
+    // last Update's target: right after that Update they are passed by
+    // without a look at their cells.
+    std::string Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows = true,
+                       const std::vector<char>* unchanged = nullptr);
     // The normal rendition, for leaving the terminal to others.
     std::string Normal();
 
@@ -89,10 +93,12 @@ private:
     void Put(Pen& pen, Line& line, int row, int column, const Glyph& glyph, std::string& out) const;
     void GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const;
     void DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const;
-    void DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out) const;
+    void DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
+                  const std::vector<char>* unchanged = nullptr) const;
     bool MoveRows(State& s, Scroll how, int top, int bottom, int count, const Glyph& fill, std::string& out) const;
     bool SkipCell(int row, int column) const;
 
     TerminalCaps caps;
     State state;
+    bool lastComplete = false;  // the state is what the last Update's target asked for
 };

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/program/clock_seed.h"
@@ -188,11 +189,20 @@ void TerminalHost::Write(bool everything) {
     if (looks.empty())
         for (int attr = 0; attr < 256; ++attr) looks.push_back(LookOf(static_cast<std::uint8_t>(attr), colourMode));
     const Glyph blank{U' ', looks[0x07]};
-    target.resize(static_cast<std::size_t>(LINES));
-    for (std::vector<Glyph>& line : target) line.assign(static_cast<std::size_t>(COLS), blank);
+    // The window's cells: all of them after a change of size or place, else
+    // only the rows of the screen that changed since the last write.
+    bool whole = everything || !drawnValid || last != writtenLastRow || static_cast<int>(target.size()) != LINES ||
+                 (LINES > 0 && static_cast<int>(target[0].size()) != COLS);
+    if (whole) {
+        target.resize(static_cast<std::size_t>(LINES));
+        for (std::vector<Glyph>& line : target) line.assign(static_cast<std::size_t>(COLS), blank);
+    }
+    unchangedRows.assign(static_cast<std::size_t>(LINES), whole ? 0 : 1);
     for (int row = first; row <= last; ++row) {
         int windowRow = place.WindowRow(row);
         if (windowRow < 0 || windowRow >= LINES) continue;
+        if (!whole && std::memcmp(shown.cells[row - 1], written.cells[row - 1], sizeof shown.cells[0]) == 0) continue;
+        unchangedRows[windowRow] = 0;
         for (int column = 1; column <= Screen::kColumns; ++column) {
             int windowColumn = place.WindowColumn(column);
             if (windowColumn < 0 || windowColumn >= COLS) continue;
@@ -208,9 +218,11 @@ void TerminalHost::Write(bool everything) {
     }
     drawnValid = true;
     drawnFirstRow = first;
+    writtenLastRow = last;
+    written = shown;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
-    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x));
+    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), true, whole ? nullptr : &unchangedRows);
     std::fflush(stdout);
     WriteAll(STDOUT_FILENO, out.data(), out.size());
 }

@@ -62,6 +62,9 @@ private:
     // UTF-8 locale); elsewhere ncurses draws it.
     std::unique_ptr<ScreenWriter> writer;
     GlyphRows target;                // the window's cells for the writer
+    Screen written;                  // the screen `target` was made from
+    int writtenLastRow = 0;          // and its last row shown
+    std::vector<char> unchangedRows;  // the window's rows the same as in the last write
     std::vector<TerminalLook> looks;  // the look of each attribute byte
     bool utf8 = true;
     bool hasAlternateScreen = false;
