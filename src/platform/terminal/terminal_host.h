@@ -78,4 +78,5 @@ private:
     int savedStderr = -1;
     std::deque<DeviceKey> keys;  // typed keys not yet given to the game
     std::string typedBytes;      // the first bytes of a character still coming
+    bool cursesDrained = false;  // ncurses gave every key it had and nothing woke us since
 };

@@ -60,7 +60,10 @@ void TerminalHost::TakeCursesKeys() {
     std::vector<CursesKey> ready;
     for (;;) {
         int code = wgetch(stdscr);
-        if (code == ERR) break;
+        if (code == ERR) {
+            cursesDrained = true;
+            break;
+        }
         if (code >= KEY_MIN) {
             typedBytes.clear();  // a character cut short by a key is no character
             ready.push_back(CursesKey{true, static_cast<unsigned>(code)});
@@ -118,7 +121,9 @@ DeviceKey TerminalHost::ReadKey() {
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
-            TakeCursesKeys();
+            // After ncurses said it had no more, asking again before the
+            // wait would only cost a poll: new bytes wake the wait at once.
+            if (keys.empty() && !cursesDrained) TakeCursesKeys();
             if (!keys.empty()) {
                 DeviceKey key = keys.front();
                 keys.pop_front();
@@ -127,6 +132,7 @@ DeviceKey TerminalHost::ReadKey() {
         }
         // While the window is too small the game waits: keys stay queued.
         short events = Wait(!tooSmall, nullptr);
+        cursesDrained = false;
         if (events != 0 && !tooSmall) CheckEndOfInput(events);
     }
 }
