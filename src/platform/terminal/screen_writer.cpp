@@ -22,13 +22,15 @@ std::string Str(const char* name) {
 // machine costs more than the rest of an update.
 const std::string& Param(const std::string& cap, int a, int b = -1) {
     static thread_local std::unordered_map<std::string, std::string> made;
+    static thread_local std::string key;  // kept, so that a lookup allocates nothing
     static const std::string none;
     if (cap.empty()) return none;
-    std::string key = cap;
-    key.append(reinterpret_cast<const char*>(&a), sizeof a).append(reinterpret_cast<const char*>(&b), sizeof b);
+    key.assign(cap)
+        .append(reinterpret_cast<const char*>(&a), sizeof a)
+        .append(reinterpret_cast<const char*>(&b), sizeof b);
     auto found = made.find(key);
     if (found != made.end()) return found->second;
-    return made.emplace(std::move(key), b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b)).first->second;
+    return made.emplace(key, b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b)).first->second;
 }
 
 std::string Times(const std::string& one, int count) {
