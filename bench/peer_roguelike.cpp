@@ -2,6 +2,7 @@
 // playground, its two prompts that echo, the echo's bytes, the CPU per echoed
 // key and the start-up, the same code measuring both programs.
 #include "peer_roguelike.h"
+#include "the_game.h"
 
 #include <unistd.h>
 
@@ -29,24 +30,10 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 const char* const kPeerCommand = "/usr/games/nethack";
 const char* const kPeerData = "/usr/lib/games/nethack";
 
-const char* GameBinary() {
-    const char* path = std::getenv("TARVEN_BINARY");
-    return path != nullptr ? path : TARVEN_BINARY_PATH;
-}
-
 bool PeerInstalled() {
     std::error_code error;
     return access(kPeerCommand, X_OK) == 0 &&
            std::filesystem::exists(std::string(kPeerData) + "/nhdat", error);
-}
-
-// The last word of the title screen's row 24, as the game itself draws it.
-std::string TitleLastWord() {
-    ScriptedHost host;
-    RunGame(host);  // runs out of keys at the title's key wait
-    std::string row = RowTextTrimmed(host.LastPresented(), 24);
-    std::size_t blank = row.rfind(' ');
-    return blank == std::string::npos ? row : row.substr(blank + 1);
 }
 
 std::string Text(const Step& step) {

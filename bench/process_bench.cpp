@@ -18,16 +18,12 @@
 #include <vector>
 
 #include "figures.h"
+#include "the_game.h"
 #include "pty_session.h"
 #include "recording.h"
 #include "support/temp_dir.h"
 
 namespace {
-const char* Binary() {
-    const char* path = std::getenv("TARVEN_BINARY");
-    return path != nullptr ? path : TARVEN_BINARY_PATH;
-}
-
 
 // utime + stime in clock ticks from a stat file: /proc/<pid>/stat for the
 // whole process (all its threads), /proc/<pid>/task/<tid>/stat for one
@@ -72,7 +68,7 @@ long long StatusKb(pid_t pid, const std::string& name) {
 
 // Starts the game and goes past the title to the first command prompt.
 bool StartAtPrompt(PtySession& game, const TempDir& dir, const Environment& environment = {}) {
-    if (dir.Path().empty() || !game.Start(Binary(), {}, dir.Path(), environment)) return false;
+    if (dir.Path().empty() || !game.Start(GameBinary(), {}, dir.Path(), environment)) return false;
     if (!game.WaitFor("pritisni", 5000)) return false;
     game.Type(" ");
     if (!game.WaitFor("Nalazite", 5000)) return false;

@@ -9,21 +9,17 @@
 #include <string>
 
 #include "figures.h"
+#include "the_game.h"
 #include "recording.h"
 #include "tone_analysis.h"
 
 namespace {
-const char* Binary() {
-    const char* path = std::getenv("TARVEN_BINARY");
-    return path != nullptr ? path : TARVEN_BINARY_PATH;
-}
-
 constexpr double kGainMelodyMs[] = {400, 160, 160, 160, 160, 400, 500};
 
 void NoteEdges(benchmark::State& state) {
     double worst = 0;
     for (auto _ : state) {
-        Recording recording = RecordGainMelodySession(Binary(), false, 3500);
+        Recording recording = RecordGainMelodySession(GameBinary(), false, 3500);
         if (!recording.failure.empty() || recording.streams.empty()) {
             state.SkipWithError(recording.failure.empty() ? "nothing was recorded" : recording.failure.c_str());
             return;

@@ -16,30 +16,17 @@
 #include <vector>
 
 #include "figures.h"
+#include "the_game.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace {
 using SteadyClock = std::chrono::steady_clock;
 
-const char* Binary() {
-    const char* path = std::getenv("TARVEN_BINARY");
-    return path != nullptr ? path : TARVEN_BINARY_PATH;
-}
-
 const std::string& WorkDirectory() {
     static const TempDir folder("tarven-start");
     static const std::string path = folder.Path().empty() ? "/tmp" : folder.Path();
     return path;
-}
-
-// The last word of the title screen's row 24, as the game itself draws it.
-std::string TitleLastWord() {
-    ScriptedHost host;
-    RunGame(host);  // runs out of keys at the title's key wait
-    std::string row = RowTextTrimmed(host.LastPresented(), 24);
-    std::size_t blank = row.rfind(' ');
-    return blank == std::string::npos ? row : row.substr(blank + 1);
 }
 
 struct Child {
@@ -117,14 +104,14 @@ void StartToTitle(benchmark::State& state) {
     double game = -1, written = -1;
     for (auto _ : state) {
         std::string bytes;
-        if (StartTime(Binary(), nullptr, word, &bytes) < 0) {
+        if (StartTime(GameBinary(), nullptr, word, &bytes) < 0) {
             state.SkipWithError("the title screen did not appear");
             return;
         }
         std::ofstream(file, std::ios::binary) << bytes;
         std::vector<double> games, writes;
         for (int i = 0; i < 15; ++i) {
-            games.push_back(StartTime(Binary(), nullptr, word));
+            games.push_back(StartTime(GameBinary(), nullptr, word));
             writes.push_back(StartTime(TARVEN_STATIC_WRITER_PATH, file.c_str(), word));
             if (games.back() < 0 || writes.back() <= 0) {
                 state.SkipWithError(games.back() < 0 ? "the title screen did not appear"

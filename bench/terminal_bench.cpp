@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "figures.h"
+#include "the_game.h"
 #include "peer_roguelike.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
@@ -29,26 +30,12 @@
 #include "terminal_session.h"
 
 namespace {
-const char* Binary() {
-    const char* path = std::getenv("TARVEN_BINARY");
-    return path != nullptr ? path : TARVEN_BINARY_PATH;
-}
-
 // A directory of its own, removed at exit, so that no position file of a
 // player is touched.
 const std::string& WorkDirectory() {
     static const TempDir folder("tarven-bench");
     static const std::string path = folder.Path().empty() ? "/tmp" : folder.Path();
     return path;
-}
-
-// The last word of the title screen's row 24, as the game itself draws it.
-std::string TitleLastWord() {
-    ScriptedHost host;
-    RunGame(host);  // runs out of keys at the title's key wait
-    std::string row = RowTextTrimmed(host.LastPresented(), 24);
-    std::size_t blank = row.rfind(' ');
-    return blank == std::string::npos ? row : row.substr(blank + 1);
 }
 
 const char* const kTerms[] = {"xterm-256color", "xterm", "screen", "tmux-256color", "linux"};
@@ -124,7 +111,7 @@ struct TurnSession {
     bool ok = false;
     double cpuPerKeyUs = -1;
     void Run(const std::string& term, const std::string& title, const Environment& environment) {
-        if (!game.Start(Binary(), term, WorkDirectory(), {"/bz"}, environment)) return;
+        if (!game.Start(GameBinary(), term, WorkDirectory(), {"/bz"}, environment)) return;
         ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
         for (const char* key : {"x", "y", "z"}) ok = ok && game.Play("echo", key, 300);
         ok = ok && game.Play("turn", "\r", 800) && game.Play("typing", "pomeri stolicu", 300) &&
@@ -147,7 +134,7 @@ struct GameSession {
     bool ok = false;
     std::size_t finaleStep = 0;
     void Run(const std::string& term, const std::string& title, const Environment& environment,
-             const char* binary = Binary(), int rows = 25) {
+             const char* binary = GameBinary(), int rows = 25) {
         if (!game.Start(binary, term, folder.Path(), {"/bz"}, environment, rows)) return;
         ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
         for (std::size_t i = 0; ok && i + 1 < kWinningCommands.size(); ++i) {
@@ -317,7 +304,7 @@ void SameScreens(benchmark::State& state) {
         for (auto& run : runs) {
             Run* r = run.get();
             threads.emplace_back([r, old, &title] { r->before.Run(r->term, title, {}, old, r->rows); });
-            threads.emplace_back([r, &title] { r->after.Run(r->term, title, {}, Binary(), r->rows); });
+            threads.emplace_back([r, &title] { r->after.Run(r->term, title, {}, GameBinary(), r->rows); });
         }
         for (std::thread& t : threads) t.join();
         bool all = true;
