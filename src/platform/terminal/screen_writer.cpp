@@ -42,11 +42,9 @@ std::string Times(const std::string& one, int count) {
 // count of something with the capability that takes a count, or the
 // one-at-a-time one repeated (empty when neither is there).
 std::string Counted(const std::string& many, const std::string& one, int count) {
-    std::string a = many.empty() ? std::string() : Param(many, count);
-    std::string b = one.empty() ? std::string() : Times(one, count);
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return a.size() <= b.size() ? a : b;
+    const std::string& a = Param(many, count);  // empty when there is no such capability
+    if (one.empty() || (!a.empty() && a.size() <= one.size() * static_cast<std::size_t>(count))) return a;
+    return Times(one, count);  // built only when it is the one taken
 }
 
 void Keep(std::string& best, const std::string& candidate) {
