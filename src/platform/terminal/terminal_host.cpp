@@ -85,10 +85,9 @@ TerminalHost::TerminalHost() {
     nonl();
     TakeControlKeys(terminalFd);
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    keypad(stdscr, TRUE);  // the keypad sends its keys' strings, which ncurses' key table knows
     LeaveKeypadCharactersToUs();
-    nodelay(stdscr, TRUE);  // keys are read only after poll says they are there
-    set_escdelay(10);       // a lone Esc arrives at once
+    keyBytes = std::make_unique<KeyBytes>(key_defined);
     typeahead(-1);          // a pending key must not cut an update short
     idlok(stdscr, TRUE);    // scroll with the terminal's own line delete and insert
     scrollok(stdscr, FALSE);

@@ -13,6 +13,7 @@
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/terminal/colours.h"
+#include "platform/terminal/key_bytes.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/screen_view.h"
 #include "platform/terminal/screen_writer.h"
@@ -41,9 +42,11 @@ private:
     void Resize();
     void Suspend();
     void HandleSignals();
-    void TakeCursesKeys();
+    void TakeInput();
+    void GiveUpWaitingKey();
+    void QueueKeys(const std::vector<CursesKey>& ready);
     void TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready);
-    void CheckEndOfInput(short events);
+    [[noreturn]] void EndOfInput();
     short Wait(bool watchTerminal, const struct timespec* timeout);
     [[noreturn]] void HangUp();
     void QuietStderr();
@@ -76,7 +79,9 @@ private:
     int wakeRead = -1;       // the self-pipe the signal handlers write to
     int wakeWrite = -1;
     int savedStderr = -1;
+    std::unique_ptr<KeyBytes> keyBytes;  // the terminal's bytes as keys
+    std::vector<CursesKey> readyKeys, typedKeys;  // kept, so that a key allocates little
     std::deque<DeviceKey> keys;  // typed keys not yet given to the game
     std::string typedBytes;      // the first bytes of a character still coming
-    bool cursesDrained = false;  // ncurses gave every key it had and nothing woke us since
+    bool inputEnded = false;     // the terminal went away, or the input file or pipe ended
 };

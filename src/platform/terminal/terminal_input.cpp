@@ -3,8 +3,6 @@
 // a resize is handled at once, also in the middle of a delay.
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +15,10 @@
 #include "platform/terminal/terminal_host.h"
 
 namespace {
+// How long the start of a key's string (a lone Esc, above all) waits for
+// the rest before it is taken as it is.
+constexpr std::chrono::milliseconds kKeyRestWait{10};
+
 timespec ToTimespec(Host::Clock::duration d) {
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
     if (ns < 0) ns = 0;
@@ -53,39 +55,69 @@ short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
 // SIGHUP.
 void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 
-// Moves every key ncurses can give without waiting into our own queue.
-// They are decoded together, so that an escape sequence ncurses does not
-// know is read as one key; the console's key path makes them the PC's keys.
-void TerminalHost::TakeCursesKeys() {
-    std::vector<CursesKey> ready;
-    for (;;) {
-        int code = wgetch(stdscr);
-        if (code == ERR) {
-            cursesDrained = true;
-            break;
-        }
-        if (code >= KEY_MIN) {
+// Reads what the terminal has sent: one read, made when the wait has said
+// there is something (the terminal gives what it has without waiting for
+// more). The bytes become keys in our own queue; the console's key path
+// makes them the PC's keys. The end of the input is noted, and comes into
+// effect once the keys read before it are taken.
+void TerminalHost::TakeInput() {
+    char buffer[4096];
+    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    std::vector<CursesKey>& ready = readyKeys;
+    ready.clear();
+    if (n <= 0) {
+        // A terminal gives nothing only when it has gone (without ICANON
+        // there is no end-of-file key); a file or pipe at its end.
+        inputEnded = true;
+        keyBytes->GiveUpWaiting(ready);
+    } else {
+        keyBytes->Take(std::string_view(buffer, static_cast<std::size_t>(n)), ready);
+    }
+    QueueKeys(ready);
+}
+
+// No more bytes came in time for a key's string that had begun: its bytes
+// are taken as they are.
+void TerminalHost::GiveUpWaitingKey() {
+    std::vector<CursesKey>& ready = readyKeys;
+    ready.clear();
+    keyBytes->GiveUpWaiting(ready);
+    QueueKeys(ready);
+}
+
+// Bytes of characters become characters (UTF-8 or the locale's own), and
+// the keys of one moment are decoded together, so that an escape sequence
+// the key table does not know is read as one key.
+void TerminalHost::QueueKeys(const std::vector<CursesKey>& ready) {
+    if (ready.empty()) return;
+    std::vector<CursesKey>& typed = typedKeys;
+    typed.clear();
+    for (const CursesKey& key : ready) {
+        if (key.functionKey) {
             typedBytes.clear();  // a character cut short by a key is no character
-            ready.push_back(CursesKey{true, static_cast<unsigned>(code)});
+            typed.push_back(key);
         } else {
-            TakeTypedByte(static_cast<unsigned char>(code), ready);
+            TakeTypedByte(static_cast<unsigned char>(key.code), typed);
         }
     }
-    if (ready.empty()) return;
+    if (typed.empty()) return;
     bool resized = false;
-    for (const DeviceKey& key : DecodeKeys(ready, resized)) keys.push_back(key);
+    for (const DeviceKey& key : DecodeKeys(typed, resized)) keys.push_back(key);
     if (resized) Resize();
 }
 
-// ncurses gives the bytes of characters one by one; they become characters
-// here, so that a byte that is not UTF-8 is dropped alone and the
-// characters after it arrive (ncurses' own decoding would wait for it to
-// be completed and take what follows with it). A character cut at the end
-// of what has come waits for the rest.
+// A character's bytes become the character here, so that a byte that is not
+// UTF-8 is dropped alone and the characters after it arrive. A character
+// cut at the end of what has come waits for the rest.
 void TerminalHost::TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready) {
     if (!utf8) {
         wint_t ch = btowc(byte);
         if (ch != WEOF) ready.push_back(CursesKey{false, static_cast<unsigned>(ch)});
+        return;
+    }
+    if (byte < 0x80 && typedBytes.empty()) {
+        ready.push_back(CursesKey{false, byte});
         return;
     }
     typedBytes.push_back(static_cast<char>(byte));
@@ -98,49 +130,46 @@ void TerminalHost::TakeTypedByte(unsigned char byte, std::vector<CursesKey>& rea
     }
 }
 
-// The terminal's fd woke us although ncurses had no key for us. A hang-up
-// on a terminal or pipe with nothing left to read is the end of input (the
-// terminal went away, or the pipe's writer finished); a file or /dev/null
-// is always readable, so there the end is when ncurses gets nothing.
-void TerminalHost::CheckEndOfInput(short events) {
-    if (events & POLLNVAL) Finish(1, false, "the terminal is gone");
-    bool terminal = inputIsTerminal;
-    if (events & (POLLHUP | POLLERR)) {
-        int waiting = 0;
-        if (ioctl(STDIN_FILENO, FIONREAD, &waiting) == 0 && waiting > 0) return;  // take the rest first
-        Finish(1, !terminal, terminal ? "the terminal is gone" : "end of input");
-    }
-    struct stat info {};
-    bool stream = terminal || (fstat(STDIN_FILENO, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)));
-    if (stream) return;  // bytes have come; ncurses takes them as keys once they are complete
-    TakeCursesKeys();
-    if (keys.empty()) Finish(1, true, "end of input");
+// The input has ended and every key read before the end was taken: a
+// terminal that went away, or a file or pipe read to its end.
+void TerminalHost::EndOfInput() {
+    if (inputIsTerminal) Finish(1, false, "the terminal is gone");
+    Finish(1, true, "end of input");
 }
 
 DeviceKey TerminalHost::ReadKey() {
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
-            // After ncurses said it had no more, asking again before the
-            // wait would only cost a poll: new bytes wake the wait at once.
-            if (keys.empty() && !cursesDrained) TakeCursesKeys();
             if (!keys.empty()) {
                 DeviceKey key = keys.front();
                 keys.pop_front();
                 return key;
             }
+            if (inputEnded) EndOfInput();
         }
         // While the window is too small the game waits: keys stay queued.
-        short events = Wait(!tooSmall, nullptr);
-        cursesDrained = false;
-        if (events != 0 && !tooSmall) CheckEndOfInput(events);
+        bool rest = !tooSmall && keyBytes->Waiting();
+        timespec keyRest = ToTimespec(kKeyRestWait);
+        short events = Wait(!tooSmall, rest ? &keyRest : nullptr);
+        if (tooSmall) continue;
+        if (events & (POLLIN | POLLHUP | POLLERR)) {
+            TakeInput();
+        } else if (events & POLLNVAL) {
+            Finish(1, false, "the terminal is gone");
+        } else if (rest && events == 0) {
+            GiveUpWaitingKey();
+        }
     }
 }
 
 // Keys already typed or pasted, taken without waiting. While the window is
 // too small none are taken, as in ReadKey.
 bool TerminalHost::KeyWaiting() {
-    if (!tooSmall) TakeCursesKeys();
+    if (!tooSmall && keys.empty() && !inputEnded) {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        if (poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR))) TakeInput();
+    }
     return !keys.empty();
 }
 
