@@ -7,7 +7,7 @@
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/screen_scroll.h"
 
-#include <unordered_map>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -19,18 +19,31 @@ std::string Str(const char* name) {
 }
 
 // A capability with its parameters, remembered: terminfo's parameter
-// machine costs more than the rest of an update.
+// machine costs more than the rest of an update. The few hundred kinds an
+// update asks for are kept in a table looked up by the capability's
+// address and parameters; the capability's text is compared too, so that a
+// string at an address used before by another terminal's is not mistaken
+// for it.
 const std::string& Param(const std::string& cap, int a, int b = -1) {
-    static thread_local std::unordered_map<std::string, std::string> made;
-    static thread_local std::string key;  // kept, so that a lookup allocates nothing
+    struct Made {
+        std::string cap;
+        int a = 0, b = 0;
+        std::string value;
+    };
+    constexpr std::size_t kSlots = 1024;
+    static thread_local std::vector<Made> made(kSlots);
     static const std::string none;
     if (cap.empty()) return none;
-    key.assign(cap)
-        .append(reinterpret_cast<const char*>(&a), sizeof a)
-        .append(reinterpret_cast<const char*>(&b), sizeof b);
-    auto found = made.find(key);
-    if (found != made.end()) return found->second;
-    return made.emplace(key, b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b)).first->second;
+    std::size_t hash = reinterpret_cast<std::uintptr_t>(cap.data()) >> 3;
+    hash = (hash * 31 + static_cast<unsigned>(a)) * 131 + static_cast<unsigned>(b + 1);
+    Made& slot = made[(hash ^ (hash >> 10)) % kSlots];
+    if (slot.a != a || slot.b != b || slot.cap != cap) {
+        slot.cap = cap;
+        slot.a = a;
+        slot.b = b;
+        slot.value = b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b);
+    }
+    return slot.value;
 }
 
 std::string Times(const std::string& one, int count) {
@@ -83,16 +96,24 @@ bool LookSame(const Glyph& a, const Glyph& b) {
     return SameLookOf(a.look, b.look);
 }
 
-ScreenWriter::ScreenWriter(TerminalCaps terminalCaps) : caps(std::move(terminalCaps)) {}
+ScreenWriter::ScreenWriter(TerminalCaps terminalCaps) : caps(std::move(terminalCaps)), knownMoves(4096) {}
+
+// The moves depend on the number of rows (a line feed from the last one
+// scrolls): they are found again after a change of size.
+void ScreenWriter::ForgetMoves() {
+    for (KnownMove& known : knownMoves) known.valid = false;
+}
 
 void ScreenWriter::Forget(int rows, int columns) {
     lastComplete = false;
+    ForgetMoves();
     state = State{};
     state.cells.assign(static_cast<std::size_t>(rows), std::vector<Glyph>(static_cast<std::size_t>(columns), Glyph{kUnknown, {}}));
 }
 
 void ScreenWriter::Assume(const GlyphRows& cells, int cursorRow, int cursorColumn, const TerminalLook* look) {
     lastComplete = false;
+    ForgetMoves();
     state = State{};
     state.cells = cells;
     state.pen.row = cursorRow;
@@ -147,8 +168,22 @@ bool SameExactly(const std::vector<Glyph>& a, const std::vector<Glyph>& b) {
 // The shortest way from the cursor to (row, column); a cursor whose column
 // is unknown (it wrote the last column and waits to wrap) takes only moves
 // that set the column outright.
-std::string ScreenWriter::Move(const Pen& pen, int row, int column) const {
-    if (pen.row == row && pen.column == column) return {};
+const std::string& ScreenWriter::Move(const Pen& pen, int row, int column) const {
+    static const std::string none;
+    if (pen.row == row && pen.column == column) return none;
+    // The moves asked for are few and asked for again and again (a typed
+    // key asks for the same ones): each is found once.
+    unsigned hash = (static_cast<unsigned>(pen.row + 1) * 97 + static_cast<unsigned>(pen.column + 1)) * 89 +
+                    static_cast<unsigned>(row) * 83 + static_cast<unsigned>(column);
+    KnownMove& known = knownMoves[hash % knownMoves.size()];
+    if (!known.valid || known.fromRow != pen.row || known.fromColumn != pen.column || known.row != row ||
+        known.column != column) {
+        known = KnownMove{true, pen.row, pen.column, row, column, CheapestMove(pen, row, column)};
+    }
+    return known.move;
+}
+
+std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) const {
     std::string other;  // the best move that does not address the cell outright
     if (row == 0 && column == 0) Keep(other, caps.home);
     auto across = [&](int from) {  // within the row, from a known column or from the start
@@ -211,7 +246,7 @@ void ScreenWriter::Put(Pen& pen, Line& line, int row, int column, const Glyph& g
 // Moves the cursor, or writes the few cells in between again where they
 // already show what they should and that is shorter than the move.
 void ScreenWriter::GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const {
-    std::string move = Move(pen, row, column);
+    const std::string& move = Move(pen, row, column);
     if (move.empty()) return;
     if (line != nullptr && want != nullptr && pen.row == row && pen.column >= 0 && pen.column < column &&
         column - pen.column <= 8) {
@@ -243,6 +278,7 @@ void ScreenWriter::GoTo(Pen& pen, Line* line, int row, int column, const Line* w
 // erased instead (erase characters), or the rest of the row erased to its
 // end when it is all blanks; each is tried against writing the cells.
 void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const {
+    static const std::string none;
     int columns = to;
     for (int c = from; c < columns; ++c) {
         if (LookSame(line[c], want[c]) || SkipCell(row, c)) continue;
@@ -251,9 +287,19 @@ void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int 
             while (end + 1 < columns && Blank(want[end + 1]) && want[end + 1].look.bg == want[c].look.bg) ++end;
             bool tailBlank = !caps.el.empty() && to == static_cast<int>(want.size());
             for (int k = end + 1; k < columns && tailBlank; ++k) tailBlank = Blank(want[k]);
-            // Writing the run's changed cells, and what follows.
+            // Writing the run's changed cells, and what follows. The two
+            // ways are tried on copies of the row kept for this depth of
+            // the search, so that trying them allocates nothing.
+            if (scratch.size() <= depth) scratch.emplace_back();
+            Scratch& tried = scratch[depth];
+            struct Deeper {
+                std::size_t& depth;
+                explicit Deeper(std::size_t& d) : depth(d) { ++depth; }
+                ~Deeper() { --depth; }
+            } deeper(depth);
             Pen writtenPen = pen;
-            Line written = line;
+            Line& written = tried.written;
+            written.assign(line.begin(), line.end());
             std::string byCells;
             for (int k = c; k <= end; ++k) {
                 if (LookSame(written[k], want[k]) || SkipCell(row, k)) continue;
@@ -261,10 +307,11 @@ void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int 
                 Put(writtenPen, written, row, k, want[k], byCells);
             }
             // Erasing the run, or the rest of the row.
-            std::string erase = tailBlank ? caps.el : (end > c ? Param(caps.ech, end - c + 1) : std::string());
+            const std::string& erase = tailBlank ? caps.el : (end > c ? Param(caps.ech, end - c + 1) : none);
             if (!erase.empty()) {
                 Pen erasedPen = pen;
-                Line erased = line;
+                Line& erased = tried.erased;
+                erased.assign(line.begin(), line.end());
                 std::string byErase;
                 GoTo(erasedPen, &erased, row, c, &want, byErase);
                 byErase += Recolour(erasedPen, LookToWrite(caps, erasedPen.lookKnown, erasedPen.look, want[c]));
@@ -276,13 +323,13 @@ void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int 
                     DrawRow(erasedPen, erased, row, want, end + 1, to, byErase);
                 }
                 if (byErase.size() < byCells.size()) {
-                    pen = erasedPen, line = std::move(erased), out += byErase;
+                    pen = erasedPen, line.swap(erased), out += byErase;
                 } else {
-                    pen = writtenPen, line = std::move(written), out += byCells;
+                    pen = writtenPen, line.swap(written), out += byCells;
                 }
                 if (tailBlank) return;
             } else {
-                pen = writtenPen, line = std::move(written), out += byCells;
+                pen = writtenPen, line.swap(written), out += byCells;
             }
             c = end;
             continue;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,9 @@ private:
     using Line = std::vector<Glyph>;
     enum class Scroll { DeleteBelow, DeleteInsert, Region };
 
-    std::string Move(const Pen& pen, int row, int column) const;
+    const std::string& Move(const Pen& pen, int row, int column) const;
+    std::string CheapestMove(const Pen& pen, int row, int column) const;
+    void ForgetMoves();
     std::string Recolour(Pen& pen, const TerminalLook& to) const;
     void Put(Pen& pen, Line& line, int row, int column, const Glyph& glyph, std::string& out) const;
     void GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const;
@@ -98,7 +101,20 @@ private:
     bool MoveRows(State& s, Scroll how, int top, int bottom, int count, const Glyph& fill, std::string& out) const;
     bool SkipCell(int row, int column) const;
 
+    struct KnownMove {
+        bool valid = false;
+        int fromRow = 0, fromColumn = 0, row = 0, column = 0;
+        std::string move;
+    };
+
+    struct Scratch {
+        Line written, erased;
+    };
+
     TerminalCaps caps;
+    mutable std::vector<KnownMove> knownMoves;  // moves found before, by where from and to
+    mutable std::deque<Scratch> scratch;        // rows DrawRow tries its ways on, one pair for each depth
+    mutable std::size_t depth = 0;
     State state;
     bool lastComplete = false;  // the state is what the last Update's target asked for
 };

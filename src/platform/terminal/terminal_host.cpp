@@ -200,12 +200,18 @@ void TerminalHost::Write(bool everything) {
     for (int row = first; row <= last; ++row) {
         int windowRow = place.WindowRow(row);
         if (windowRow < 0 || windowRow >= LINES) continue;
-        if (!whole && std::memcmp(shown.cells[row - 1], written.cells[row - 1], sizeof shown.cells[0]) == 0) continue;
+        Cell* before = written.cells[row - 1];
+        const Cell* now = shown.cells[row - 1];
+        if (!whole && std::memcmp(now, before, sizeof shown.cells[0]) == 0) continue;
         unchangedRows[windowRow] = 0;
+        // Of a row that changed, only the cells that changed are made again.
         for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& cell = now[column - 1];
+            Cell& old = before[column - 1];
+            if (!whole && cell.ch == old.ch && cell.attr == old.attr) continue;
+            old = cell;
             int windowColumn = place.WindowColumn(column);
             if (windowColumn < 0 || windowColumn >= COLS) continue;
-            const Cell& cell = shown.At(column, row);
             target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), looks[cell.attr]};
         }
     }
@@ -218,7 +224,8 @@ void TerminalHost::Write(bool everything) {
     drawnValid = true;
     drawnFirstRow = first;
     writtenLastRow = last;
-    written = shown;
+    if (whole) written = shown;  // else its changed rows were taken above
+    written.cursorX = shown.cursorX, written.cursorY = shown.cursorY;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
     out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), true, whole ? nullptr : &unchangedRows);
