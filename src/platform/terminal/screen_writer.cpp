@@ -30,7 +30,7 @@ const std::string& Param(const std::string& cap, int a, int b = -1) {
         int a = 0, b = 0;
         std::string value;
     };
-    constexpr std::size_t kSlots = 1024;
+    constexpr std::size_t kSlots = 256;
     static thread_local std::vector<Made> made(kSlots);
     static const std::string none;
     if (cap.empty()) return none;
@@ -96,7 +96,7 @@ bool LookSame(const Glyph& a, const Glyph& b) {
     return SameLookOf(a.look, b.look);
 }
 
-ScreenWriter::ScreenWriter(TerminalCaps terminalCaps) : caps(std::move(terminalCaps)), knownMoves(4096) {}
+ScreenWriter::ScreenWriter(TerminalCaps terminalCaps) : caps(std::move(terminalCaps)), knownMoves(512) {}
 
 // The moves depend on the number of rows (a line feed from the last one
 // scrolls): they are found again after a change of size.
