@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -96,12 +97,24 @@ double Median(std::vector<double> times) {
 }
 
 // The game against a static program writing what the game wrote up to the
-// title's last word, in the same run: the two start in turn, so that a
-// shared machine's changing speed falls on both alike.
+// title's last word, in the same run, and against the same program with the
+// game's shared libraries loaded and with ncurses set up: the part of the
+// start-up no program using ncursesw can leave out. The programs start in
+// turn, so that a shared machine's changing speed falls on all alike.
 void StartToTitle(benchmark::State& state) {
     const std::string word = TitleLastWord();
     const std::string file = WorkDirectory() + "/title.bytes";
-    double game = -1, written = -1;
+    struct Program {
+        const char* path;
+        const char* what;
+        std::vector<double> times;
+    };
+    std::vector<Program> programs = {
+        {GameBinary(), "the game", {}},
+        {TARVEN_STATIC_WRITER_PATH, "a static program writing the same bytes", {}},
+        {TARVEN_LINKED_WRITER_PATH, "the same, with ncursesw and tinfo loaded", {}},
+        {TARVEN_CURSES_WRITER_PATH, "the same, setting up ncurses first", {}},
+    };
     for (auto _ : state) {
         std::string bytes;
         if (StartTime(GameBinary(), nullptr, word, &bytes) < 0) {
@@ -109,22 +122,28 @@ void StartToTitle(benchmark::State& state) {
             return;
         }
         std::ofstream(file, std::ios::binary) << bytes;
-        std::vector<double> games, writes;
         for (int i = 0; i < 15; ++i) {
-            games.push_back(StartTime(GameBinary(), nullptr, word));
-            writes.push_back(StartTime(TARVEN_STATIC_WRITER_PATH, file.c_str(), word));
-            if (games.back() < 0 || writes.back() <= 0) {
-                state.SkipWithError(games.back() < 0 ? "the title screen did not appear"
-                                                     : "the static program did not write the title");
-                return;
+            for (Program& program : programs) {
+                bool game = &program == &programs[0];
+                double ms = StartTime(program.path, game ? nullptr : file.c_str(), word);
+                if (ms <= 0) {
+                    state.SkipWithError(game ? "the title screen did not appear"
+                                             : "a writing program did not write the title");
+                    return;
+                }
+                program.times.push_back(ms);
             }
         }
-        game = Median(games);
-        written = Median(writes);
     }
+    const double game = Median(programs[0].times), written = Median(programs[1].times);
     state.counters["game_ms"] = game;
     state.counters["static_ms"] = written;
     state.SetLabel("start to title against a static program writing the same bytes, goal <= 1.3 x");
+    std::printf("\nStart to the title's last word, TERM=xterm-256color, 80 x 25, the median of 15 starts each:\n");
+    for (const Program& program : programs) {
+        double ms = Median(program.times);
+        std::printf("  %-44s %6.2f ms  %5.2f x the static program\n", program.what, ms, ms / written);
+    }
     ReportFigure("start to title screen (median)", game, "ms", 8);
     ReportFigure("start to title / a static program writing it", game / written, "", 1.3);
 }

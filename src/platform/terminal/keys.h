@@ -1,6 +1,6 @@
-// Keys from ncurses to device keys: characters and named keys with their
-// modifiers, which the console's key path makes the PC's codes. Pure
-// functions, so that they can be tested without a terminal.
+// Keys read with ncurses' key table to device keys: characters and named
+// keys with their modifiers, which the console's key path makes the PC's
+// codes. Pure functions, so that they can be tested without a terminal.
 #pragma once
 
 #include <string_view>
@@ -19,20 +19,20 @@ struct TranslatedKey {
     DeviceKey key;
 };
 
-// `functionKey` is true when ncurses reported a key code (KEY_CODE_YES),
-// and `code` is then a KEY_ constant; otherwise `code` is a Unicode
-// character.
+// `functionKey` is true when the key table named a key, and `code` is then
+// a KEY_ constant (or one ncurses made for an extended capability);
+// otherwise `code` is a Unicode character.
 TranslatedKey TranslateKey(bool functionKey, unsigned code);
 
-// One key as ncurses gave it.
+// One key as the key table read it.
 struct CursesKey {
     bool functionKey = false;
     unsigned code = 0;
 };
 
-// The keys ncurses had ready at one moment, in order, as device keys. ncurses
-// knows only the sequences terminfo lists; what it hands over as Esc and
-// more characters in the same moment is read here:
+// The keys read at one moment, in order, as device keys. The key table
+// knows only the sequences terminfo lists; what comes as Esc and more
+// characters in the same moment is read here:
 // - Esc O and one character (the keypad in application mode, which the
 //   entries of tmux and screen do not list): keypad Enter is Enter, keypad
 //   digits and operators are their characters, arrows and F1-F4 are those

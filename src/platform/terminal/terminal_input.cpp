@@ -62,17 +62,23 @@ void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 // effect once the keys read before it are taken.
 void TerminalHost::TakeInput() {
     char buffer[4096];
-    ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
     std::vector<CursesKey>& ready = readyKeys;
     ready.clear();
-    if (n <= 0) {
-        // A terminal gives nothing only when it has gone (without ICANON
-        // there is no end-of-file key); a file or pipe at its end.
-        inputEnded = true;
-        keyBytes->GiveUpWaiting(ready);
-    } else {
+    for (;;) {
+        ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) break;
+        if (n <= 0) {
+            // A terminal gives nothing only when it has gone (without
+            // ICANON there is no end-of-file key); a file or pipe at its end.
+            inputEnded = true;
+            keyBytes->GiveUpWaiting(ready);
+            break;
+        }
         keyBytes->Take(std::string_view(buffer, static_cast<std::size_t>(n)), ready);
+        // A full buffer (a long paste): the rest is read before the keys
+        // are decoded, so that no sequence is cut where the buffer ended.
+        pollfd more{STDIN_FILENO, POLLIN, 0};
+        if (static_cast<std::size_t>(n) < sizeof buffer || poll(&more, 1, 0) <= 0 || !(more.revents & POLLIN)) break;
     }
     QueueKeys(ready);
 }
