@@ -24,7 +24,9 @@ void RedrawCommandLine(const Text& line) {
     GotoXY(1, kCommandRow);
     WriteText("=>");
     WriteText(line);
-    for (int i = static_cast<int>(line.Length()); i < 70; ++i) WriteText(' ');
+    // Blanks to the end of the line's 70 places.
+    static const std::string blanks(70, ' ');
+    if (line.Length() < blanks.size()) WriteText(std::string_view(blanks).substr(line.Length()));
 }
 
 void RefuseKey() {
