@@ -12,8 +12,8 @@
 
 // How the side-by-side figures are taken.
 constexpr const char* kPeerTerm = "xterm-256color";
-constexpr int kKeysPerRound = 200;  // "a" and delete in turn
-constexpr int kRounds = 9;          // taken in turn by the programs; the median counts
+constexpr int kKeysPerRound = 1000;  // "a" and delete in turn
+constexpr int kRounds = 11;         // taken in turn by the programs; the median counts
 constexpr int kStarts = 5;          // starts of each; the median counts
 
 // One program's figures; -1 or 0 where not measured.
