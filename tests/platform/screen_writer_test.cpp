@@ -136,25 +136,48 @@ TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {
     }
 }
 
-// The host's word that rows are as in the last update saves looking at
-// them; it is not taken after the writer lost what it drew (a clear here).
-TEST_P(OnEveryTerminal, TakesUnchangedRowsOnlyAfterACompleteUpdate) {
+// The host's word of which cells changed saves looking at the others; it is
+// not taken after the writer lost what it drew (a clear here). After a
+// complete update it gives the same bytes as a look at every cell: one
+// changed cell of the command line, a blank there (erased or written), a
+// cell of another row, a cell that already looks the same, and two cells.
+TEST_P(OnEveryTerminal, TakesTheChangedCellsOnlyAfterACompleteUpdate) {
     Screens screen = Play(terminal.mode, 0);
-    std::vector<char> allSame(kRows, 1);
+    RowChanges none(kRows);
     Session cleared(terminal);  // just cleared: the word is not taken
-    std::string drawn = cleared.writer.Update(screen.rows, 20, 2, true, &allSame);
+    std::string drawn = cleared.writer.Update(screen.rows, 20, 2, true, &none);
     cleared.terminal.Feed(drawn);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c)
             ASSERT_TRUE(LookSame(cleared.terminal.Cells()[r][c], screen.rows[r][c])) << "row " << r << " column " << c;
-    // After a complete update, the same bytes as without the word.
-    Session with(terminal), without(terminal);
-    with.Show(screen, 20, 2);
-    without.Show(screen, 20, 2);
-    screen.Text(20, 2, U"x", 0x1F);
-    std::vector<char> same(kRows, 1);
-    same[20] = 0;
-    EXPECT_EQ(with.writer.Update(screen.rows, 20, 3, true, &same), without.writer.Update(screen.rows, 20, 3));
+    screen.Text(20, 2, U"abc", 0x1F);
+    const struct {
+        const char* what;
+        int row, column;
+        std::u32string text;
+        std::uint8_t attribute;
+        int cursorColumn;
+    } cases[] = {
+        {"a typed character", 20, 5, U"x", 0x1F, 6},
+        {"a deleted character", 20, 4, U" ", 0x1F, 4},
+        {"a character in another row", 3, 10, U"Q", 0x0E, 5},
+        {"a cell as it was", 20, 3, U"b", 0x1F, 4},
+        {"two cells", 20, 5, U"xy", 0x1F, 7},
+    };
+    for (const auto& c : cases) {
+        Session with(terminal), without(terminal);
+        with.Show(screen, 20, 5);
+        without.Show(screen, 20, 5);
+        Screens next = screen;
+        next.Text(c.row, c.column, c.text, c.attribute);
+        RowChanges changes(kRows);
+        changes[c.row] = ChangedColumns{c.column, c.column + static_cast<int>(c.text.size()) - 1};
+        std::string bytes = with.writer.Update(next.rows, 20, c.cursorColumn, true, &changes);
+        EXPECT_EQ(bytes, without.writer.Update(next.rows, 20, c.cursorColumn)) << c.what;
+        with.terminal.Feed(bytes);
+        for (int col = 0; col < kColumns; ++col)
+            EXPECT_TRUE(LookSame(with.terminal.Cells()[c.row][col], next.rows[c.row][col])) << c.what << ", column " << col;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, OnEveryTerminal,

@@ -340,12 +340,14 @@ void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int 
 }
 
 void ScreenWriter::DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
-                            const std::vector<char>* unchanged) const {
+                            const RowChanges* changes) const {
     // The cursor's row last, so that the rendition left in effect is the
     // one where the player types next.
     int rows = static_cast<int>(target.size());
     bool inside = cursorRow >= 0 && cursorRow < rows;
-    auto same = [&](int row) { return (unchanged != nullptr && (*unchanged)[row]) || SameExactly(s.cells[row], target[row]); };
+    auto same = [&](int row) {
+        return (changes != nullptr && (*changes)[row].None()) || SameExactly(s.cells[row], target[row]);
+    };
     for (int row = 0; row < rows; ++row)
         if (row != cursorRow && !same(row))
             DrawRow(s.pen, s.cells[row], row, target[row], 0, static_cast<int>(target[row].size()), out);
@@ -412,14 +414,46 @@ std::string ScreenWriter::Clear(const Glyph& blank) {
     return out;
 }
 
+// One cell changed since the last complete update: what DrawRows sends for
+// it, without a look at the other cells (they are as the terminal shows
+// them): the move there and the cell, or nothing where it already looks
+// right, then the move to the cursor. For a blank DrawRows also weighs
+// erasing, but with one cell to change, writing the blank (one byte) always
+// beats an erase (three at least) after the same move and colours.
+bool ScreenWriter::DrawOneCell(const GlyphRows& target, int row, int column, int cursorRow, int cursorColumn,
+                               std::string& out) {
+    const Line& want = target[row];
+    Line& line = state.cells[row];
+    if (column < 0 || column >= static_cast<int>(want.size())) return false;
+    if (!LookSame(line[column], want[column]) && !SkipCell(row, column)) {
+        GoTo(state.pen, &line, row, column, &want, out);
+        Put(state.pen, line, row, column, want[column], out);
+    }
+    bool inside = cursorRow >= 0 && cursorRow < static_cast<int>(target.size());
+    GoTo(state.pen, inside ? &state.cells[cursorRow] : nullptr, cursorRow, cursorColumn,
+         inside ? &target[cursorRow] : nullptr, out);
+    return true;
+}
+
 std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows,
-                                 const std::vector<char>* unchanged) {
+                                 const RowChanges* changes) {
     int rows = static_cast<int>(target.size());
-    if (!lastComplete || unchanged == nullptr || static_cast<int>(unchanged->size()) != rows) unchanged = nullptr;
+    if (!lastComplete || changes == nullptr || static_cast<int>(changes->size()) != rows) changes = nullptr;
     lastComplete = false;
+    if (changes != nullptr) {
+        int changedRow = -1, changedRows = 0;
+        for (int row = 0; row < rows; ++row)
+            if (!(*changes)[row].None()) changedRow = row, ++changedRows;
+        std::string out;
+        if (changedRows == 1 && (*changes)[changedRow].first == (*changes)[changedRow].last &&
+            DrawOneCell(target, changedRow, (*changes)[changedRow].first, cursorRow, cursorColumn, out)) {
+            lastComplete = true;
+            return out;
+        }
+    }
     int changed = 0;
     for (int row = 0; row < rows && changed < 3; ++row) {
-        if ((unchanged != nullptr && (*unchanged)[row]) || SameExactly(state.cells[row], target[row])) continue;
+        if ((changes != nullptr && (*changes)[row].None()) || SameExactly(state.cells[row], target[row])) continue;
         for (std::size_t c = 0; c < target[row].size(); ++c)
             if (!LookSame(state.cells[row][c], target[row][c])) {
                 ++changed;
@@ -428,12 +462,12 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
     }
     std::string best;
     if (!moveRows || changed < 3) {  // no rows to move: drawn in place
-        DrawRows(state, target, cursorRow, cursorColumn, best, unchanged);
+        DrawRows(state, target, cursorRow, cursorColumn, best, changes);
         lastComplete = true;
         return best;
     }
     State drawn = state;
-    DrawRows(drawn, target, cursorRow, cursorColumn, best, unchanged);
+    DrawRows(drawn, target, cursorRow, cursorColumn, best, changes);
     {
         auto same = [&](int a, int b) {
             for (std::size_t c = 0; c < target[a].size(); ++c)

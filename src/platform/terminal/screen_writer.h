@@ -49,6 +49,14 @@ bool LookSame(const Glyph& a, const Glyph& b);
 
 using GlyphRows = std::vector<std::vector<Glyph>>;
 
+// Of one row, the columns whose cells changed since the last Update's
+// target, first to last; none when first is past last.
+struct ChangedColumns {
+    int first = 1, last = 0;
+    bool None() const { return first > last; }
+};
+using RowChanges = std::vector<ChangedColumns>;
+
 class ScreenWriter {
 public:
     explicit ScreenWriter(TerminalCaps caps);
@@ -67,11 +75,12 @@ public:
     // The bytes that make the terminal show `target` (as many rows and
     // columns as the writer was told) with the cursor at the given 0-based
     // cell. Rows may move on the terminal unless moveRows is false.
-    // `unchanged`, if given, marks the rows that are the same as in the
-    // last Update's target: right after that Update they are passed by
-    // without a look at their cells.
+    // `changes`, if given, says for each row which cells changed since the
+    // last Update's target: right after that Update the rows without
+    // changes are passed by without a look at their cells, and a change of
+    // one cell is sent without a look at the rest.
     std::string Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows = true,
-                       const std::vector<char>* unchanged = nullptr);
+                       const RowChanges* changes = nullptr);
     // The normal rendition, for leaving the terminal to others.
     std::string Normal();
 
@@ -97,7 +106,8 @@ private:
     void GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const;
     void DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const;
     void DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
-                  const std::vector<char>* unchanged = nullptr) const;
+                  const RowChanges* changes = nullptr) const;
+    bool DrawOneCell(const GlyphRows& target, int row, int column, int cursorRow, int cursorColumn, std::string& out);
     bool MoveRows(State& s, Scroll how, int top, int bottom, int count, const Glyph& fill, std::string& out) const;
     bool SkipCell(int row, int column) const;
 

@@ -196,14 +196,14 @@ void TerminalHost::Write(bool everything) {
         target.resize(static_cast<std::size_t>(LINES));
         for (std::vector<Glyph>& line : target) line.assign(static_cast<std::size_t>(COLS), blank);
     }
-    unchangedRows.assign(static_cast<std::size_t>(LINES), whole ? 0 : 1);
+    changes.assign(static_cast<std::size_t>(LINES), ChangedColumns{});
     for (int row = first; row <= last; ++row) {
         int windowRow = place.WindowRow(row);
         if (windowRow < 0 || windowRow >= LINES) continue;
         Cell* before = written.cells[row - 1];
         const Cell* now = shown.cells[row - 1];
         if (!whole && std::memcmp(now, before, sizeof shown.cells[0]) == 0) continue;
-        unchangedRows[windowRow] = 0;
+        ChangedColumns& span = changes[static_cast<std::size_t>(windowRow)];
         // Of a row that changed, only the cells that changed are made again.
         for (int column = 1; column <= Screen::kColumns; ++column) {
             const Cell& cell = now[column - 1];
@@ -213,6 +213,8 @@ void TerminalHost::Write(bool everything) {
             int windowColumn = place.WindowColumn(column);
             if (windowColumn < 0 || windowColumn >= COLS) continue;
             target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), looks[cell.attr]};
+            if (span.None()) span.first = windowColumn;
+            span.last = windowColumn;
         }
     }
     std::string out;
@@ -228,7 +230,7 @@ void TerminalHost::Write(bool everything) {
     written.cursorX = shown.cursorX, written.cursorY = shown.cursorY;
     int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
     int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
-    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), true, whole ? nullptr : &unchangedRows);
+    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), true, whole ? nullptr : &changes);
     std::fflush(stdout);
     WriteAll(STDOUT_FILENO, out.data(), out.size());
 }

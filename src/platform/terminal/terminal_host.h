@@ -67,7 +67,7 @@ private:
     GlyphRows target;                // the window's cells for the writer
     Screen written;                  // the screen `target` was made from
     int writtenLastRow = 0;          // and its last row shown
-    std::vector<char> unchangedRows;  // the window's rows the same as in the last write
+    RowChanges changes;               // the window's cells changed since the last write, by row
     std::vector<TerminalLook> looks;  // the look of each attribute byte
     bool utf8 = true;
     bool hasAlternateScreen = false;
