@@ -8,7 +8,9 @@
 #include <csignal>
 #include <cstring>
 #include <utility>
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "platform/program/write_all.h"
@@ -26,6 +28,13 @@ bool haveModes = false;
 char restore[256];
 std::size_t restoreLength = 0;
 int stderrCopy = -1;
+
+// The terminal file the host waits on in a blocking read, its flags (without
+// O_NONBLOCK), and whether a signal has made it non-blocking.
+int interruptFd = -1;
+int blockingFlags = 0;
+volatile sig_atomic_t readsInterrupted = 0;
+pid_t mainThread = 0;
 
 // Prints the last screen as it would be printed after the terminal is
 // given back.
@@ -56,6 +65,19 @@ void Wake() {
     errno = saved;
 }
 
+// A read of the terminal under way returns once the handler is done (it
+// is restarted and finds the file non-blocking); one about to begin returns
+// at once.
+void InterruptReads(int sig) {
+    if (interruptFd < 0) return;
+    int saved = errno;
+    readsInterrupted = 1;
+    fcntl(interruptFd, F_SETFL, blockingFlags | O_NONBLOCK);
+    // On another thread the main one's read would go on waiting.
+    if (syscall(SYS_gettid) != mainThread) syscall(SYS_tgkill, getpid(), mainThread, sig);
+    errno = saved;
+}
+
 void OnWakeSignal(int sig) {
     switch (sig) {
         case SIGTSTP: suspendWanted = 1; break;
@@ -63,6 +85,7 @@ void OnWakeSignal(int sig) {
         case SIGCONT: resumedFlag = 1; break;
         default: if (quitSignal == 0) quitSignal = sig; break;
     }
+    InterruptReads(sig);
     Wake();
 }
 
@@ -102,6 +125,21 @@ void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes
 }
 
 void SetLastScreenPrinter(void (*print)(int fd)) { lastScreenPrinter = print; }
+
+void InterruptReadsOn(int fd) {
+    int flags = fcntl(fd, F_GETFL);
+    if (flags < 0) return;
+    blockingFlags = flags & ~O_NONBLOCK;
+    mainThread = static_cast<pid_t>(syscall(SYS_gettid));
+    interruptFd = fd;
+}
+
+bool RestoreBlockingReads() {
+    if (!readsInterrupted) return false;
+    readsInterrupted = 0;
+    fcntl(interruptFd, F_SETFL, blockingFlags);
+    return true;
+}
 
 PendingSignals TakePendingSignals() {
     PendingSignals pending;

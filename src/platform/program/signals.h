@@ -28,6 +28,19 @@ void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes
 // view as the other exits do.
 void SetLastScreenPrinter(void (*print)(int fd));
 
+// Lets the host wait for keys in a blocking read of `fd`, which must be
+// an opening of the terminal of the host's own (no other program shares its
+// flags): from now on a wake signal makes the file non-blocking, so that a
+// read under way or about to begin returns at once. Every thread but the
+// main one blocks the wake signals (the sound's writer does); a signal that
+// still reaches another thread is passed on to the main one.
+void InterruptReadsOn(int fd);
+
+// Makes the reads blocking again after a signal made them non-blocking;
+// true if it had. Called before TakePendingSignals, so that a signal that
+// comes between the two is taken, not lost.
+bool RestoreBlockingReads();
+
 // Takes the signals that arrived since the last call.
 PendingSignals TakePendingSignals();
 

@@ -115,6 +115,7 @@ TerminalHost::TerminalHost() {
     std::string restore = WithoutPadding(TerminalCapability("sgr0")) + WithoutPadding(TerminalCapability("cnorm")) +
                           WithoutPadding(TerminalCapability("rmkx")) + WithoutPadding(TerminalCapability("rmcup"));
     InstallSignalHandlers(wakeWrite, terminalFd, shellModes, restore, savedStderr);
+    OpenInputOfOurOwn();
     if (hasAlternateScreen) SetLastScreenPrinter(WriteKeptFinalScreen);
     Resize();
 }
@@ -336,6 +337,7 @@ void TerminalHost::Suspend() {
 }
 
 void TerminalHost::HandleSignals() {
+    if (RestoreBlockingReads()) EmptyWakePipe();
     PendingSignals pending = TakePendingSignals();
     if (pending.quit != 0) Finish(128 + pending.quit, pending.quit != SIGHUP, nullptr);
     if (pending.suspend) Suspend();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <termios.h>
+#include <unistd.h>
 
 #include <deque>
 #include <memory>
@@ -48,6 +49,8 @@ private:
     void TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready);
     [[noreturn]] void EndOfInput();
     short Wait(bool watchTerminal, const struct timespec* timeout);
+    void EmptyWakePipe();
+    void OpenInputOfOurOwn();
     [[noreturn]] void HangUp();
     void QuietStderr();
     void RestoreStderr();
@@ -75,6 +78,8 @@ private:
     ColourMode colourMode = ColourMode::None;
     int terminalFd = -1;     // where the terminal's modes live
     bool inputIsTerminal = false;
+    int inputFd = STDIN_FILENO;  // the terminal's keys: our own opening of it where we could make one
+    bool waitInRead = false;     // a wait for keys blocks in read (a signal interrupts it)
     termios shellModes{};
     int wakeRead = -1;       // the self-pipe the signal handlers write to
     int wakeWrite = -1;

@@ -1,6 +1,9 @@
-// TerminalHost: reading keys and sleeping. Both block in ppoll on the
-// terminal and the signal self-pipe, so waiting costs no CPU and a signal or
-// a resize is handled at once, also in the middle of a delay.
+// TerminalHost: reading keys and sleeping. A wait for keys blocks in read
+// of the terminal, which a signal ends at once (the handler makes our own
+// opening of the terminal non-blocking); delays and the other waits block in
+// ppoll on the terminal and the signal self-pipe. Waiting costs no CPU and a
+// signal or a resize is handled at once, also in the middle of a delay.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "console/utf8.h"
+#include "platform/program/signals.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/terminal_host.h"
@@ -36,18 +40,37 @@ timespec ToTimespec(Host::Clock::duration d) {
 // were asked for, so the game ends when its terminal goes away even if no
 // SIGHUP reaches it.
 short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
-    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {STDIN_FILENO, static_cast<short>(watchTerminal ? POLLIN : 0), 0}};
+    pollfd fds[2] = {{wakeRead, POLLIN, 0}, {inputFd, static_cast<short>(watchTerminal ? POLLIN : 0), 0}};
     int n = ppoll(fds, 2, timeout, nullptr);
     if (n <= 0) return 0;
-    if (fds[0].revents != 0) {
-        char buffer[64];
-        while (read(wakeRead, buffer, sizeof buffer) > 0) {
-        }
-    }
+    if (fds[0].revents != 0) EmptyWakePipe();
     // (Asked once at the start: a terminal that has hung up no longer
     // answers isatty.) Input that is not a terminal ends in CheckEndOfInput.
     if ((fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && inputIsTerminal) HangUp();
     return watchTerminal ? fds[1].revents : 0;
+}
+
+void TerminalHost::EmptyWakePipe() {
+    char buffer[64];
+    while (read(wakeRead, buffer, sizeof buffer) > 0) {
+    }
+}
+
+// The terminal's keys are read from an opening of it of our own, so that the
+// signal handlers may make it non-blocking without touching the flags of the
+// file the shell and our output share. Where the terminal cannot be opened
+// again, the wait for keys stays in ppoll.
+void TerminalHost::OpenInputOfOurOwn() {
+    if (!inputIsTerminal || wakeRead < 0) return;
+    int own = open("/proc/self/fd/0", O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (own < 0) return;
+    if (!isatty(own)) {
+        close(own);
+        return;
+    }
+    inputFd = own;
+    InterruptReadsOn(inputFd);
+    waitInRead = true;
 }
 
 // The terminal hung up: what can still be given back is given back (the
@@ -55,9 +78,9 @@ short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
 // SIGHUP.
 void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 
-// Reads what the terminal has sent: one read, made when the wait has said
-// there is something (the terminal gives what it has without waiting for
-// more). The bytes become keys in our own queue; the console's key path
+// Reads what the terminal has sent: one read, which waits for it when no
+// wait came before (the terminal gives what it has without waiting for
+// more). A signal ends the read with nothing. The bytes become keys in our own queue; the console's key path
 // makes them the PC's keys. The end of the input is noted, and comes into
 // effect once the keys read before it are taken.
 void TerminalHost::TakeInput() {
@@ -65,11 +88,12 @@ void TerminalHost::TakeInput() {
     std::vector<CursesKey>& ready = readyKeys;
     ready.clear();
     for (;;) {
-        ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        ssize_t n = read(inputFd, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) break;
         if (n <= 0) {
-            // A terminal gives nothing only when it has gone (without
+            // A terminal gives nothing only when it has hung up (without
             // ICANON there is no end-of-file key); a file or pipe at its end.
+            if (waitInRead) HangUp();
             inputEnded = true;
             keyBytes->GiveUpWaiting(ready);
             break;
@@ -77,7 +101,7 @@ void TerminalHost::TakeInput() {
         keyBytes->Take(std::string_view(buffer, static_cast<std::size_t>(n)), ready);
         // A full buffer (a long paste): the rest is read before the keys
         // are decoded, so that no sequence is cut where the buffer ended.
-        pollfd more{STDIN_FILENO, POLLIN, 0};
+        pollfd more{inputFd, POLLIN, 0};
         if (static_cast<std::size_t>(n) < sizeof buffer || poll(&more, 1, 0) <= 0 || !(more.revents & POLLIN)) break;
     }
     QueueKeys(ready);
@@ -156,6 +180,10 @@ DeviceKey TerminalHost::ReadKey() {
         }
         // While the window is too small the game waits: keys stay queued.
         bool rest = !tooSmall && keyBytes->Waiting();
+        if (!tooSmall && !rest && waitInRead) {
+            TakeInput();
+            continue;
+        }
         timespec keyRest = ToTimespec(kKeyRestWait);
         short events = Wait(!tooSmall, rest ? &keyRest : nullptr);
         if (tooSmall) continue;
@@ -173,7 +201,7 @@ DeviceKey TerminalHost::ReadKey() {
 // too small none are taken, as in ReadKey.
 bool TerminalHost::KeyWaiting() {
     if (!tooSmall && keys.empty() && !inputEnded) {
-        pollfd input{STDIN_FILENO, POLLIN, 0};
+        pollfd input{inputFd, POLLIN, 0};
         if (poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR))) TakeInput();
     }
     return !keys.empty();
