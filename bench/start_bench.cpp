@@ -98,8 +98,9 @@ double Median(std::vector<double> times) {
 
 // The game against a static program writing what the game wrote up to the
 // title's last word, in the same run, and against the same program with the
-// game's shared libraries loaded and with ncurses set up: the part of the
-// start-up no program using ncursesw can leave out. The programs start in
+// game's shared libraries loaded, with the terminal's terminfo entry read,
+// and with ncurses set up: the part of the start-up no program using
+// ncursesw can leave out. The programs start in
 // turn, so that a shared machine's changing speed falls on all alike.
 void StartToTitle(benchmark::State& state) {
     const std::string word = TitleLastWord();
@@ -113,6 +114,7 @@ void StartToTitle(benchmark::State& state) {
         {GameBinary(), "the game", {}},
         {TARVEN_STATIC_WRITER_PATH, "a static program writing the same bytes", {}},
         {TARVEN_LINKED_WRITER_PATH, "the same, with ncursesw and tinfo loaded", {}},
+        {TARVEN_TERMINFO_WRITER_PATH, "the same, reading terminfo (setupterm) first", {}},
         {TARVEN_CURSES_WRITER_PATH, "the same, setting up ncurses first", {}},
     };
     for (auto _ : state) {
