@@ -28,16 +28,25 @@ void PrintRow(const char* what, const std::string& game, const std::string& peer
 void BesideThePeer(benchmark::State& state) {
     for (auto _ : state) PrintSideBySide(MeasuredSideBySide());
     const SideBySide& f = MeasuredSideBySide();
-    if (f.peerInstalled && !f.ok) state.SkipWithError("a step of the side-by-side did not finish");
+    if (!f.ok) state.SkipWithError("a step of the side-by-side did not finish");
+}
+
+// The game's CPU per echoed key on each terminal type, from the same rounds.
+void PrintByTerm(const SideBySide& f) {
+    std::printf("  the game's CPU per echoed key, in the same rounds, by terminal type:\n");
+    for (const auto& [term, us] : f.gameCpuPerKeyByTerm) PrintRow(term.c_str(), Cell(us, 1, "us"), "", "");
 }
 }  // namespace
 
 void PrintSideBySide(const SideBySide& f) {
     if (!f.peerInstalled) {
         std::printf(
-            "\nThe peer is not installed (bench/install-peer.sh installs it): the CPU per echoed "
-            "key is judged against the %.0f us the goal was set from.\n",
-            kSetGoalUs);
+            "\nThe peer is not installed (bench/install-peer.sh installs it): the CPU per echoed key\n"
+            "is judged against the %.0f us the goal was set from. The game at its command line,\n"
+            "80 x 25, rounds of %d keys, \"a\" and delete, each waited for until echoed, the median\n"
+            "of %d rounds taken in turn:\n",
+            kSetGoalUs, kKeysPerRound, kRounds);
+        PrintByTerm(f);
         return;
     }
     std::printf(
@@ -57,6 +66,7 @@ void PrintSideBySide(const SideBySide& f) {
              Cell(f.peer.cpuPerKeyUs, 1, "us"), Cell(f.peerNamePrompt.cpuPerKeyUs, 1, "us"));
     PrintRow("start to its first screen", Cell(f.game.startMs, 1, "ms"),
              Cell(f.peer.startMs, 1, "ms"), Cell(f.peerNamePrompt.startMs, 1, "ms"));
+    PrintByTerm(f);
 }
 
 void ReportCpuPerEchoedKey(const std::string& term, double cpuPerKeyUs) {

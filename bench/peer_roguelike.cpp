@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/scripted_host.h"
+#include "platform/terminal/screen_writer.h"
 #include "support/temp_dir.h"
 #include "terminal_session.h"
 
@@ -172,17 +173,42 @@ std::string PeerName(const PeerPlace& place) {
            text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
 }
 
+// A terminal type whose entry this machine has (the game needs it to start).
+bool TermKnown(const char* term) {
+    TerminalCaps caps;
+    int colours = 0, pairs = 0;
+    return TerminalCaps::Load(term, caps, colours, pairs);
+}
+
 SideBySide Measure() {
     SideBySide figures;
     figures.peerInstalled = PeerInstalled();
-    if (!figures.peerInstalled) return figures;
     TempDir gameFolder("tarven-peer-game");
     const std::string title = TitleLastWord();
-    Program game{[&](TerminalSession& s) {
-                     return s.Start(GameBinary(), kPeerTerm, gameFolder.Path(), {"/bz"}, {});
-                 },
-                 title, [](TerminalSession& s) { return s.Play("room", " ", 800, "=>"); }};
-    figures.game.startMs = StartMs(game);
+    // The game on every terminal type, each its own program in the rounds.
+    std::vector<std::string> terms;
+    for (const char* term : kTerms)
+        if (TermKnown(term)) terms.push_back(term);
+    std::vector<Program> games;
+    for (const std::string& term : terms)
+        games.push_back(Program{[&gameFolder, term](TerminalSession& s) {
+                                    return s.Start(GameBinary(), term, gameFolder.Path(), {"/bz"}, {});
+                                },
+                                title, [](TerminalSession& s) { return s.Play("room", " ", 800, "=>"); }});
+    std::vector<EchoFigures> gameFigures(games.size());
+    std::vector<const Program*> programs;
+    std::vector<EchoFigures*> measured;
+    std::size_t peerTerm = games.size();
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        programs.push_back(&games[i]);
+        measured.push_back(&gameFigures[i]);
+        if (terms[i] == kPeerTerm) peerTerm = i;
+    }
+    bool started = peerTerm < games.size();
+    if (started) {
+        gameFigures[peerTerm].startMs = StartMs(games[peerTerm]);
+        started = gameFigures[peerTerm].startMs >= 0;
+    }
     // Each start of the peer in a place of its own, so that no lock of an
     // earlier run stays in its way.
     std::vector<std::unique_ptr<PeerPlace>> places;
@@ -202,13 +228,18 @@ SideBySide Measure() {
                    }};
     Program namePrompt{[&](TerminalSession& s) { return place().Start(s); }, "Who are you?",
                        [](TerminalSession&) { return true; }};
-    figures.peerName = PeerName(place());
-    figures.peer.startMs = StartMs(inGame);
-    figures.peerNamePrompt.startMs = StartMs(namePrompt);
-    figures.ok = figures.game.startMs >= 0 && figures.peer.startMs >= 0 &&
-                 figures.peerNamePrompt.startMs >= 0 &&
-                 MeasureEchoes({&game, &inGame, &namePrompt},
-                               {&figures.game, &figures.peer, &figures.peerNamePrompt});
+    if (figures.peerInstalled) {
+        figures.peerName = PeerName(place());
+        figures.peer.startMs = StartMs(inGame);
+        figures.peerNamePrompt.startMs = StartMs(namePrompt);
+        started = started && figures.peer.startMs >= 0 && figures.peerNamePrompt.startMs >= 0;
+        programs.insert(programs.end(), {&inGame, &namePrompt});
+        measured.insert(measured.end(), {&figures.peer, &figures.peerNamePrompt});
+    }
+    figures.ok = started && MeasureEchoes(programs, measured);
+    if (peerTerm < games.size()) figures.game = gameFigures[peerTerm];
+    for (std::size_t i = 0; i < games.size(); ++i)
+        figures.gameCpuPerKeyByTerm.emplace_back(terms[i], gameFigures[i].cpuPerKeyUs);
     return figures;
 }
 
@@ -217,4 +248,10 @@ SideBySide Measure() {
 const SideBySide& MeasuredSideBySide() {
     static const SideBySide figures = Measure();
     return figures;
+}
+
+double GameCpuPerKeyUs(const std::string& term) {
+    for (const auto& [measuredTerm, us] : MeasuredSideBySide().gameCpuPerKeyByTerm)
+        if (measuredTerm == term) return us;
+    return -1;
 }

@@ -1,14 +1,16 @@
 // A roguelike from Debian's packages measured beside the game in the same
 // run, the same way: both under a pseudo-terminal of 80 x 25 with
-// TERM=xterm-256color, the same keys typed one at a time at a prompt that
-// echoes them, each waited for until echoed, and the CPU they cost read from
-// /proc. The peer (bench/install-peer.sh installs it) runs with its own home
+// TERM=xterm-256color (and the game on each terminal type as well), the
+// same keys typed one at a time at a prompt that echoes them, each waited
+// for until echoed, and the CPU they cost read from /proc. The peer (bench/install-peer.sh installs it) runs with its own home
 // and playground in a temporary folder; when it is not installed the CPU per
 // echoed key is judged against the figure the goal was set from.
 #pragma once
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 // How the side-by-side figures are taken.
 constexpr const char* kPeerTerm = "xterm-256color";
@@ -28,7 +30,9 @@ struct SideBySide {
     bool peerInstalled = false;
     bool ok = false;             // every measurement finished
     std::string peerName;        // as the peer names itself on its first screen
-    EchoFigures game;            // at its command line
+    EchoFigures game;            // at its command line, on kPeerTerm
+    // The game's CPU per echoed key on each terminal type, in the same rounds.
+    std::vector<std::pair<std::string, double>> gameCpuPerKeyByTerm;
     EchoFigures peer;            // at its extended-command prompt, in a game
     EchoFigures peerNamePrompt;  // at its name prompt, before a game
 };
@@ -39,6 +43,10 @@ const SideBySide& MeasuredSideBySide();
 // Prints the figures as a table, the game's beside the peer's; or, without
 // the peer, one line that says so.
 void PrintSideBySide(const SideBySide& figures);
+
+// The game's CPU per echoed key on `term`, from the rounds beside the peer
+// (measured without the peer too); -1 when it was not measured.
+double GameCpuPerKeyUs(const std::string& term);
 
 // Reports `term`'s CPU per echoed key against the peer's measured figure as
 // the goal (or, without the peer, the figure the goal was set from).

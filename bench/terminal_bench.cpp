@@ -6,9 +6,9 @@
 // sent; for each update (a burst of output) the least-bytes search
 // (least_bytes.h) finds the bytes that take the terminal as it was (cells,
 // cursor, rendition) to what it shows after, and those bytes are fed to a
-// copy of the terminal to prove they make the same screen. Also the CPU
-// per echoed key, and what the screen writer would send for the same
-// screens with moved rows sent again.
+// copy of the terminal to prove they make the same screen. Also what the
+// screen writer would send for the same screens with moved rows sent
+// again, and each type's CPU per echoed key from the rounds beside the peer.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -37,8 +37,6 @@ const std::string& WorkDirectory() {
     static const std::string path = folder.Path().empty() ? "/tmp" : folder.Path();
     return path;
 }
-
-const char* const kTerms[] = {"xterm-256color", "xterm", "screen", "tmux-256color", "linux"};
 
 struct Priced {
     std::size_t bytes = 0;
@@ -105,23 +103,17 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
 // Title, a key, x, y, z one at a time, Enter; then a command whose reply
-// scrolls the window; then the CPU of echoing 200 keys.
+// scrolls the window. (The CPU per echoed key is the side-by-side's, which
+// measures every terminal type in rounds beside the peer.)
 struct TurnSession {
     TerminalSession game;
     bool ok = false;
-    double cpuPerKeyUs = -1;
     void Run(const std::string& term, const std::string& title, const Environment& environment) {
         if (!game.Start(GameBinary(), term, WorkDirectory(), {"/bz"}, environment)) return;
         ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
         for (const char* key : {"x", "y", "z"}) ok = ok && game.Play("echo", key, 300);
         ok = ok && game.Play("turn", "\r", 800) && game.Play("typing", "pomeri stolicu", 300) &&
              game.Play("reply", "\r", 1500);
-        if (!ok) return;
-        long long before = game.CpuNanoseconds();
-        constexpr int kKeys = 200;
-        for (int i = 0; i < kKeys / 2; ++i) ok = ok && game.Echo("a") && game.Echo("\x7f");
-        long long after = game.CpuNanoseconds();
-        if (before >= 0 && after >= 0) cpuPerKeyUs = static_cast<double>(after - before) / kKeys / 1000.0;
         game.Stop();
     }
 };
@@ -164,7 +156,7 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     TermFigures f;
     f.term = term;
     f.ok = turns.ok && game.ok;
-    f.cpuPerKeyUs = turns.cpuPerKeyUs;
+    f.cpuPerKeyUs = GameCpuPerKeyUs(term);
     int unknownTurns = 0, unknownGame = 0, unprovenTurns = 0, unprovenGame = 0;
     std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns);
     for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
@@ -203,7 +195,7 @@ void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
         PrintRow("a whole won game", f.game);
         PrintRow("of which the finale", f.finale);
         PrintRow(("its worst step: " + f.worstStep).substr(0, 44).c_str(), f.worst);
-        if (!rowsSentAgain) std::printf("  %-44s %9.1f us\n", "CPU per echoed key", f.cpuPerKeyUs);
+        if (!rowsSentAgain) std::printf("  %-44s %9.1f us\n", "CPU per echoed key (beside the peer)", f.cpuPerKeyUs);
     }
 }
 

@@ -1,5 +1,6 @@
-// The game the benchmarks measure: which program to start, and what its
-// title screen ends with, to know when it has been drawn.
+// The game the benchmarks measure: which program to start, what its title
+// screen ends with, to know when it has been drawn, and the terminal types
+// it is measured on.
 #pragma once
 
 #include <string>
@@ -9,3 +10,6 @@ const char* GameBinary();
 
 // The last word of the title screen's row 24, as the game itself draws it.
 std::string TitleLastWord();
+
+// The terminal types the figures are taken for.
+inline constexpr const char* kTerms[] = {"xterm-256color", "xterm", "screen", "tmux-256color", "linux"};
