@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "support/scripted_host.h"
-#include "platform/terminal/screen_writer.h"
 #include "support/temp_dir.h"
 #include "terminal_session.h"
 
@@ -173,22 +172,13 @@ std::string PeerName(const PeerPlace& place) {
            text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
 }
 
-// A terminal type whose entry this machine has (the game needs it to start).
-bool TermKnown(const char* term) {
-    TerminalCaps caps;
-    int colours = 0, pairs = 0;
-    return TerminalCaps::Load(term, caps, colours, pairs);
-}
-
 SideBySide Measure() {
     SideBySide figures;
     figures.peerInstalled = PeerInstalled();
     TempDir gameFolder("tarven-peer-game");
     const std::string title = TitleLastWord();
     // The game on every terminal type, each its own program in the rounds.
-    std::vector<std::string> terms;
-    for (const char* term : kTerms)
-        if (TermKnown(term)) terms.push_back(term);
+    const std::vector<std::string> terms = KnownTerms();
     std::vector<Program> games;
     for (const std::string& term : terms)
         games.push_back(Program{[&gameFolder, term](TerminalSession& s) {

@@ -2,9 +2,10 @@
 // run, the same way: both under a pseudo-terminal of 80 x 25 with
 // TERM=xterm-256color (and the game on each terminal type as well), the
 // same keys typed one at a time at a prompt that echoes them, each waited
-// for until echoed, and the CPU they cost read from /proc. The peer (bench/install-peer.sh installs it) runs with its own home
-// and playground in a temporary folder; when it is not installed the CPU per
-// echoed key is judged against the figure the goal was set from.
+// for until echoed, and the CPU they cost read from /proc. The peer
+// (bench/install-peer.sh installs it) runs with its own home and playground
+// in a temporary folder; when it is not installed the CPU per echoed key is
+// judged against the figure the goal was set from.
 #pragma once
 
 #include <cstddef>

@@ -205,12 +205,7 @@ void TerminalBytes(benchmark::State& state) {
     const std::string title = TitleLastWord();
     std::vector<TermFigures> figures, again;
     for (auto _ : state) {
-        std::vector<std::string> terms;
-        for (const char* term : kTerms) {
-            TerminalCaps c;
-            int colours = 0, pairs = 0;
-            if (TerminalCaps::Load(term, c, colours, pairs)) terms.push_back(term);
-        }
+        const std::vector<std::string> terms = KnownTerms();
         std::vector<TurnSession> turns(terms.size());
         std::vector<GameSession> games(terms.size());
         std::vector<std::thread> threads;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The built game, or the program TARVEN_BINARY names.
 const char* GameBinary();
@@ -13,3 +14,7 @@ std::string TitleLastWord();
 
 // The terminal types the figures are taken for.
 inline constexpr const char* kTerms[] = {"xterm-256color", "xterm", "screen", "tmux-256color", "linux"};
+
+// Those of them whose terminfo entry this machine has (the game needs it
+// to start).
+std::vector<std::string> KnownTerms();
