@@ -156,7 +156,6 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     TermFigures f;
     f.term = term;
     f.ok = turns.ok && game.ok;
-    f.cpuPerKeyUs = GameCpuPerKeyUs(term);
     int unknownTurns = 0, unknownGame = 0, unprovenTurns = 0, unprovenGame = 0;
     std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns);
     for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
@@ -223,6 +222,9 @@ void TerminalBytes(benchmark::State& state) {
             figures.push_back(Measure(terms[i], c, turns[i], games[i], false));
             again.push_back(Measure(terms[i], c, turns[i], games[i], true));
         }
+        // After the pricing: the rounds beside the peer read other types'
+        // entries, and the pricing needs its own type's set up.
+        for (TermFigures& f : figures) f.cpuPerKeyUs = GameCpuPerKeyUs(f.term);
     }
     PrintTable(figures, false);
     PrintTable(again, true);
