@@ -64,6 +64,7 @@ var tarvenText = (function () {
       following = true;
       newLines.hidden = true;
       Follow();
+      input.focus({preventScroll: true});
     });
     var sizes = new ResizeObserver(Follow);
     sizes.observe(transcript);
