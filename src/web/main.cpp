@@ -9,10 +9,13 @@
 #include "lang/catalogue.h"
 #include "shell/game.h"
 #include "web/web_host.h"
+#include "web/web_positions.h"
 
 int main(int argc, char** argv) {
     static WebHost host;
     InstallHost(&host);
+    static BrowserPositionStore positions;
+    InstallPositionStore(&positions);
     AddLineSink(&host);
     std::vector<const char*> gameArguments;
     for (int i = 0; i < argc; ++i) {
