@@ -446,10 +446,17 @@ test('a cold load does not shift the layout; a description in each language; ico
     await page.close();
   }
   const {page} = await NewPage(session);
-  for (const [lang, words] of [['sr', /tekstualna avantura/], ['en', /a text adventure/]]) {
+  // The description, and the words this page added, in each edition.
+  for (const [lang, words, page_words] of [
+    ['sr', /tekstualna avantura/, ['Meni', 'Slova:', 'Pomoc za tastaturu', 'Novi redovi ispod', 'Tok igre']],
+    ['en', /a text adventure/, ['Menu', 'Text size:', 'Keyboard help', 'New lines below', 'The game so far']]]) {
     await page.goto(`${session.url}?lang=${lang}`);
     await Settled(page);
     assert.match(await page.$eval('meta[name="description"]', (m) => m.content), words);
+    const shown = await page.evaluate(() => ['menu-switch', 'text-size-label', 'help-switch', 'new-lines']
+      .map((id) => document.getElementById(id).textContent.replace(/\s+/g, ' ').trim().replace(/ \d.*$/, ''))
+      .concat([document.getElementById('transcript').getAttribute('aria-label')]));
+    assert.deepEqual(shown, page_words, lang);
   }
   const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
   const Size = (file) => {
