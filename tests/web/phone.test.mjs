@@ -469,3 +469,30 @@ test('a cold load does not shift the layout; a description in each language; ico
     assert.equal(Size(icon.src), size, icon.src);
   }
 });
+
+test('on a phone the bar folds into a menu, and the keyboard help waits to be asked for', async (t) => {
+  const session = await Open(site);
+  t.after(() => session.Close());
+  const {page, errors} = await NewPage(session, Phone({width: 360, height: 640}));
+  await page.goto(session.url);
+  await Settled(page);
+  const Shown = (id) => page.$eval(`#${id}`, (e) => e.getClientRects().length > 0);
+  assert.equal(await Shown('help'), false, 'no keyboard help without a keyboard');
+  assert.deepEqual([await Shown('view-switch'), await Shown('menu-switch'), await Shown('key-switch')], [true, true, false]);
+  assert.equal(await page.$eval('#bar', (bar) => bar.getBoundingClientRect().height < 70), true, 'the bar is one row');
+  await page.tap('#menu-switch');
+  assert.equal(await page.$eval('#menu-switch', (b) => b.getAttribute('aria-expanded')), 'true');
+  assert.deepEqual([await Shown('key-switch'), await Shown('help-switch')], [true, true]);
+  assert.deepEqual(await AxeViolations(page), []);
+  await page.tap('#help-switch');
+  assert.equal(await Shown('help'), true, 'the help on request');
+  assert.equal(await Shown('key-switch'), false, 'the menu folds again');
+  assert.equal(await Focused(page), 'command');
+  // The key row folds with its switch, and the game's text takes the room.
+  const before = await page.$eval('#transcript', (box) => box.getBoundingClientRect().height);
+  await page.tap('#menu-switch');
+  await page.tap('#key-switch');
+  assert.equal(await Shown('key-row'), false);
+  assert.ok(await page.$eval('#transcript', (box) => box.getBoundingClientRect().height) > before);
+  assert.deepEqual(errors, []);
+});
