@@ -11,7 +11,7 @@
 include(GNUInstallDirs)
 
 set(TARVEN_GAMES_DIR games CACHE STRING "Where the game is installed, under the prefix")
-set(TARVEN_DEB_RELEASE 1 CACHE STRING "Debian revision of the package")
+set(TARVEN_DEB_RELEASE ${TARVEN_DEBIAN_REVISION} CACHE STRING "Debian revision of the package (debian/changelog's)")
 set(TARVEN_MAINTAINER "tarven maintainers <maintainers@users.noreply.c-seed-8e194060.example>"
     CACHE STRING "Maintainer field of the package")
 
@@ -26,9 +26,6 @@ configure_file(${packaging_source}/tarven-menu.in ${packaging_build}/tarven-menu
 set(TARVEN_APPSTREAM_ID org.example.tarven)
 configure_file(${packaging_source}/tarven.metainfo.xml.in ${packaging_build}/${TARVEN_APPSTREAM_ID}.metainfo.xml @ONLY)
 
-# Symbols bound at load time and the relocations read-only afterwards, as
-# Debian builds its own packages.
-target_link_options(tarven PRIVATE LINKER:-z,relro,-z,now)
 install(TARGETS tarven RUNTIME DESTINATION ${TARVEN_GAMES_DIR})
 install(PROGRAMS ${packaging_build}/tarven-menu DESTINATION ${TARVEN_LAUNCHER_DIR})
 install(FILES ${packaging_build}/tarven.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -36,7 +33,8 @@ install(FILES ${packaging_source}/tarven-48x48.png DESTINATION ${CMAKE_INSTALL_D
         RENAME tarven.png)
 install(FILES ${packaging_source}/tarven.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${packaging_build}/${TARVEN_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_source}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NEWS ${TARVEN_COPYRIGHT_FILE}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The menu entry names the launcher by its absolute path, which is known
 # only at install time (`cmake --install --prefix`, CPack's own prefix).
@@ -85,8 +83,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "${tarven_alsa_package}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The staged tree gets what Debian wants of a package: the man page and the
 # changelog compressed (CPACK_TARVEN_* reach the CPack run).
-configure_file(${packaging_source}/changelog.Debian.in ${packaging_build}/changelog.Debian @ONLY)
-set(CPACK_TARVEN_CHANGELOG ${packaging_build}/changelog.Debian)
+set(CPACK_TARVEN_CHANGELOG ${TARVEN_DEBIAN_CHANGELOG})
 set(CPACK_TARVEN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_TARVEN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/finish-deb-tree.cmake)

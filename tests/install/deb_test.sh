@@ -60,6 +60,7 @@ expected=$(sort <<'EOF'
 ./usr/games/tarven
 ./usr/libexec/tarven/tarven-menu
 ./usr/share/applications/tarven.desktop
+./usr/share/doc/tarven/NEWS
 ./usr/share/doc/tarven/README.md
 ./usr/share/doc/tarven/changelog.Debian.gz
 ./usr/share/doc/tarven/copyright
