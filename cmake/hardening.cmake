@@ -4,7 +4,8 @@
 #
 # Where dpkg-buildflags exists the flags are its own (with hardening=+all),
 # so the game is hardened as Debian hardens its packages; elsewhere the same
-# flags are named here. Only the hardening flags are taken from it: the
+# flags are named here. Stack clash and control-flow protection are added
+# where the compiler has them (newer dpkg-buildflags give them itself). Only the hardening flags are taken from it: the
 # optimisation level stays the build type's. When the builder already passes
 # hardening flags (a Debian package build hands dpkg-buildflags' flags to
 # CMake in CXXFLAGS and LDFLAGS), nothing is added twice.
@@ -44,6 +45,24 @@ function(tarven_hardening_flags out_compile out_link)
   set(${out_link} ${link} PARENT_SCOPE)
 endfunction()
 
+# Protections that the compiler has for this target and older
+# dpkg-buildflags do not name yet: each is added unless already given.
+include(CheckCXXCompilerFlag)
+function(tarven_hardening_extras given out)
+  set(extras "")
+  foreach(flag -fstack-clash-protection -fcf-protection -mbranch-protection=standard)
+    string(MAKE_C_IDENTIFIER "TARVEN_HAS${flag}" known)
+    string(REGEX REPLACE "=.*" "" name "${flag}")
+    if(NOT given MATCHES "${name}")
+      check_cxx_compiler_flag(${flag} ${known})
+      if(${known})
+        list(APPEND extras ${flag})
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${extras} PARENT_SCOPE)
+endfunction()
+
 if(TARVEN_HARDENING AND NOT TARVEN_SANITIZE AND NOT TARVEN_FUZZ AND NOT EMSCRIPTEN
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   tarven_hardening_flags(hardening_compile hardening_link)
@@ -52,6 +71,8 @@ if(TARVEN_HARDENING AND NOT TARVEN_SANITIZE AND NOT TARVEN_FUZZ AND NOT EMSCRIPT
   if(NOT given MATCHES "-fstack-protector|-D_FORTIFY_SOURCE")
     add_compile_options(${hardening_compile})
   endif()
+  tarven_hardening_extras("${given}" hardening_extras)
+  add_compile_options(${hardening_extras})
   if(NOT "${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-z,now")
     add_link_options(${hardening_link})
   endif()

@@ -10,6 +10,10 @@
 # data directory instead of wherever the menu happened to start the game.
 include(GNUInstallDirs)
 
+# The modes Debian wants, whatever the builder's umask: data files 0644 and
+# programs 0755 (each install rule names its mode), directories 0755
+# (fix-install-modes.cmake, run last).
+
 set(TARVEN_GAMES_DIR games CACHE STRING "Where the game is installed, under the prefix")
 set(TARVEN_DEB_RELEASE ${TARVEN_DEBIAN_REVISION} CACHE STRING "Debian revision of the package (debian/changelog's)")
 set(TARVEN_MAINTAINER "tarven maintainers <maintainers@users.noreply.c-seed-8e194060.example>"
@@ -42,6 +46,8 @@ set(desktop_template ${packaging_source}/tarven.desktop.in)
 configure_file(${packaging_source}/install-desktop-entry.cmake.in
                ${packaging_build}/install-desktop-entry.cmake @ONLY)
 install(SCRIPT ${packaging_build}/install-desktop-entry.cmake)
+# Last of the install rules: the directories made get 0755 whatever the umask.
+install(SCRIPT ${packaging_source}/fix-install-modes.cmake)
 
 # The Debian package.
 set(CPACK_PACKAGE_NAME tarven)
@@ -87,4 +93,6 @@ set(CPACK_TARVEN_CHANGELOG ${TARVEN_DEBIAN_CHANGELOG})
 set(CPACK_TARVEN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_TARVEN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/finish-deb-tree.cmake)
+# The .deb's own members get the same mode whatever the umask.
+set(CPACK_POST_BUILD_SCRIPTS ${packaging_source}/finish-deb-file.cmake)
 include(CPack)
