@@ -50,6 +50,23 @@ for library in $needed; do
     echo ", $depends," | grep -q ", $package[ ,]" || fail "Depends lacks $package (for $library): $depends"
 done
 
+# The C++ run-time is the shared one, so that its security updates reach
+# the game.
+echo "$needed" | grep -qx 'libstdc++\.so\.[0-9]*' || fail "the packaged game does not link libstdc++ shared: $needed"
+
+# Hardened as Debian hardens its packages. Control-flow protection is
+# required only where the C library's start files carry it: a program
+# linked with start files without the IBT/SHSTK note cannot have it.
+if command -v hardening-check >/dev/null; then
+    skip=()
+    start_files=$(gcc -print-file-name=Scrt1.o 2>/dev/null)
+    readelf -n "$start_files" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || skip=(--nocfprotection)
+    report=$(hardening-check "${skip[@]}" "$game" 2>&1) || fail "hardening-check: $report"
+    echo "$report"
+else
+    echo "hardening-check (devscripts) is not installed: the hardening was not checked"
+fi
+
 # libasound is loaded when the first tone sounds, not linked: its package
 # is named all the same.
 alsa=$(dpkg -S "$(readlink -f /usr/lib/*/libasound.so.2 | head -1)" 2>/dev/null | head -1 | cut -d: -f1)
