@@ -63,6 +63,8 @@ function(tarven_hardening_extras given out)
   set(${out} ${extras} PARENT_SCOPE)
 endfunction()
 
+# TARVEN_HARDENED tells the tests whether this build is hardened.
+set(TARVEN_HARDENED OFF)
 if(TARVEN_HARDENING AND NOT TARVEN_SANITIZE AND NOT TARVEN_FUZZ AND NOT EMSCRIPTEN
    AND CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
   tarven_hardening_flags(hardening_compile hardening_link)
@@ -73,6 +75,7 @@ if(TARVEN_HARDENING AND NOT TARVEN_SANITIZE AND NOT TARVEN_FUZZ AND NOT EMSCRIPT
   endif()
   tarven_hardening_extras("${given}" hardening_extras)
   add_compile_options(${hardening_extras})
+  set(TARVEN_HARDENED ON)
   if(NOT "${CMAKE_EXE_LINKER_FLAGS}" MATCHES "-z,now")
     add_link_options(${hardening_link})
   endif()

@@ -50,6 +50,10 @@ install(SCRIPT ${packaging_build}/install-desktop-entry.cmake)
 install(SCRIPT ${packaging_source}/fix-install-modes.cmake)
 
 # The Debian package.
+if(TARVEN_STATIC_RUNTIME)
+  message(WARNING "TARVEN_STATIC_RUNTIME is on: a package or installation of this build carries its own "
+                  "libstdc++, which the system's security updates do not reach")
+endif()
 set(CPACK_PACKAGE_NAME tarven)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the tarven developers")

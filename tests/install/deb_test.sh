@@ -2,10 +2,12 @@
 # its run-time dependencies against the libraries the game really links,
 # its contents, the stripped game, the compressed man page and changelog,
 # and lintian's verdict where lintian is installed.
-# Arguments: the build folder, the package version (version-revision).
+# Arguments: the build folder, the package version (version-revision),
+# whether the build is a hardened one (ON; the sanitizer build is not).
 set -u
 build=$1
 version=$2
+hardened=${3:-ON}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarven-deb-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL (deb_test): $*" >&2; exit 1; }
@@ -57,7 +59,9 @@ echo "$needed" | grep -qx 'libstdc++\.so\.[0-9]*' || fail "the packaged game doe
 # Hardened as Debian hardens its packages. Control-flow protection is
 # required only where the C library's start files carry it: a program
 # linked with start files without the IBT/SHSTK note cannot have it.
-if command -v hardening-check >/dev/null; then
+if [ "$hardened" != ON ]; then
+    echo "this build is not a hardened one (TARVEN_HARDENING, the sanitizers): its hardening is not checked"
+elif command -v hardening-check >/dev/null; then
     skip=()
     start_files=$(gcc -print-file-name=Scrt1.o 2>/dev/null)
     readelf -n "$start_files" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || skip=(--nocfprotection)

@@ -5,6 +5,7 @@
 # source and binary packages finds no error or warning, the game is
 # hardened and links the shared C++ run-time, and the package's fields
 # are those debian/control promises.
+# TARVEN_KEEP_WORK=1 keeps the work folder (the build's log, the packages).
 # Skipped (77) where dpkg-buildpackage, debhelper or a build dependency is
 # missing. Arguments: the source folder, the project's version.
 set -u
@@ -33,7 +34,7 @@ elif unshare --user --map-current-user --net true 2>/dev/null; then
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarven-debian-XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${TARVEN_KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"' EXIT
 chmod 755 "$work"
 tree=$work/tarven-$version
 
@@ -61,6 +62,7 @@ jobs=$(nproc); [ "$jobs" -le 8 ] || jobs=8
 $(tail -60 "$work/build.log")"
 grep -q 'dh_auto_test' "$work/build.log" && grep -Eq '100% tests passed, 0 tests failed out of [1-9]' "$work/build.log" ||
     fail "the build did not run the suite under dh_auto_test"
+grep -E '^[0-9]+% tests passed|^Total Test time' "$work/build.log"
 
 changes=$(ls "$work"/tarven_*.changes)
 arch=$(dpkg --print-architecture)

@@ -46,9 +46,10 @@ modes=$(echo "$listing" | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--|-rwxr-xr-x|lrwxrwx
 # Revisions that make no tarball: each row a change committed on a branch
 # of the clone (a sed script on a file, or none), the revision, and what
 # release.sh must say.
+start=$(git -C "$repo" rev-parse HEAD)
 while IFS='|' read -r file edit revision message; do
     [ -n "$revision" ] || continue
-    git -C "$repo" checkout --quiet -B case "$(git -C "$repo" rev-parse master 2>/dev/null || git -C "$repo" rev-parse HEAD)"
+    git -C "$repo" checkout --quiet -B case "$start"
     if [ -n "$file" ]; then
         sed -i "$edit" "$repo/$file"
         git -C "$repo" commit --quiet -am "case: $file"
@@ -59,7 +60,6 @@ while IFS='|' read -r file edit revision message; do
     fi
     grep -qF -- "$message" "$work/c.out" || fail "release.sh said '$(cat "$work/c.out")', not '$message'"
     [ -z "$(ls "$work/c" 2>/dev/null)" ] || fail "release.sh left $(ls "$work/c") for $revision"
-    git -C "$repo" reset --quiet --hard HEAD~"$([ -n "$file" ] && echo 1 || echo 0)"
 done <<TABLE
 NEWS|0,/^\* tarven [0-9.]* /s//* tarven 9.9.9 /|HEAD|NEWS in HEAD does not open with version $version
 debian/changelog|1s/([^)]*)/(9.9.9-1)/|HEAD|debian/changelog in HEAD does not open with version $version
