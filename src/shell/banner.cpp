@@ -4,9 +4,9 @@
 
 #include "console/console.h"
 #include "console/dos_colours.h"
-#include "console/glyphs.h"
+#include "play/glyphs.h"
 #include "console/line_stream.h"
-#include "console/logos.h"
+#include "play/logos.h"
 #include "shell/banner.h"
 #include "lang/catalogue.h"
 

@@ -1,6 +1,6 @@
 // Standard files opened onto /dev/null when closed; SIGXFSZ ignored; a
 // failed write to standard output reported at the end of the program.
-#include "platform/program/standard_files.h"
+#include "platform/system/standard_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
