@@ -156,7 +156,7 @@ done <<'TABLE'
                               | --version | /dev/full | 1 | ^tarven: write error: No space left on device$
                               | --version | closed    | 1 | ^tarven: write error: Bad file descriptor$
                               | -h        | closed    | 1 | ^tarven: write error: Bad file descriptor$
-pomeri stolicu\nkraj\nn\n     | --plain   | /dev/full | 1 | ^tarven: write error
+pomeri stolicu\nkraj\nn\n     | --plain   | /dev/full | 1 | ^tarven: write error: No space left on device$
 pomeri stolicu\nkraj\nn\n     | --plain   | closed    | 1 | ^tarven: write error: Bad file descriptor$
                               | --bogus   | closed    | 2 | nepoznata opcija '--bogus'$
                               | --version | /dev/null | 0 | EMPTY

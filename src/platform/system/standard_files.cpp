@@ -13,6 +13,7 @@
 
 namespace {
 bool outputClosedAtStart = false;
+int outputError = 0;
 
 // Run last at exit, as GNU programs' close_stdout: whatever the program
 // wrote to standard output must have reached it. A write that failed (a
@@ -23,7 +24,7 @@ void CheckStandardOutput() {
     errno = 0;
     const bool closeFailed = std::fclose(stdout) != 0;
     if (!failedBefore && !closeFailed) return;
-    const int error = outputClosedAtStart ? EBADF : errno;
+    const int error = outputClosedAtStart ? EBADF : outputError != 0 ? outputError : errno;
     if (error != 0)
         std::fprintf(stderr, "tarven: write error: %s\n", std::strerror(error));
     else
@@ -32,6 +33,10 @@ void CheckStandardOutput() {
     _exit(EXIT_FAILURE);
 }
 }  // namespace
+
+void NoteStandardOutputError(int error) {
+    if (outputError == 0) outputError = error;
+}
 
 void PrepareStandardFiles() {
     for (int fd = 0; fd <= 2; ++fd) {

@@ -11,3 +11,7 @@
 // a write to standard output that failed is said on standard error and the
 // exit code becomes 1 (a closed standard output counts as one that fails).
 void PrepareStandardFiles();
+
+// Remembers why a write to standard output failed (its errno), for the
+// message at the program's end: stdio keeps only that one failed.
+void NoteStandardOutputError(int error);
