@@ -97,6 +97,14 @@ set(CPACK_TARVEN_CHANGELOG ${TARVEN_DEBIAN_CHANGELOG})
 set(CPACK_TARVEN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_TARVEN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/finish-deb-tree.cmake)
+# The entries' time stamps: SOURCE_DATE_EPOCH, else the changelog's date.
+find_program(TARVEN_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+mark_as_advanced(TARVEN_DPKG_PARSECHANGELOG)
+if(TARVEN_DPKG_PARSECHANGELOG)
+  execute_process(COMMAND ${TARVEN_DPKG_PARSECHANGELOG} -l ${TARVEN_DEBIAN_CHANGELOG} -STimestamp
+                  OUTPUT_VARIABLE CPACK_TARVEN_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${packaging_source}/cpack-options.cmake)
 # The .deb's own members get the same mode whatever the umask.
 set(CPACK_POST_BUILD_SCRIPTS ${packaging_source}/finish-deb-file.cmake)
 include(CPack)
