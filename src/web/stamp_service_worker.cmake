@@ -1,6 +1,22 @@
-# Writes the site's service worker with the build's digest in its cache
-# name: a digest of the page's files, so that any change to them is a new
-# worker. Run after the link: cmake -DSITE=... -DTEMPLATE=... -P this file.
+# Writes the site's index.html and its service worker, the last step of a
+# build of the site: cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -P this file.
+# index.html names the game's code (tarven.js, tarven.wasm) with the digest
+# of those two files in their addresses, so that every request of a page
+# load says which build it belongs to; the worker is stamped with the digest
+# of every file the site serves (index.html, the manifest, the icon, the
+# game's code with the page's scripts in it), so that a change to any of
+# them is a new worker, and carries the digests of the code it checks what
+# it takes in against.
+set(code "")
+foreach(name tarven.js tarven.wasm)
+  file(SHA256 "${SITE}/${name}" digest)
+  string(APPEND code "${digest}")
+  string(APPEND TARVEN_WEB_DIGESTS "  '${name}': '${digest}',\n")
+endforeach()
+string(SHA256 code "${code}")
+string(SUBSTRING "${code}" 0 16 TARVEN_WEB_CODE)
+configure_file("${PAGE}" "${SITE}/index.html" @ONLY)
+
 set(digests "")
 foreach(name index.html tarven.js tarven.wasm manifest.webmanifest icon.svg)
   file(SHA256 "${SITE}/${name}" digest)
