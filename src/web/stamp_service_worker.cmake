@@ -1,5 +1,6 @@
 # Writes the site's index.html and its service worker, the last step of a
-# build of the site: cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -P this file.
+# build of the site:
+#   cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -DPO_FOLDER=... -P this file
 # index.html names the game's code (tarven.js, tarven.wasm) with the digest
 # of those two files in their addresses, so that every request of a page
 # load says which build it belongs to; the worker is stamped with the digest
@@ -15,6 +16,31 @@ foreach(name tarven.js tarven.wasm)
 endforeach()
 string(SHA256 code "${code}")
 string(SUBSTRING "${code}" 0 16 TARVEN_WEB_CODE)
+# The catalogues' translations of the page texts index.html itself says (in
+# single quotes): {"en": {"Serbian": "English", ...}, ...}. A catalogue is
+# written without wrapping, an entry to a line.
+string(ASCII 31 semicolon)  # list separators kept out of the way
+file(READ "${PAGE}" page)
+string(REPLACE ";" "${semicolon}" page "${page}")
+file(GLOB catalogues "${PO_FOLDER}/*.po")
+set(editions "")
+foreach(po ${catalogues})
+  get_filename_component(edition "${po}" NAME_WE)
+  file(READ "${po}" catalogue)
+  string(REPLACE ";" "${semicolon}" catalogue "${catalogue}")
+  string(REGEX MATCHALL "msgctxt \"page\"\nmsgid \"[^\n]*\"\nmsgstr \"[^\n]*\"" entries "${catalogue}")
+  set(pairs "")
+  foreach(entry ${entries})
+    string(REGEX REPLACE "^msgctxt \"page\"\nmsgid \"([^\n]*)\"\nmsgstr \"([^\n]*)\"$" "\\1" source "${entry}")
+    string(REGEX REPLACE "^msgctxt \"page\"\nmsgid \"([^\n]*)\"\nmsgstr \"([^\n]*)\"$" "\\2" text "${entry}")
+    string(FIND "${page}" "'${source}'" at)
+    if(at GREATER -1)
+      string(APPEND pairs "\"${source}\": \"${text}\", ")
+    endif()
+  endforeach()
+  string(APPEND editions "\"${edition}\": {${pairs}}, ")
+endforeach()
+string(REPLACE "${semicolon}" ";" TARVEN_PAGE_WORDS "{${editions}}")
 configure_file("${PAGE}" "${SITE}/index.html" @ONLY)
 
 set(digests "")
