@@ -29,6 +29,17 @@ const kPhones = [
 ];
 const Phone = (viewport) => ({...viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true});
 
+// A tab in a browser context of its own: a fresh game, with no game in
+// progress kept by an earlier tab.
+async function FreshPage(session, viewport) {
+  const context = await session.browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  return {page, errors, context};
+}
+
 const Transcript = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#transcript p')).map((p) => p.textContent));
 const Input = (page) => page.$eval('#command', (input) => input.value);
 const SaidRegion = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#said p')).map((p) => p.textContent));
@@ -55,7 +66,7 @@ test('a whole game won on the text view of each phone, the newest reply always i
   t.after(() => session.Close());
   for (const phone of kPhones) {
     await t.test(phone.name, async () => {
-      const {page, errors} = await NewPage(session, Phone(phone.viewport));
+      const {page, errors, context} = await FreshPage(session, Phone(phone.viewport));
       await page.evaluateOnNewDocument(FastClock, 20);
       await page.goto(session.url);
       await Settled(page);
@@ -102,7 +113,7 @@ test('a whole game won on the text view of each phone, the newest reply always i
       assert.deepEqual(await AxeViolations(page), []);
       assert.equal(await page.$eval('#transcript', (box) => box.tabIndex), 0);
       assert.deepEqual(errors, []);
-      await page.close();
+      await context.close();
     });
   }
 });
@@ -331,7 +342,7 @@ test('Shift with the arrow keys moves as the arrow alone, as in the terminal', a
   const session = await Open(site);
   t.after(() => session.Close());
   const Walk = async (modifier) => {
-    const {page} = await NewPage(session, {width: 1024, height: 700});
+    const {page, context} = await FreshPage(session, {width: 1024, height: 700});
     await page.goto(session.url + '?bz');
     await Settled(page);
     await page.click('#frame');
@@ -345,7 +356,7 @@ test('Shift with the arrow keys moves as the arrow alone, as in the terminal', a
       else await Press(page, key);
       said.push(await page.evaluate((n) => window.tarven.lines().slice(n).map((l) => l.text).join('|'), before));
     }
-    await page.close();
+    await context.close();
     return said;
   };
   const plain = await Walk('');
