@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <vector>
 
 #include "saves/file_paths.h"
@@ -184,21 +185,21 @@ ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes) {
         return ReadOutcome::NotFound;
     }
 
-    PositionBytes read{};
+    // One byte more than a position is asked for: a longer file is no
+    // position the game wrote, whatever its first 420 bytes hold.
+    std::uint8_t read[kPositionFileSize + 1];
     std::size_t done = 0;
     bool failed = false;
-    while (done < read.size()) {
-        ssize_t n = fileCalls.read(fd, read.data() + done, read.size() - done);
+    while (done < sizeof read) {
+        ssize_t n = fileCalls.read(fd, read + done, sizeof read - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failed = true;  // an error, or the end of a file shorter than a position
-            break;
-        }
+        if (n < 0) failed = true;
+        if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
     fileCalls.close(fd);  // everything needed is read; closing cannot lose it
-    if (failed) return ReadOutcome::Damaged;
-    bytes = read;
+    if (failed || done != kPositionFileSize) return ReadOutcome::Damaged;
+    std::copy(read, read + kPositionFileSize, bytes.begin());
     return ReadOutcome::Read;
 }
 }  // namespace

@@ -22,7 +22,7 @@ enum class ReadOutcome {
     Read,        // bytes hold the first 420 bytes of the file
     NotFound,    // no position of that name: missing, bad name, or not a regular file
     Unreadable,  // the file exists but may not be opened
-    Damaged,     // the file is shorter than 420 bytes or cannot be read
+    Damaged,     // the file is not exactly 420 bytes long or cannot be read
     BadName,     // the name cannot stand for a position (a control character, a link not to follow)
 };
 
@@ -34,7 +34,8 @@ enum class ReadOutcome {
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes);
 
 // Called by LoadPosition with the position name exactly as given. bytes is
-// changed only when the result is Read.
+// changed only when the result is Read; what they hold is the caller's to
+// check (CheckSavablePosition).
 ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes);
 
 // The system calls behind the two operations above. They point at the real

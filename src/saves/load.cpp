@@ -1,10 +1,12 @@
-// LoadPosition: asks for a name when needed, reads the whole position file
-// and only then replaces the flags and the counters.
+// LoadPosition: asks for a name when needed, reads the whole position file,
+// holds it to what SavePosition writes and only then replaces the flags and
+// the counters.
 #include "console/editor.h"
 #include "console/layout.h"
 #include "console/sound.h"
 #include "saves/file_store.h"
 #include "saves/position_bytes.h"
+#include "saves/position_check.h"
 #include "saves/position_name.h"
 #include "saves/load.h"
 #include "world/game_state.h"
@@ -39,6 +41,12 @@ bool LoadPosition(Text name) {
         return false;
     case ReadOutcome::Read:
         break;
+    }
+    // Bytes the game could not have written (any file of the right length,
+    // from any store) are a damaged position: nothing of them is used.
+    if (CheckSavablePosition(bytes.data(), bytes.size()) != PositionFault::None) {
+        ShowMessage(Tr("Snimljena pozicija je ostecena."));
+        return false;
     }
     DecodePosition(bytes);
     ShowMessage(Tr("Pozicija uspesno ucitana."));

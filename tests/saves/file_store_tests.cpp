@@ -330,7 +330,9 @@ TEST_F(FileStore, LinksInSharedStickyFolders) {
             ASSERT_EQ(mkdir("SHARED", 0700), 0);
             ASSERT_EQ(chmod("SHARED", c.folderMode), 0);
             ASSERT_EQ(chown("SHARED", c.folderOwner, 0), 0);
-            WriteWholeFile("NOTES", Bytes(500, 'n'));
+            // The target is a position to load, or 500 bytes a save must replace.
+            const Bytes target = save ? Bytes(500, 'n') : ExpectedFile(3, 4, 1);
+            WriteWholeFile("NOTES", target);
             ASSERT_EQ(symlink((dir + "/NOTES").c_str(), "SHARED/SOBA"), 0);
             ASSERT_EQ(lchown("SHARED/SOBA", c.linkOwner, 0), 0);
 
@@ -345,7 +347,7 @@ TEST_F(FileStore, LinksInSharedStickyFolders) {
             } else {
                 LoadPosition("SHARED/SOBA");
                 EXPECT_EQ(LastMessage(), c.followed ? kLoaded : kBadName);
-                EXPECT_EQ(ReadWholeFile("NOTES"), Bytes(500, 'n'));
+                EXPECT_EQ(ReadWholeFile("NOTES"), target);
             }
             EXPECT_TRUE(S_ISLNK(StatOf("SHARED/SOBA").st_mode));
         }

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "saves/position_bytes.h"
+#include "saves/position_check.h"
 #include "saves_fixture.h"
+#include "support/winning_game.h"
 
 namespace {
 
@@ -20,6 +23,36 @@ std::vector<std::string> WindowTail(std::size_t rows) {
 }
 
 using GameFlowTest = SavesTest;
+
+// Every position of a won game, saved after each of its commands but the
+// last (which starts the end sequence), is one the load takes: the check
+// that refuses files the game could not have written lets all of these by.
+TEST_F(GameFlowTest, EveryPositionOfAWonGameLoadsAgain) {
+    const std::size_t count = kWinningCommands.size() - 1;
+    ScriptedHost host;
+    host.Key(' ');
+    for (std::size_t i = 0; i < count; ++i)
+        host.Command(kWinningCommands[i]).Command("snimi P" + std::to_string(i + 1));
+    ASSERT_TRUE(RunGame(host).exhausted);
+    ASSERT_EQ(score, 72);
+
+    for (std::size_t i = 1; i <= count; ++i) {
+        const std::string name = "P" + std::to_string(i);
+        SCOPED_TRACE(name + " after " + kWinningCommands[i - 1]);
+        const Bytes file = ReadWholeFile(name);
+        ASSERT_EQ(CheckSavablePosition(file.data(), file.size()), PositionFault::None);
+        ScriptedHost loader;
+        StartDirect(loader);
+        InitObjects();
+        LoadPosition(Text(name));
+        EXPECT_EQ(LastMessage(), kLoaded);
+        EXPECT_EQ(EncodePosition(), [&] {
+            PositionBytes bytes{};
+            std::copy(file.begin(), file.end(), bytes.begin());
+            return bytes;
+        }());
+    }
+}
 
 TEST_F(GameFlowTest, SaveNameOfTwelveIsTakenThirteenAsksAndIsRefusedAtTheQuestion) {
     ScriptedHost host;

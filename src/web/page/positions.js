@@ -213,8 +213,8 @@ var tarvenPositions = (function () {
     });
   }
 
-  // The game's load: done(0, bytes) read, 1 no such position, 2 shorter
-  // than a position, 3 the store cannot be reached.
+  // The game's load: done(0, bytes) read, 1 no such position, 2 not a
+  // position's size, 3 the store cannot be reached.
   function Read(name, done, quiet) {
     var failed = function (error) {
       if (!quiet) Trouble('Pozicija ' + name + ' nije ucitana: ' + Why(error));
@@ -227,7 +227,7 @@ var tarvenPositions = (function () {
         if (value === undefined) { done(1); return; }
         var bytes = AsBytes(value);
         Recovered();
-        if (!bytes || bytes.length < kSize) { done(2); return; }
+        if (!bytes || bytes.length !== kSize) { done(2); return; }
         var listed = name in known;
         known[name] = bytes;
         if (!listed) Changed();
