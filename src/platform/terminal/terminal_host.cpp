@@ -73,6 +73,11 @@ TerminalHost::TerminalHost() {
     terminalFd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : (isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
     inputIsTerminal = isatty(STDIN_FILENO) != 0;
+    // The window's real size, always: exported LINES and COLUMNS (left from
+    // another window, or set by a shell for its own use) would make ncurses
+    // draw for a size the window does not have until the first resize.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     if (newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");
