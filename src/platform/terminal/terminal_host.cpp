@@ -92,7 +92,8 @@ TerminalHost::TerminalHost() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);  // the keypad sends its keys' strings, which ncurses' key table knows
     LeaveKeypadCharactersToUs();
-    keyBytes = std::make_unique<KeyBytes>(key_defined);
+    // ESCDELAY as ncurses took it from the environment (or its default).
+    keyReader = std::make_unique<KeyReader>(key_defined, utf8, KeyReader::WaitsFor(get_escdelay()));
     typeahead(-1);          // a pending key must not cut an update short
     idlok(stdscr, TRUE);    // scroll with the terminal's own line delete and insert
     scrollok(stdscr, FALSE);
