@@ -1,10 +1,10 @@
 // LoadPosition: asks for a name when needed, reads the whole position file,
 // holds it to what SavePosition writes and only then replaces the flags and
 // the counters.
-#include "console/editor.h"
-#include "console/layout.h"
-#include "console/sound.h"
-#include "saves/file_store.h"
+#include "play/editor.h"
+#include "play/layout.h"
+#include "play/sound.h"
+#include "saves/position_store.h"
 #include "saves/position_bytes.h"
 #include "saves/position_check.h"
 #include "saves/position_name.h"
@@ -26,7 +26,7 @@ bool LoadPosition(Text name) {
     }
 
     PositionBytes bytes{};
-    switch (ReadPositionFile(name.Str(), bytes)) {
+    switch (InstalledPositionStore().Read(name.Str(), bytes)) {
     case ReadOutcome::NotFound:
         ShowMessage(Tr("Ne mogu da nadjem snimljenu poziciju."));
         return false;

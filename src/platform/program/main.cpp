@@ -22,9 +22,10 @@
 #include "platform/program/options.h"
 #include "platform/plain/plain_host.h"
 #include "platform/plain/plain_lines.h"
-#include "platform/program/standard_files.h"
+#include "platform/system/standard_files.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/text_mode.h"
+#include "saves/file_store.h"
 #include "shell/game.h"
 
 namespace {
@@ -105,5 +106,7 @@ int main(int argc, char** argv) {
     if (options.fast) host = &fast.emplace(*host);
 
     InstallHost(host);
+    static DiskPositionStore positions;
+    InstallPositionStore(&positions);
     GameMain(static_cast<int>(options.gameArguments.size()), options.gameArguments.data());
 }

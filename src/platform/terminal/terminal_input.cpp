@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/program/signals.h"
+#include "platform/system/signals.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/terminal_host.h"
