@@ -27,6 +27,24 @@ enum class ReadOutcome {
     BadName,     // the name cannot stand for a position (a control character, a link not to follow)
 };
 
+// Why a save failed (WriteOutcome::Failed), as far as the store can tell.
+enum class SaveFailure {
+    Unknown,        // an I/O error, or nothing more is known
+    FolderGone,     // the folder the game was started in has been removed
+    NoPermission,   // the folder may not be written in (or the disk is read-only)
+    ReadOnlyFile,   // the position's file is write-protected
+    DiskFull,       // no room left on the disk (or in the browser's storage)
+    FileTooBig,     // the file would pass the size limit (ulimit -f)
+    TooManyFiles,   // the program may open no more files (ulimit -n)
+};
+
+struct WriteFailure {
+    SaveFailure why = SaveFailure::Unknown;
+    // Where a save could go instead (a folder the player may write in),
+    // when the folder was not writable; empty when none is known.
+    std::string instead;
+};
+
 class PositionStore {
 public:
     virtual ~PositionStore() = default;
@@ -38,6 +56,8 @@ public:
     // bytes is changed only when the result is Read; what they hold is the
     // caller's to check (CheckSavablePosition).
     virtual ReadOutcome Read(const std::string& name, PositionBytes& bytes) = 0;
+    // Called by SavePosition after a Write that gave Failed: why.
+    virtual WriteFailure LastWriteFailure() const { return {}; }
 };
 
 // Called by the program's entry (and the tests' scripted host) before the

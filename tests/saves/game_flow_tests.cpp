@@ -210,14 +210,15 @@ struct FailedSaveCase {
     const char* command;  // KRAJ or UCITAJ L1
     const char* name;     // typed at the save question
     const char* message;
+    const char* reason = nullptr;  // the line after the message, if one must follow
 };
 void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.label; }
 
 const FailedSaveCase kFailedSaveCases[] = {
     {"quit_bad_name", "kraj", "NODIR/X", kBadName},
-    {"quit_read_only_file", "kraj", "RO", kNotSaved},
+    {"quit_read_only_file", "kraj", "RO", kNotSaved, kReadOnlyFile},
     {"load_bad_name", "ucitaj L1", "NODIR/X", kBadName},
-    {"load_read_only_file", "ucitaj L1", "RO", kNotSaved},
+    {"load_read_only_file", "ucitaj L1", "RO", kNotSaved, kReadOnlyFile},
 };
 
 class FailedSaveAtQuestionTest : public SavesTest, public ::testing::WithParamInterface<FailedSaveCase> {};
@@ -231,7 +232,12 @@ TEST_P(FailedSaveAtQuestionTest, GoesBackToTheGame) {
     host.Key(' ').Command("otvori prozor").Command(c.command).Key('d').Command(c.name);
     GameResult result = RunGame(host);
     ASSERT_TRUE(result.exhausted) << "the game waits for the next command";
-    EXPECT_EQ(LastMessage(), c.message);
+    if (c.reason != nullptr) {
+        EXPECT_EQ(LineAfter(c.message), c.reason);
+        EXPECT_EQ(LastMessage(), c.reason);
+    } else {
+        EXPECT_EQ(LastMessage(), c.message);
+    }
     EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>");
     EXPECT_EQ(objectTable[Noun::Prozor].opened, 1) << "nothing was loaded";
     EXPECT_EQ(moves, 1);
