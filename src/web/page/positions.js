@@ -190,9 +190,10 @@ var tarvenPositions = (function () {
   }
 
   // The game's save, or an upload: one record in one transaction. done(true)
-  // once the transaction has completed; done(false, why) when it failed.
+  // once the transaction has completed; done(false, why, full) when it
+  // failed, full when the storage had no room left.
   function Write(name, bytes, done) {
-    var failed = function (error) { done(false, Why(error)); };
+    var failed = function (error) { done(false, Why(error), !!error && error.name === 'QuotaExceededError'); };
     try {
       Transaction('readwrite', function (store) { store.put(bytes, name); }).then(function () {
         known[name] = bytes;
@@ -207,12 +208,13 @@ var tarvenPositions = (function () {
   }
 
   // The game's save: a failure is said in the bar (the game says that
-  // the position was not saved).
+  // the position was not saved, and that there was no room if so):
+  // done(stored, full).
   function Save(name, bytes, done) {
-    Write(name, bytes, function (stored, why) {
+    Write(name, bytes, function (stored, why, full) {
       if (stored) Recovered();
       else Trouble(tarvenWords.Say('Pozicija %1$s nije snimljena: %2$s', name, why));
-      done(stored);
+      done(stored, !!full);
     });
   }
 
@@ -266,7 +268,7 @@ var tarvenPositions = (function () {
     try {
       HEAPU8.set(name, _web_upload_name());
       HEAPU8.set(bytes.subarray(0, kSize), _web_upload_bytes());
-      _web_check_upload(name.length, Math.min(size, 0x7FFFFFFF));
+      _web_check_upload(name.length, size);
     } catch (error) {
       done(tarvenWords.Say('Igra se jos ucitava; dodajte poziciju malo kasnije.'));  // the game's code is not there yet
       return;
