@@ -13,6 +13,11 @@
 #include "lang/catalogue.h"
 
 bool LoadPosition(Text name) {
+    if (GrewPastLimitWhenSpelt(name)) {
+        ShowMessage(Tr("Pozicija nije ucitana."));
+        ShowMessage(Fill(Tr("Ime %s je duze od 12 znakova (dj se pise sa dva)."), {name.View()}));
+        return false;
+    }
     if (!IsUsablePositionName(name)) {
         // A typed answer is taken at any length.
         do {

@@ -42,6 +42,11 @@ void SayWhyNotSaved(const WriteFailure& failure) {
 }  // namespace
 
 SaveResult SavePosition(Text name) {
+    if (GrewPastLimitWhenSpelt(name)) {
+        ShowMessage(Tr("Pozicija nije snimljena."));
+        ShowMessage(Fill(Tr("Ime %s je duze od 12 znakova (dj se pise sa dva)."), {name.View()}));
+        return SaveResult::Failed;
+    }
     if (!IsUsablePositionName(name)) {
         ShowMessage(Tr("Pozicija ce biti snimljena pod imenom (o - odustani): "));
         ReadFileName(name);

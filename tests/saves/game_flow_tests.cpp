@@ -81,6 +81,35 @@ TEST_F(GameFlowTest, SaveNameOfTwelveIsTakenThirteenAsksAndIsRefusedAtTheQuestio
     EXPECT_EQ(ConfirmationTones(host), 2);
 }
 
+// Seven Dj letters typed (seven keys, fourteen letters once spelt): the
+// name is refused with the reason, and no question for a name is asked, so
+// the next line is a command again. Twelve letters with Dj in them are a
+// name as any other.
+TEST_F(GameFlowTest, NameThatGrowsPastTwelveWhenSpeltIsRefusedWithTheReason) {
+    const std::string reason = "Ime DJDJDJDJDJDJDJ je duze od 12 znakova (dj se pise sa dva).";
+    const struct {
+        const char* command;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"snimi DjdjDjdjDjdjDj", {"=>snimi DjdjDjdjDjdjDj", kNotSaved, reason}},
+        {"ucitaj DjdjDjdjDjdjDj", {"=>ucitaj DjdjDjdjDjdjDj", kNotLoaded, reason}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ScriptedHost host;
+        host.Key(' ').Command(c.command);
+        ASSERT_TRUE(RunGame(host).exhausted);
+        EXPECT_EQ(WindowTail(c.said.size()), c.said);
+        EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>") << "the command line, not a name question";
+        EXPECT_TRUE(Files().empty());
+    }
+    ScriptedHost host;
+    host.Key(' ').Command("snimi DjdjDjdjDjdj");
+    ASSERT_TRUE(RunGame(host).exhausted);
+    EXPECT_EQ(LastMessage(), kSaved);
+    EXPECT_EQ(Files(), std::vector<std::string>{"DJDJDJDJDJDJ"});
+}
+
 TEST_F(GameFlowTest, LoadNameOfTwelveIsTakenThirteenAsksAndAnyTypedLengthIsUsed) {
     MakePosition("ABCDEFGHIJKL", 0, 12, 1);
     MakePosition("ABCDEFGHIJKLM", 0, 13, 1);
