@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "lang/catalogue.h"
 #include "platform/system/signals.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
@@ -110,8 +111,8 @@ void TerminalHost::GiveUpWaitingKey() {
 // The input has ended and every key read before the end was taken: a
 // terminal that went away, or a file or pipe read to its end.
 void TerminalHost::EndOfInput() {
-    if (inputIsTerminal) Finish(1, false, "the terminal is gone");
-    Finish(1, true, "end of input");
+    if (inputIsTerminal) Finish(1, false, Tr("terminala vise nema"));
+    Finish(1, true, Tr("kraj ulaza (end of input)"));
 }
 
 DeviceKey TerminalHost::ReadKey() {
@@ -137,7 +138,7 @@ DeviceKey TerminalHost::ReadKey() {
         if (events & (POLLIN | POLLHUP | POLLERR)) {
             TakeInput();
         } else if (events & POLLNVAL) {
-            Finish(1, false, "the terminal is gone");
+            Finish(1, false, Tr("terminala vise nema"));
         } else if (rest && events == 0) {
             GiveUpWaitingKey();
         }
