@@ -35,17 +35,17 @@ std::string Shown(const std::deque<DeviceKey>& keys) {
     for (const DeviceKey& key : keys) {
         if (key.modifiers & KeyModifier::Alt) out += "Alt-";
         if (key.kind == DeviceKey::Kind::Named) {
-            out += "<" + std::to_string(static_cast<int>(key.name)) + ">";
+            out += std::string("<") + std::to_string(static_cast<int>(key.name)) + ">";
         } else if (key.character >= 0x20 && key.character < 0x7F) {
             out += static_cast<char>(key.character);
         } else {
-            out += "U+" + std::to_string(static_cast<unsigned>(key.character));
+            out += std::string("U+") + std::to_string(static_cast<unsigned>(key.character));
         }
     }
     return out;
 }
 
-std::string Named(NamedKey key) { return "<" + std::to_string(static_cast<int>(key)) + ">"; }
+std::string Named(NamedKey key) { return std::string("<") + std::to_string(static_cast<int>(key)) + ">"; }
 
 struct Read {
     int atMs;
@@ -68,7 +68,7 @@ TEST(KeyReader, KeysWhoseBytesComeApart) {
         {"F1, 30 ms a byte", {{0, "\033"}, {30, "O"}, {60, "P"}}, F1, -1, ""},
         {"F10, 30 ms a byte", {{0, "\033"}, {30, "["}, {60, "2"}, {90, "1"}, {120, "~"}}, F10, -1, ""},
         {"up, 30 ms a byte", {{0, "\033"}, {30, "["}, {60, "A"}}, Up, -1, ""},
-        {"left, 30 ms a byte, between letters", {{0, "ab\033"}, {30, "O"}, {60, "Dc"}}, "ab" + Left + "c", -1, ""},
+        {"left, 30 ms a byte, between letters", {{0, "ab\033"}, {30, "O"}, {60, "Dc"}}, std::string("ab") + Left + "c", -1, ""},
         {"F1 with a second between its last bytes", {{0, "\033O"}, {900, "P"}}, F1, -1, ""},
         // Waits: an Esc alone a moment, a begun sequence ESCDELAY after its latest byte.
         {"a lone Esc", {{0, "x\033"}}, "x", 100, Esc},

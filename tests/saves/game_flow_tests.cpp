@@ -32,12 +32,12 @@ TEST_F(GameFlowTest, EveryPositionOfAWonGameLoadsAgain) {
     ScriptedHost host;
     host.Key(' ');
     for (std::size_t i = 0; i < count; ++i)
-        host.Command(kWinningCommands[i]).Command("snimi P" + std::to_string(i + 1));
+        host.Command(kWinningCommands[i]).Command(std::string("snimi P") + std::to_string(i + 1));
     ASSERT_TRUE(RunGame(host).exhausted);
     ASSERT_EQ(score, 72);
 
     for (std::size_t i = 1; i <= count; ++i) {
-        const std::string name = "P" + std::to_string(i);
+        const std::string name = std::string("P") + std::to_string(i);
         SCOPED_TRACE(name + " after " + kWinningCommands[i - 1]);
         const Bytes file = ReadWholeFile(name);
         ASSERT_EQ(CheckSavablePosition(file.data(), file.size()), PositionFault::None);

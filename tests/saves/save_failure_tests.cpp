@@ -78,7 +78,7 @@ TEST_F(SaveFailureTest, ReadOnlyFolderSaysSoAndWhereTheGameCouldSave) {
     StartDirect(host);
     SavePosition("RO/P");
     EXPECT_EQ(LineAfter(kNotSaved), kNoPermission);
-    EXPECT_EQ(LineAfter(kNoPermission), "Snimati mozete ako igru pokrenete u " + home.Path() + ".");
+    EXPECT_EQ(LineAfter(kNoPermission), std::string("Snimati mozete ako igru pokrenete u ") + home.Path() + ".");
     EXPECT_TRUE(unsaved);
     EXPECT_TRUE(std::filesystem::is_empty("RO"));
     if (mounted) umount2("RO", MNT_DETACH);

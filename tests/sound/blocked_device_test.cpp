@@ -91,22 +91,22 @@ void RunCase(const std::string& binary, const Case& c) {
             if (!game.WaitFor("Nalazite", 5000)) failure = "room 1 was not described";
         }
         if (failure.empty()) {
-            game.Type("pomeri stolicu" + enter);  // +7 points: the gain melody
+            game.Type(std::string("pomeri stolicu") + enter);  // +7 points: the gain melody
             if (!game.WaitFor("zapinjalo", 5000)) failure = "no reply to POMERI STOLICU";
         }
         if (failure.empty()) {
             game.Pump(1200);  // the melody has filled the pipe, or waits for its opening
-            game.Type("inventar" + enter);
+            game.Type(std::string("inventar") + enter);
             if (!game.WaitFor("Sa sobom nosis", 5000)) failure = "the game stopped answering while the device blocked";
         }
         if (failure.empty()) {
             int status = 0;
             auto start = std::chrono::steady_clock::now();
             if (c.ending == Ending::Quit) {
-                game.Type("kraj" + enter);
+                game.Type(std::string("kraj") + enter);
                 if (!game.WaitFor("(Da/Ne)", 5000)) failure = "KRAJ did not ask about saving";
                 start = std::chrono::steady_clock::now();
-                if (failure.empty()) game.Type("n" + enter);
+                if (failure.empty()) game.Type(std::string("n") + enter);
             } else {
                 kill(game.Pid(), SIGTERM);
             }
