@@ -94,6 +94,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The staged tree gets what Debian wants of a package: the man page and the
 # changelog compressed (CPACK_TARVEN_* reach the CPack run).
 set(CPACK_TARVEN_CHANGELOG ${TARVEN_DEBIAN_CHANGELOG})
+set(CPACK_TARVEN_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/debian/tarven.lintian-overrides)
 set(CPACK_TARVEN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_TARVEN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/finish-deb-tree.cmake)

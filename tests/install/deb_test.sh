@@ -87,6 +87,7 @@ expected=$(sort <<'EOF'
 ./usr/share/doc/tarven/copyright
 ./usr/share/icons/hicolor/48x48/apps/tarven.png
 ./usr/share/icons/hicolor/scalable/apps/tarven.svg
+./usr/share/lintian/overrides/tarven
 ./usr/share/man/man6/tarven.6.gz
 ./usr/share/metainfo/org.example.tarven.metainfo.xml
 EOF
@@ -118,10 +119,11 @@ if command -v appstreamcli >/dev/null; then
         fail "the packaged AppStream metadata is not valid: $report"
 fi
 
-# lintian: its findings are shown; an error fails the test.
+# lintian: its findings are shown; an error or a warning fails the test
+# (the package carries debian/'s overrides, each with its reason).
 if command -v lintian >/dev/null; then
-    lintian --fail-on error "$deb" 2>&1 | tee "$work/lintian.txt"
-    [ "${PIPESTATUS[0]}" = 0 ] || fail "lintian reports errors"
+    lintian --fail-on error,warning "$deb" 2>&1 | tee "$work/lintian.txt"
+    [ "${PIPESTATUS[0]}" = 0 ] || fail "lintian reports errors or warnings"
 else
     echo "lintian is not installed: the package was not checked by it"
 fi
