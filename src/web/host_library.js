@@ -32,12 +32,13 @@ mergeInto(LibraryManager.library, {
     });
   },
   // A position's record: written or read in one IndexedDB transaction;
-  // the game goes on when it has completed (0 stored, 1 not).
+  // the game goes on when it has completed (0 stored, 1 not, 2 not for want
+  // of room).
   web_write_position: function (name, nameLength, bytes) {
     var key = tarvenPositions.Text(HEAPU8.slice(name, name + nameLength));
     var record = HEAPU8.slice(bytes, bytes + tarvenPositions.Size());
     return Asyncify.handleSleep(function (wake) {
-      tarvenPositions.Save(key, record, function (stored) { wake(stored ? 0 : 1); });
+      tarvenPositions.Save(key, record, function (stored, full) { wake(stored ? 0 : full ? 2 : 1); });
     });
   },
   // 0 read (a position's bytes into `bytes`), 1 no such position, 2 shorter than a
