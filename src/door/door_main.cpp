@@ -27,6 +27,20 @@
 namespace {
 constexpr std::size_t kLongestAuthReport = 65536;
 
+// The installed game: by the path from the door's own folder to the
+// game's that the build knows, else Debian's place for it.
+std::string DefaultGame() {
+#ifdef TARVEN_DOOR_TO_GAME
+    char self[4096];
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string path(self, static_cast<std::size_t>(n));
+        return path.substr(0, path.rfind('/') + 1) + TARVEN_DOOR_TO_GAME;
+    }
+#endif
+    return "/usr/games/tarven";
+}
+
 std::string Variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -93,6 +107,7 @@ std::string TerminalType() {
 int main(int argc, char** argv) {
     ::umask(077);
     DoorSettings settings;
+    settings.game = DefaultGame();
     std::string error;
     const std::string command = Variable("SSH_ORIGINAL_COMMAND");
     const std::string language = RefusalLanguage(command);

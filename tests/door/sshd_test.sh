@@ -150,6 +150,14 @@ pane_wait() {  # session, extended pattern, seconds
     return 1
 }
 screen_of() { tm capture-pane -p -e -N -t "$1"; }
+# The two games' screens become the same once both have drawn (5 s at most).
+same_screens() {
+    for _ in $(seq 50); do
+        [ "$(screen_of local)" = "$(screen_of remote)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
 mkdir -p "$WORK/local"
 for term in xterm-256color screen linux; do
     infocmp "$term" >/dev/null 2>&1 || { echo "no terminfo entry for $term: not compared"; continue; }
@@ -157,14 +165,12 @@ for term in xterm-256color screen linux; do
         "env TERM=$term LANG=C.UTF-8 $GAME /bz; sleep 30" || fail "tmux"
     tm new-session -d -x 80 -y 25 -s remote "env TERM=$term $(ssh_command main A) -tt -- /bz; sleep 30" || fail "tmux"
     for s in local remote; do pane_wait "$s" 'pritisni taster' 10 || fail "$term: no title in the $s game"; done
-    sleep 0.3
-    [ "$(screen_of local)" = "$(screen_of remote)" ] || fail "$term: the title over ssh differs: $(diff <(screen_of local) <(screen_of remote) | head -20)"
+    same_screens || fail "$term: the title over ssh differs: $(diff <(screen_of local) <(screen_of remote) | head -20)"
     for s in local remote; do tm send-keys -t "$s" Space; done
     for s in local remote; do pane_wait "$s" '^=>' 10 || fail "$term: no command line in the $s game"; done
     for s in local remote; do tm send-keys -t "$s" 'otvori gornju fioku' Enter; done
-    for s in local remote; do pane_wait "$s" '^=> ?OTVORI GORNJU FIOKU|^=>OTVORI' 10 || true; done
-    sleep 0.5
-    [ "$(screen_of local)" = "$(screen_of remote)" ] || fail "$term: the room over ssh differs: $(diff <(screen_of local) <(screen_of remote) | head -20)"
+    for s in local remote; do pane_wait "$s" 'fioku' 10 || fail "$term: the command did not show in the $s game"; done
+    same_screens || fail "$term: the room over ssh differs: $(diff <(screen_of local) <(screen_of remote) | head -20)"
     tm kill-session -t local
     tm kill-session -t remote
 done
@@ -184,12 +190,14 @@ game=$(processes_in "$folderA")
 [ -n "$game" ] || fail "no game runs in A's folder"
 door=$(awk '{ print $4 }' "/proc/$game/stat")
 kill -KILL "$(tm display -p -t drop '#{pane_pid}')"
+running() { [ -e "/proc/$1/stat" ] && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
 for _ in $(seq 100); do
-    [ -z "$(processes_in "$folderA")" ] && ! { kill -0 "$door" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$door/stat")" != Z ]; } && break
+    running "$game" || running "$door" || break
     sleep 0.05
 done
-[ -z "$(processes_in "$folderA")" ] || fail "the game of a dropped caller is still running: $(processes_in "$folderA")"
-kill -0 "$door" 2>/dev/null && [ "$(awk '{ print $3 }' "/proc/$door/stat" 2>/dev/null)" != Z ] && fail "the door of a dropped caller is still running"
+running "$game" && fail "the game of a dropped caller is still running"
+running "$door" && fail "the door of a dropped caller is still running"
+[ -z "$(processes_in "$folderA")" ] || fail "processes of a dropped caller are still running: $(processes_in "$folderA")"
 grep -q "ended=hang-up" "${demoLog[main]}" || fail "the dropped call is not logged as a hang-up"
 
 # --- The busy board and the idle caller -----------------------------------
@@ -217,7 +225,6 @@ echo "$out" | grep -q "pritisni taster" || fail "the node was not freed after th
 tm -f "$WORK/tmux.conf" new-session -d -x 80 -y 25 -s idle "$(ssh_command small A) -tt; sleep 30" || fail "tmux"
 pane_wait idle 'pritisni taster' 10 || fail "the idle terminal caller's title did not appear"
 pane_wait idle 'predugo niste pritisnuli' 15 || fail "the idle terminal caller was not ended: $(tm capture-pane -p -t idle)"
-[ -z "$(processes_in "$callers/$(folder_of A)")" ] || true
 [ -z "$(processes_in "${demoCallers[small]}/$(folder_of A)")" ] || fail "the idle terminal caller's game is still running"
 
 # --- The log: one line per call ------------------------------------------------
