@@ -48,6 +48,7 @@ board_processes() {
 }
 stop() {
     trap - EXIT INT TERM
+    set +e  # whatever fails here, the rest is still stopped and removed
     if [ -n "$sshd_pid" ]; then
         local pids
         pids=$(board_processes "$sshd_pid")
@@ -96,7 +97,13 @@ CONFIG
         "$here/packaging/door/tarven-door.conf"
 } >"$work/sshd_config"
 
-[ "$(id -u)" -eq 0 ] && [ ! -d /run/sshd ] && mkdir -p -m 0755 /run/sshd  # sshd's own empty folder
+if [ "$(id -u)" -eq 0 ]; then
+    [ -d /run/sshd ] || mkdir -p -m 0755 /run/sshd  # sshd's own empty folder
+elif ! grep -Eq '^devpts /dev/pts devpts .*gid=5(,|$| )' /proc/mounts; then
+    # sshd gives a caller's terminal to the group tty, which only works
+    # where /dev/pts is mounted with gid=5 (as Debian mounts it).
+    say "note: /dev/pts is not mounted with gid=5: sshd run by an ordinary user cannot give callers a terminal here; call with ssh -T (the plain mode)"
+fi
 "$sshd" -t -f "$work/sshd_config"
 "$sshd" -D -f "$work/sshd_config" -E "$work/sshd.log" &
 sshd_pid=$!
