@@ -80,7 +80,7 @@ bool LimitResources(const DoorSettings& settings) {
     // The soft CPU limit sends SIGXCPU, which ends the game; the hard one
     // a few seconds later kills a game that held it back.
     auto cpu = static_cast<rlim_t>(settings.cpuSeconds);
-    auto memory = static_cast<rlim_t>(settings.memoryMiB) << 20;
+    auto memory = settings.memoryMiB > 0 ? static_cast<rlim_t>(settings.memoryMiB) << 20 : RLIM_INFINITY;
     auto files = static_cast<rlim_t>(settings.openFiles);
     auto size = static_cast<rlim_t>(settings.fileSizeKiB) << 10;
     return SetLimit(RLIMIT_CPU, cpu, cpu + 5) && SetLimit(RLIMIT_AS, memory, memory) &&
@@ -113,6 +113,11 @@ bool ConfineTo(int callerFolder, const std::string& game) {
     ok = ok && AddPathRule(ruleset, game.c_str(), kReadFile | kExecute, handled);
     for (const char* path : {"/dev/null", "/dev/tty", "/dev/pts"}) ok = ok && AddPathRule(ruleset, path, terminal, handled);
     ok = ok && AddPathRule(ruleset, "/dev/urandom", kReadFile, handled);
+#ifdef TARVEN_DOOR_SANITIZED
+    // A game built with the sanitizers reads its own maps in /proc; only
+    // the test builds of the door, which run such a game, allow it.
+    ok = ok && AddPathRule(ruleset, "/proc", kReadFile | kReadDir, handled);
+#endif
 
     ok = ok && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
          ::syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;

@@ -6,6 +6,8 @@
 #include <cstring>
 
 namespace {
+constexpr int kLeastMemoryMiB = 16;
+
 struct NumberOption {
     const char* name;
     int DoorSettings::*field;
@@ -17,7 +19,7 @@ constexpr NumberOption kNumbers[] = {
     {"--max-callers", &DoorSettings::maxCallers, 1, 10000},
     {"--idle-seconds", &DoorSettings::idleSeconds, 1, 7 * 24 * 3600},
     {"--cpu-seconds", &DoorSettings::cpuSeconds, 1, 24 * 3600},
-    {"--memory-mib", &DoorSettings::memoryMiB, 16, 65536},
+    {"--memory-mib", &DoorSettings::memoryMiB, 0, 65536},  // 0: no limit
     {"--open-files", &DoorSettings::openFiles, 16, 4096},
     {"--file-size-kib", &DoorSettings::fileSizeKiB, 1, 1 << 20},
 };
@@ -47,6 +49,10 @@ bool ParseDoorSettings(int argc, char** argv, DoorSettings& settings, std::strin
             if (!ParseNumber(value, option.least, option.most, settings.*option.field)) {
                 error = name + ": " + value + " is not a number from " + std::to_string(option.least) + " to " +
                         std::to_string(option.most);
+                return false;
+            }
+            if (option.field == &DoorSettings::memoryMiB && settings.memoryMiB > 0 && settings.memoryMiB < kLeastMemoryMiB) {
+                error = name + ": the game needs " + std::to_string(kLeastMemoryMiB) + " MiB at least (0: no limit)";
                 return false;
             }
         }

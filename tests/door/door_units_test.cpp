@@ -139,6 +139,7 @@ TEST(DoorSettings, OptionsAndTheirErrors) {
         {{"--max-callers", "two"}, false},
         {{"--idle-seconds", "5s"}, false},
         {{"--memory-mib", "1"}, false},
+        {{"--memory-mib", "0"}, true},  // no limit
         {{"--state", "relative/folder"}, false},
         {{"--game"}, false},
         {{"--shell", "/bin/sh"}, false},

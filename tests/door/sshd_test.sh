@@ -4,6 +4,7 @@
 # for anyone, the busy board, the idle caller, the dropped caller, and the
 # same screens over ssh as in a local game. Skipped without openssh-server.
 # Usage: sshd_test.sh path/to/tarven path/to/tarven-door
+# TARVEN_DOOR_TEST_OPTIONS adds settings of the door to every board.
 set -u
 [ -x /usr/sbin/sshd ] || { echo "SKIP: /usr/sbin/sshd is missing (openssh-server)"; exit 77; }
 [ $# -eq 2 ] && [ -x "$1" ] && [ -x "$2" ] || { echo "usage: $0 path/to/tarven path/to/tarven-door" >&2; exit 2; }
@@ -39,7 +40,7 @@ folder_of() { ssh-keygen -lf "$WORK/key$1.pub" | awk '{ print $2 }' | sed 's/^SH
 
 # A board on a free port: the demo with these door options.
 start_demo() {
-    local name=$1 options=$2 port pid
+    local name=$1 options="$2 ${TARVEN_DOOR_TEST_OPTIONS:-}" port pid
     for _ in 1 2 3 4 5; do
         port=$((20000 + RANDOM % 40000))
         (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue  # taken
