@@ -95,7 +95,7 @@ CallResult FromStatus(int status) {
 }
 
 // Waits for the game up to `ms`; then ends it and its process group
-// outright. A game that had been asked to end is reported as `how`.
+// outright.
 void EndGame(Game& game, int ms) {
     for (int waited = 0; waited < ms; waited += 10) {
         if (::waitpid(game.pid, nullptr, WNOHANG) == game.pid) return;
@@ -202,7 +202,10 @@ CallResult RunCall(const DoorSettings& settings, const GameStart& start) {
         const int count = 3;
         const int callerAt = 0, gameOutAt = readGame ? 1 : -1;
         int ready = ::poll(fds, 4, MillisecondsUntil(deadline));
-        if (ready < 0 && errno != EINTR) break;
+        if (ready < 0 && errno != EINTR) {
+            result = {CallEnd::HangUp, 0};  // nothing more can be relayed
+            break;
+        }
 
         if (Clock::now() >= deadline) {
             result = {CallEnd::Idle, 0};
