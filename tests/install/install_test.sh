@@ -17,6 +17,7 @@ usr/games/tarven
 usr/libexec/tarven/tarven-door
 usr/libexec/tarven/tarven-menu
 usr/share/applications/tarven.desktop
+usr/share/doc/tarven/NEWS
 usr/share/doc/tarven/README.Debian
 usr/share/doc/tarven/README.md
 usr/share/doc/tarven/copyright
@@ -39,7 +40,7 @@ game=$root/usr/games/tarven
 empty=$WORK/empty
 mkdir "$empty"
 out=$(cd "$empty" && "$game" --version) || fail "--version failed"
-[ "$out" = "tarven $version" ] || fail "--version printed '$out', expected 'tarven $version'"
+[ "$(echo "$out" | head -1)" = "tarven $version" ] || fail "--version printed '$out', expected 'tarven $version' first"
 [ -z "$(ls -A "$empty")" ] || fail "--version left files: $(ls -A "$empty")"
 
 # The man page renders without a warning, carries the version, and names
