@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -338,6 +339,6 @@ int main(int argc, char** argv) {
     }
     if (lastEnd < 0) std::printf("after all callers dropped:          games still running after 10 s\n");
     else std::printf("after all callers dropped:           the last of %zu games ended in %.0f ms\n", games.size(), lastEnd);
-    std::system(("rm -rf " + std::string(folder)).c_str());
+    std::filesystem::remove_all(folder);
     return lastEnd < 0 ? 1 : 0;
 }

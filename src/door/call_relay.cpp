@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <chrono>
 #include <cstring>
 
@@ -85,7 +86,8 @@ struct Pending {
 
 int MillisecondsUntil(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left <= 0 ? 0 : left > 60000 ? 60000 : static_cast<int>(left) + 1;
+    // No wake-up before the deadline: a waiting call costs nothing.
+    return left <= 0 ? 0 : left > INT32_MAX - 1 ? INT32_MAX : static_cast<int>(left) + 1;
 }
 
 CallResult FromStatus(int status) {

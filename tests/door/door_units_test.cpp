@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "door/board_nodes.h"
@@ -179,7 +180,7 @@ TEST(BoardNodes, CallerNPlusOneFindsNoNodeUntilOneIsFreed) {
     ::close(second);
     ::close(again);
     EXPECT_EQ(TakeNode(std::string(pattern) + "/no/such/folder", 2), -2);
-    std::system(("rm -rf " + std::string(pattern)).c_str());
+    std::filesystem::remove_all(pattern);
 }
 
 TEST(DoorTexts, EachEditionSaysItInItsOwnWords) {
