@@ -6,7 +6,9 @@
 # for every game to end when all callers drop.
 # Usage: bench/door-bench.sh [BUILD]   (BUILD: the folder with tarven,
 #        tarven-door and tarven_door_bench; build/test by default)
-# CALLERS=N changes the number of callers.
+# CALLERS=N changes the number of callers; KEX=NAME has them offer that key
+# exchange only (curve25519-sha256 costs far less CPU than ssh's first
+# choice, sntrup761x25519-sha512, which guards against later decryption).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build=$(cd "${1:-$here/build/test}" && pwd)
@@ -45,4 +47,4 @@ done
 [ -n "$demo" ] || { cat "$work/demo.out" >&2; echo "the demo board did not start" >&2; exit 1; }
 board=$(sed -n "s|^door-demo: log: \(.*\)/door.log$|\1|p" "$work/demo.out")
 "$build/tarven_door_bench" --sshd "$(cat "$board/sshd.pid")" --port "$port" --key "$work/key" \
-    --user "$(id -un)" --game "$build/tarven" --callers "$callers"
+    --user "$(id -un)" --game "$build/tarven" --callers "$callers" ${KEX:+--kex "$KEX"}

@@ -8,7 +8,7 @@
 // game's end.
 //
 // Usage: tarven_door_bench --sshd PID --port PORT --key FILE --user NAME
-//                          --game PATH [--callers 200] [--keys 200]
+//                          --game PATH [--callers 200] [--keys 200] [--kex NAME]
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -37,6 +37,7 @@ struct Options {
     std::string port, key, user, game;
     int callers = 200;
     int keys = 200;
+    std::string kex;  // the key exchange the callers offer; ssh's own choice when empty
 };
 
 struct Session {
@@ -180,6 +181,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         else if (name == "--game") options.game = value;
         else if (name == "--callers") options.callers = std::atoi(value.c_str());
         else if (name == "--keys") options.keys = std::atoi(value.c_str());
+        else if (name == "--kex") options.kex = value;
         else return false;
     }
     return options.sshd > 0 && !options.port.empty() && !options.key.empty() && !options.user.empty() &&
@@ -190,13 +192,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s --sshd PID --port PORT --key FILE --user NAME --game PATH [--callers N] [--keys N]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s --sshd PID --port PORT --key FILE --user NAME --game PATH [--callers N] [--keys N] [--kex NAME]\n", argv[0]);
         return 2;
     }
-    const std::vector<std::string> ssh = {"ssh", "-tt", "-F", "/dev/null", "-p", options.port, "-i", options.key,
+    std::vector<std::string> ssh = {"ssh", "-tt", "-F", "/dev/null", "-p", options.port, "-i", options.key,
                                           "-o", "UserKnownHostsFile=/dev/null", "-o", "StrictHostKeyChecking=no",
                                           "-o", "BatchMode=yes", "-o", "LogLevel=ERROR", "-o", "ConnectTimeout=60",
                                           options.user + "@127.0.0.1", "--", "/bz"};
+    if (!options.kex.empty()) ssh.insert(ssh.begin() + 2, {"-o", "KexAlgorithms=" + options.kex});
+    std::printf("key exchange:                        %s\n", options.kex.empty() ? "ssh's first choice" : options.kex.c_str());
     char folder[] = "/tmp/tarven-door-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr) return 1;
 
