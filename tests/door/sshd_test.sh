@@ -185,10 +185,20 @@ processes_in() {
         echo "${p#/proc/}"
     done
 }
+# Waits until no process runs in the folder, for at most the given seconds.
+no_processes_in() {
+    for _ in $(seq $(($2 * 10))); do
+        [ -z "$(processes_in "$1")" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The calls above were hung up by closing their terminals.
+no_processes_in "$folderA" 10 || fail "the games of the calls above are still running: $(processes_in "$folderA")"
 tm -f "$WORK/tmux.conf" new-session -d -x 80 -y 25 -s drop "exec $(ssh_command main A) -tt" || fail "tmux"
 pane_wait drop 'pritisni taster' 10 || fail "the dropped caller's title did not appear"
 game=$(processes_in "$folderA")
-[ -n "$game" ] || fail "no game runs in A's folder"
+[ "$(echo "$game" | wc -w)" = 1 ] || fail "not one game in A's folder: '$game'"
 door=$(awk '{ print $4 }' "/proc/$game/stat")
 kill -KILL "$(tm display -p -t drop '#{pane_pid}')"
 running() { [ -e "/proc/$1/stat" ] && [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" != Z ]; }
@@ -198,7 +208,7 @@ for _ in $(seq 100); do
 done
 running "$game" && fail "the game of a dropped caller is still running"
 running "$door" && fail "the door of a dropped caller is still running"
-[ -z "$(processes_in "$folderA")" ] || fail "processes of a dropped caller are still running: $(processes_in "$folderA")"
+no_processes_in "$folderA" 5 || fail "processes of a dropped caller are still running: $(processes_in "$folderA")"
 grep -q "ended=hang-up" "${demoLog[main]}" || fail "the dropped call is not logged as a hang-up"
 
 # --- The busy board and the idle caller -----------------------------------
@@ -226,7 +236,7 @@ echo "$out" | grep -q "pritisni taster" || fail "the node was not freed after th
 tm -f "$WORK/tmux.conf" new-session -d -x 80 -y 25 -s idle "$(ssh_command small A) -tt; sleep 30" || fail "tmux"
 pane_wait idle 'pritisni taster' 10 || fail "the idle terminal caller's title did not appear"
 pane_wait idle 'predugo niste pritisnuli' 15 || fail "the idle terminal caller was not ended: $(tm capture-pane -p -t idle)"
-[ -z "$(processes_in "${demoCallers[small]}/$(folder_of A)")" ] || fail "the idle terminal caller's game is still running"
+no_processes_in "${demoCallers[small]}/$(folder_of A)" 5 || fail "the idle terminal caller's game is still running"
 
 # --- The log: one line per call ------------------------------------------------
 grep -Eq "caller=SHA256:[A-Za-z0-9+/]{43} from=127\.0\.0\.1 start=[0-9T:-]+Z end=[0-9T:-]+Z ended=quit" "${demoLog[main]}" ||
