@@ -32,6 +32,16 @@ configure_file(${packaging_source}/tarven.metainfo.xml.in ${packaging_build}/${T
 
 install(TARGETS tarven RUNTIME DESTINATION ${TARVEN_GAMES_DIR})
 install(PROGRAMS ${packaging_build}/tarven-menu DESTINATION ${TARVEN_LAUNCHER_DIR})
+# The door for callers over ssh, beside the menu's launcher; it finds the
+# game by the same relative path. Its sshd configuration is an example,
+# not enabled: README.Debian says how.
+if(TARGET tarven-door)
+  target_link_options(tarven-door PRIVATE LINKER:-z,relro,-z,now)
+  target_compile_definitions(tarven-door PRIVATE TARVEN_DOOR_TO_GAME="${TARVEN_LAUNCHER_TO_GAME}")
+  install(TARGETS tarven-door RUNTIME DESTINATION ${TARVEN_LAUNCHER_DIR})
+  install(FILES ${packaging_source}/door/tarven-door.conf DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+  install(FILES ${packaging_source}/door/README.Debian DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 install(FILES ${packaging_build}/tarven.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${packaging_source}/tarven-48x48.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
         RENAME tarven.png)

@@ -79,12 +79,15 @@ alsa=$(dpkg -S "$(readlink -f /usr/lib/*/libasound.so.2 | head -1)" 2>/dev/null 
 # The contents: every file, owned by root, the programs executable.
 expected=$(sort <<'EOF'
 ./usr/games/tarven
+./usr/libexec/tarven/tarven-door
 ./usr/libexec/tarven/tarven-menu
 ./usr/share/applications/tarven.desktop
 ./usr/share/doc/tarven/NEWS
+./usr/share/doc/tarven/README.Debian
 ./usr/share/doc/tarven/README.md
 ./usr/share/doc/tarven/changelog.Debian.gz
 ./usr/share/doc/tarven/copyright
+./usr/share/doc/tarven/examples/tarven-door.conf
 ./usr/share/icons/hicolor/48x48/apps/tarven.png
 ./usr/share/icons/hicolor/scalable/apps/tarven.svg
 ./usr/share/lintian/overrides/tarven
@@ -97,7 +100,7 @@ actual=$(echo "$listing" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$actual" = "$expected" ] || fail "the package's files differ from the table:
 $(diff <(echo "$expected") <(echo "$actual"))"
 echo "$listing" | awk '$2 != "root/root" { exit 1 }' || fail "files not owned by root: $listing"
-for program in ./usr/games/tarven ./usr/libexec/tarven/tarven-menu; do
+for program in ./usr/games/tarven ./usr/libexec/tarven/tarven-menu ./usr/libexec/tarven/tarven-door; do
     echo "$listing" | grep -Eq "^-rwxr-xr-x .* $program\$" || fail "$program is not mode 755"
 done
 readelf -S "$game" | grep -Eq '\.(symtab|debug_info)' && fail "the packaged game is not stripped"
