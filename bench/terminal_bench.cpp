@@ -50,9 +50,19 @@ struct Priced {
 // what it shows after, fed to a copy of the terminal to see that it makes
 // the same screen (`unproven` counts the bursts where it did not). With
 // `rowsSentAgain`, the bytes are not the game's but what its screen writer
-// sends for the same screens when moved rows are sent again.
+// sends for the same screens when moved rows are sent again. A limit is a
+// lower bound only if no sender does better: `below` gets each burst whose
+// bytes were fewer than its limit.
+struct Below {
+    int count = 0;
+    std::string first;  // the first such burst: its step, bytes and limit
+    void Add(const std::string& step, std::size_t bytes, std::size_t limit) {
+        if (count++ == 0) first = step + ": " + std::to_string(bytes) + " B < " + std::to_string(limit) + " B";
+    }
+};
+
 std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, bool rowsSentAgain,
-                          int& unknown, int& unproven) {
+                          int& unknown, int& unproven, Below& below) {
     TerminalEmulator screen(25, 80, caps.bce);
     LeastBytes search(caps, 25, 80);
     const char* leave = TerminalCapability("rmcup");
@@ -72,8 +82,10 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 std::string rest = burst.substr(leaving);
                 burst.resize(leaving);
                 left.Feed(burst + rest);
+                std::size_t printed = rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
+                if (rest.size() < printed) below.Add(step.name + " (leaving)", rest.size(), printed);
                 priced.bytes += rest.size();
-                priced.limit += rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
+                priced.limit += printed;
             }
             TerminalEmulator before = screen;
             screen.Feed(burst);
@@ -85,13 +97,14 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 for (int c = 0; c < 80 && same; ++c) same = LookSame(check.Cells()[r][c], screen.Cells()[r][c]);
             if (!same) ++unproven;
             priced.limit += least.size();
+            std::size_t sent = burst.size();
             if (rowsSentAgain) {
                 TerminalLook look = before.Look();
                 writer.Assume(before.Cells(), before.Row(), before.WrapPending() ? -1 : before.Column(), &look);
-                priced.bytes += writer.Update(screen.Cells(), screen.Row(), screen.Column(), false).size();
-            } else {
-                priced.bytes += burst.size();
+                sent = writer.Update(screen.Cells(), screen.Row(), screen.Column(), false).size();
             }
+            if (sent < least.size()) below.Add(step.name, sent, least.size());
+            priced.bytes += sent;
             if (leaving != std::string::npos) screen = left;
         }
         steps.push_back(priced);
@@ -145,6 +158,7 @@ struct TermFigures {
     std::string term;
     bool ok = false;
     int unknown = 0, unproven = 0;
+    Below below;  // updates sent in fewer bytes than their limit
     Priced echo, turn, reply, game, finale;
     Priced worst;  // the step of the won game furthest above its limit
     std::string worstStep;
@@ -157,14 +171,14 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     f.term = term;
     f.ok = turns.ok && game.ok;
     int unknownTurns = 0, unknownGame = 0, unprovenTurns = 0, unprovenGame = 0;
-    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns);
+    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns, f.below);
     for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
         const std::string& name = turns.game.Steps()[i].name;
         if (name == "echo" && t[i].bytes > f.echo.bytes) f.echo = t[i];
         if (name == "turn") f.turn = t[i];
         if (name == "reply") f.reply = t[i];
     }
-    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame);
+    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame, f.below);
     for (std::size_t i = 0; i < g.size(); ++i) {
         f.game.Add(g[i]);
         if (i >= game.finaleStep) f.finale.Add(g[i]);
@@ -194,6 +208,8 @@ void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
         PrintRow("a whole won game", f.game);
         PrintRow("of which the finale", f.finale);
         PrintRow(("its worst step: " + f.worstStep).substr(0, 44).c_str(), f.worst);
+        if (f.below.count > 0)
+            std::printf("  BELOW THE LIMIT in %d updates, the first %s\n", f.below.count, f.below.first.c_str());
         if (!rowsSentAgain) std::printf("  %-44s %9.1f us\n", "CPU per echoed key (beside the peer)", f.cpuPerKeyUs);
     }
 }
@@ -236,6 +252,9 @@ void TerminalBytes(benchmark::State& state) {
         if (!f.ok) state.SkipWithError("a step of play did not finish");
         if (f.unproven) state.SkipWithError("a limit's bytes did not make the screen they were found for");
     }
+    for (const std::vector<TermFigures>* table : {&figures, &again})
+        for (const TermFigures& f : *table)
+            if (f.below.count > 0) state.SkipWithError("an update was sent in fewer bytes than its limit: not a lower bound");
 }
 
 // Where two runs of the same keys first show different screens: the step

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/terminal/capability.h"
 #include "terminal_emulator.h"
 
 namespace {
@@ -66,12 +67,21 @@ TEST_P(LeastBytesOnEveryTerminal, MakesEachScreenWithNoMoreBytesThanTheWriter) {
     Screen corners = shortened;
     corners.Text(5, 79, U"\u2588", 0x8C);
     corners.Text(24, 78, U"ab", 0x4E);
+    Screen chat(mode);  // the whole screen a chat, then scrolled by a row
+    for (int row = 0; row < kRows; ++row) chat.Text(row, 0, U"line " + std::u32string(1, U'a' + row), 0x07);
+    Screen chatScrolled(mode);
+    for (int row = 0; row < kRows; ++row) chatScrolled.Text(row, 0, U"line " + std::u32string(1, U'b' + row), 0x07);
+    Screen rule = chatScrolled;  // a row of one character, which a repeat may send
+    rule.Text(3, 0, std::u32string(70, U'-'), 0x0E);
     const Change changes[] = {
         {"the play screen on a blank terminal", Play(mode, 0), 20, 2},
         {"a typed key", typed, 20, 3},
         {"the window scrolled by two rows", scrolled, 20, 3},
         {"a row whose end turns blank", shortened, 20, 3},
         {"the last column and the last row", corners, 20, 3},
+        {"a chat over the whole screen", chat, 24, 6},
+        {"the whole screen scrolled by a row", chatScrolled, 24, 6},
+        {"a rule of one character", rule, 24, 6},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -83,6 +93,9 @@ TEST_P(LeastBytesOnEveryTerminal, MakesEachScreenWithNoMoreBytesThanTheWriter) {
         EXPECT_LE(least.size(), written.size());
         if (std::string(change.what) == "a typed key") {
             EXPECT_EQ(least, "x");
+        }
+        if (std::string(change.what) == "a rule of one character" && TerminalCapability("rep") != nullptr) {
+            EXPECT_LT(least.size(), written.size()) << "the character repeated";
         }
         terminal.Feed(least);
         ASSERT_EQ(terminal.Unknown(), 0);

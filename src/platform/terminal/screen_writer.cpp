@@ -376,7 +376,20 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
     int rows = static_cast<int>(s.cells.size());
     int end = how == Scroll::DeleteBelow ? rows - 1 : bottom;
     Pen& pen = s.pen;
-    if (how == Scroll::Region) {
+    if (how == Scroll::LineFeed) {
+        // A line feed on the bottom row scrolls the whole screen, from any
+        // column; it leaves the column unknown (it may come out as CR LF).
+        if (top != 0 || bottom != rows - 1 || (caps.indn.empty() && caps.ind.empty())) return false;
+        if (pen.row != rows - 1) {
+            std::string down = Move(pen, rows - 1, 0);
+            if (pen.row >= 0 && pen.column >= 0) Keep(down, Move(pen, rows - 1, pen.column));
+            out += down;
+        }
+        pen.row = rows - 1, pen.column = 0;
+        if (caps.bce) out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, fill));
+        out += Counted(caps.indn, caps.ind, count);
+        pen.column = -1;
+    } else if (how == Scroll::Region) {
         if (caps.csr.empty() || (caps.indn.empty() && caps.ind.empty())) return false;
         out += Param(caps.csr, top, bottom);
         pen.row = pen.column = -1;  // the cursor goes home, or somewhere
@@ -397,7 +410,7 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
             out += put;
         }
     }
-    pen.row = pen.column = -1;
+    if (how != Scroll::LineFeed) pen.row = pen.column = -1;
     Glyph blank{U' ', caps.bce && pen.lookKnown ? pen.look : TerminalLook{}};
     for (int row = top; row <= end; ++row)
         s.cells[row] = row + count <= end ? s.cells[row + count] : Line(s.cells[row].size(), blank);
@@ -476,7 +489,7 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
         };
         RowScroll found = FindScrollBy(0, rows - 1, same);
         if (found.count > 0) {
-            for (Scroll how : {Scroll::DeleteBelow, Scroll::DeleteInsert, Scroll::Region}) {
+            for (Scroll how : {Scroll::DeleteBelow, Scroll::DeleteInsert, Scroll::Region, Scroll::LineFeed}) {
                 State moved = state;
                 std::string out;
                 int fillRow = how == Scroll::DeleteBelow ? rows - 1 : found.bottom - found.count + 1;
