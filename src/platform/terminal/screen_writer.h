@@ -128,4 +128,5 @@ private:
     mutable std::size_t depth = 0;
     State state;
     bool lastComplete = false;  // the state is what the last Update's target asked for
+    bool justCleared = false;   // nothing drawn since Clear: every row the same blank
 };
