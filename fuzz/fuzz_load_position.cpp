@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "console/console.h"
-#include "console/editor.h"
+#include "play/editor.h"
 #include "fuzz_setup.h"
 #include "saves/load.h"
 #include "shell/turn.h"

@@ -4,9 +4,9 @@
 
 #include "console/console.h"
 #include "console/dos_colours.h"
-#include "console/layout.h"
-#include "console/sound.h"
-#include "console/tally.h"
+#include "play/layout.h"
+#include "play/sound.h"
+#include "play/tally.h"
 #include "finale/finale.h"
 #include "world/facts.h"
 #include "world/game_state.h"

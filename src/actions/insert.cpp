@@ -1,7 +1,7 @@
 // Putting the CMOS battery into the chainsaw, which lights its little lamp.
 #include "actions/actions.h"
 
-#include "console/layout.h"
+#include "play/layout.h"
 #include "console/letter_case.h"
 #include "world/facts.h"
 #include "world/game_state.h"

@@ -2,7 +2,7 @@
 // the player's room, moving the chair, and the locked things elsewhere.
 #include "actions/actions.h"
 
-#include "console/layout.h"
+#include "play/layout.h"
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"

@@ -1,7 +1,7 @@
 // The replies every object handler shares, the drop refusal and the inventory.
 #include "actions/actions.h"
 
-#include "console/layout.h"
+#include "play/layout.h"
 #include "world/facts.h"
 #include "world/objects.h"
 #include "lang/catalogue.h"

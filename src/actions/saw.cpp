@@ -2,7 +2,7 @@
 // running chainsaw with its battery in.
 #include "actions/actions.h"
 
-#include "console/layout.h"
+#include "play/layout.h"
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"

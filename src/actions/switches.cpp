@@ -3,7 +3,7 @@
 #include "actions/actions.h"
 
 #include "console/console.h"
-#include "console/layout.h"
+#include "play/layout.h"
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"

@@ -2,7 +2,7 @@
 // under the server room, and the refusals for everything else.
 #include "actions/actions.h"
 
-#include "console/layout.h"
+#include "play/layout.h"
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/objects.h"

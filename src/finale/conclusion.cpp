@@ -6,7 +6,7 @@
 #include "console/dos_colours.h"
 #include "console/letter_case.h"
 #include "console/line_stream.h"
-#include "console/sound.h"
+#include "play/sound.h"
 #include "finale/finale.h"
 #include "lang/catalogue.h"
 

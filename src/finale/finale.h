@@ -4,7 +4,7 @@
 #pragma once
 
 #include "console/bounded_string.h"
-#include "console/tally.h"
+#include "play/tally.h"
 
 [[noreturn]] void RunFinale(Points finalScore, Moves finalMoves);
 [[noreturn]] void ConcludeFinale(Points finalScore, Moves finalMoves);

@@ -1,8 +1,8 @@
 // LoadPosition: asks for a name when needed, reads the whole position file
 // and only then replaces the flags and the counters.
-#include "console/editor.h"
-#include "console/layout.h"
-#include "console/sound.h"
+#include "play/editor.h"
+#include "play/layout.h"
+#include "play/sound.h"
 #include "saves/file_store.h"
 #include "saves/position_bytes.h"
 #include "saves/position_name.h"

@@ -1,8 +1,8 @@
 // SavePosition: asks for a name when needed, writes the position file and
 // confirms with a message and a short tone.
-#include "console/editor.h"
-#include "console/layout.h"
-#include "console/sound.h"
+#include "play/editor.h"
+#include "play/layout.h"
+#include "play/sound.h"
 #include "saves/file_store.h"
 #include "saves/position_bytes.h"
 #include "saves/position_name.h"

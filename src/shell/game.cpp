@@ -7,7 +7,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/dos_colours.h"
-#include "console/editor.h"
+#include "play/editor.h"
 #include "console/letter_case.h"
 #include "console/letter_fold.h"
 #include "console/utf8.h"

@@ -4,10 +4,10 @@
 
 #include "console/console.h"
 #include "console/dos_colours.h"
-#include "console/glyphs.h"
-#include "console/layout.h"
+#include "play/glyphs.h"
+#include "play/layout.h"
 #include "console/line_stream.h"
-#include "console/logos.h"
+#include "play/logos.h"
 #include "shell/title.h"
 #include "lang/catalogue.h"
 

@@ -4,10 +4,10 @@
 
 #include "console/console.h"
 #include "console/dos_colours.h"
-#include "console/editor.h"
-#include "console/layout.h"
+#include "play/editor.h"
+#include "play/layout.h"
 #include "console/line_stream.h"
-#include "console/sound.h"
+#include "play/sound.h"
 #include "saves/load.h"
 #include "saves/save.h"
 #include "shell/banner.h"

@@ -4,7 +4,7 @@
 #include "shell/verbs.h"
 
 #include "actions/actions.h"
-#include "console/editor.h"
+#include "play/editor.h"
 #include "saves/load.h"
 #include "saves/save.h"
 #include "shell/turn.h"

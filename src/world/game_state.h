@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "console/sound_switch.h"  // bool soundOn
+#include "play/sound_switch.h"  // bool soundOn
 #include "world/rooms.h"           // Room
 
 extern std::int16_t room;    // Room::PlayersRoom at start

@@ -1,5 +1,5 @@
 // The six movement handlers and the map they carry.
-#include "console/layout.h"
+#include "play/layout.h"
 #include "world/facts.h"
 #include "world/game_state.h"
 #include "world/rooms.h"

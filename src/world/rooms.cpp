@@ -1,7 +1,7 @@
 // Room descriptions, lit and dark.
 #include "world/rooms.h"
 
-#include "console/layout.h"
+#include "play/layout.h"
 #include "world/facts.h"
 #include "lang/catalogue.h"
 

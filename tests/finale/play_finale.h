@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "console/console.h"
-#include "console/sound_switch.h"
+#include "play/sound_switch.h"
 #include "finale/finale.h"
 #include "support/recording_host.h"
 

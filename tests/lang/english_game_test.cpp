@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/editor.h"
+#include "play/editor.h"
 #include "lang/catalogue.h"
 #include "lang/embedded_catalogues.h"
 #include "lang/mo_catalogue.h"

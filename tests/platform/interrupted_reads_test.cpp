@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/program/signals.h"
+#include "platform/system/signals.h"
 
 namespace {
 enum class Sender {

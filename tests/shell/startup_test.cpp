@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/logos.h"
+#include "play/logos.h"
 #include "support/scripted_host.h"
 #include "world/game_state.h"
 #include "world/objects.h"

@@ -2,7 +2,7 @@
 #include "support/scripted_host.h"
 
 #include "console/console.h"
-#include "console/layout.h"
+#include "play/layout.h"
 #include "shell/game.h"
 
 ScriptedHost::ScriptedHost() : start(Clock::time_point{} + std::chrono::hours(1)), now(start) {}

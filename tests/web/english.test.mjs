@@ -8,7 +8,7 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Open, defaultSite} from './browser.mjs';
+import {Open, defaultSite, Settled, Screen, Command} from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const plainDir = join(dirname(fileURLToPath(import.meta.url)), '..', 'plain');
@@ -18,18 +18,10 @@ const winning = ['move chair', 'take saw', 'open upper drawer', 'pull lower draw
   'take manual', 'open pc', 'take battery', 'inventory', 'put battery in chainsaw', 'start saw', 'light lamp',
   'd', 's', 's', 's', 'e', 'e', 'n', 'saw bars', 'n', 'examine nodes'];
 
-const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 20000});
-const Screen = (page) => page.evaluate(() => window.tarven.text());
 // The message window's rows; a command that scrolled up into it reads as
 // the plain mode writes it after its prompt.
 const Window = async (page) => (await Screen(page)).slice(9, 20).map((l) => l.replace(/\s+$/, ''))
   .filter((l) => l).map((l) => l.replace(/^=>/, '=> '));
-
-async function Command(page, text) {
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-  await Settled(page);
-}
 
 test('the English edition in the browser', async (t) => {
   const session = await Open(site);

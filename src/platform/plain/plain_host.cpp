@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/program/clock_seed.h"
+#include "platform/system/clock_seed.h"
 #include "platform/speaker/speaker.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "platform/program/options.h"
 #include "platform/plain/plain_host.h"
 #include "platform/plain/plain_lines.h"
-#include "platform/program/standard_files.h"
+#include "platform/system/standard_files.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/text_mode.h"
 #include "shell/game.h"

@@ -7,7 +7,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
-#include "platform/program/write_all.h"
+#include "platform/system/write_all.h"
 #include "platform/terminal/capability.h"
 #include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/program/clock_seed.h"
-#include "platform/program/write_all.h"
+#include "platform/system/clock_seed.h"
+#include "platform/system/write_all.h"
 #include "platform/terminal/capability.h"
 #include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
@@ -22,7 +22,7 @@
 #include "platform/terminal/keys.h"
 #include "platform/terminal/screen_scroll.h"
 #include "platform/terminal/screen_view.h"
-#include "platform/program/signals.h"
+#include "platform/system/signals.h"
 #include "platform/speaker/speaker.h"
 #include "platform/terminal/terminal_draw.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/utf8.h"
-#include "platform/program/signals.h"
+#include "platform/system/signals.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/terminal_host.h"

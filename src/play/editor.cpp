@@ -1,16 +1,16 @@
 // The one-line editor on row 21 and the two readers built on it.
-#include "console/editor.h"
+#include "play/editor.h"
 
 #include <string>
 
 #include "console/console.h"
-#include "console/completion.h"
+#include "play/completion.h"
 #include "console/dos_colours.h"
-#include "console/layout.h"
+#include "play/layout.h"
 #include "console/letter_case.h"
 #include "console/line_stream.h"
-#include "console/sound.h"
-#include "console/sound_switch.h"
+#include "play/sound.h"
+#include "play/sound_switch.h"
 #include "lang/catalogue.h"
 
 namespace {

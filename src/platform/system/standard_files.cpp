@@ -1,5 +1,5 @@
 // Standard files opened onto /dev/null when closed; SIGXFSZ ignored.
-#include "platform/program/standard_files.h"
+#include "platform/system/standard_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,15 +1,15 @@
 // The play layout: ShowMessage and the message window, the status header
 // and its big digits.
-#include "console/layout.h"
+#include "play/layout.h"
 
 #include <cstdio>
 #include <string>
 
 #include "console/console.h"
 #include "console/dos_colours.h"
-#include "console/glyphs.h"
+#include "play/glyphs.h"
 #include "console/line_stream.h"
-#include "console/logos.h"
+#include "play/logos.h"
 #include "lang/catalogue.h"
 
 ScreenLine screenLines[25];

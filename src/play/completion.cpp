@@ -1,9 +1,9 @@
 // TAB completion: the last matching table entry wins.
-#include "console/completion.h"
+#include "play/completion.h"
 
-#include "console/editor.h"
+#include "play/editor.h"
 #include "console/letter_case.h"
-#include "console/sound.h"
+#include "play/sound.h"
 
 namespace {
 CompletionWords words;

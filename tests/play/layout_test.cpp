@@ -5,8 +5,8 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/layout.h"
-#include "console/logos.h"
+#include "play/layout.h"
+#include "play/logos.h"
 #include "support/scripted_host.h"
 
 namespace {

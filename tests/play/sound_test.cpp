@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "console/sound.h"
-#include "console/sound_switch.h"
+#include "play/sound.h"
+#include "play/sound_switch.h"
 #include "support/scripted_host.h"
 
 namespace {

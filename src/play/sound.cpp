@@ -1,8 +1,8 @@
 // The tone primitive and the gain and loss jingles.
-#include "console/sound.h"
+#include "play/sound.h"
 
 #include "console/console.h"
-#include "console/sound_switch.h"
+#include "play/sound_switch.h"
 
 bool soundOn = true;
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "console/bounded_string.h"
-#include "console/tally.h"
+#include "play/tally.h"
 
 // The 24 screen lines drawn at the top of the screen: the title at start,
 // the header rows 1..8 during play.

@@ -1,7 +1,7 @@
 // The two logos, drawn with '#' for the full block.
-#include "console/logos.h"
+#include "play/logos.h"
 
-#include "console/glyphs.h"
+#include "play/glyphs.h"
 
 namespace {
 const char* const kLeftLogo[5] = {

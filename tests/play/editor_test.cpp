@@ -6,9 +6,9 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/editor.h"
-#include "console/layout.h"
-#include "console/sound_switch.h"
+#include "play/editor.h"
+#include "play/layout.h"
+#include "play/sound_switch.h"
 #include "shell/verbs.h"
 #include "support/help_lines.h"
 #include "support/scripted_host.h"

@@ -1,7 +1,7 @@
 // Signal handlers: a flag and a byte down the self-pipe, or, for fatal
 // signals, the terminal restored and the last screen printed by
 // async-signal-safe calls.
-#include "platform/program/signals.h"
+#include "platform/system/signals.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +13,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "platform/program/write_all.h"
+#include "platform/system/write_all.h"
 
 namespace {
 volatile sig_atomic_t quitSignal = 0;
