@@ -1,6 +1,7 @@
 // TerminalHost: starting and ending ncurses, presenting the screen, resize
 // and suspend. Keys and waiting are in terminal_input.cpp.
 #include "platform/terminal/terminal_host.h"
+#include "platform/terminal/text_mode.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -73,7 +74,7 @@ TerminalHost::TerminalHost() {
     terminalFd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : (isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
     inputIsTerminal = isatty(STDIN_FILENO) != 0;
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
+    if (!TakePreparedScreen() && newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");
         std::exit(1);
