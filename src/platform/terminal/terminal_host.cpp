@@ -305,9 +305,11 @@ void TerminalHost::Resize() {
         wrefresh(stdscr);
     } else if (haveShown) {
         Draw(true);
-    } else {
+    } else if (!writer) {
         wrefresh(stdscr);
     }
+    // (Before the first screen our own writer's first write clears the
+    // terminal, ncurses' refresh with it: one clear, not two.)
 }
 
 // ncurses keeps the terminal's modes on the fd it writes to, or on stderr
