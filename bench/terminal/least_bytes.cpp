@@ -145,6 +145,13 @@ int LeastBytes::RepeatCost(char32_t ch, int count) {
     return cost;
 }
 
+int LeastBytes::EraseCharactersCost(int count) {
+    if (eraseCosts.empty()) eraseCosts.assign(static_cast<std::size_t>(columns + 1), -1);
+    short& cost = eraseCosts[count];
+    if (cost < 0) cost = static_cast<short>(Param(caps.ech, count).size());
+    return cost;
+}
+
 // The rows that differ after a first step, top down, or with the cursor's
 // row moved to the end (empty when that order is the same as top down).
 std::vector<int> LeastBytes::RowOrder(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
@@ -326,11 +333,39 @@ std::vector<std::string> LeastBytes::FirstSteps(const TerminalEmulator& before, 
     return firsts;
 }
 
+// Less than any row search from `start` can cost: every run of one
+// character among the cells still wrong that show one needs at least that
+// character sent (written, or repeated), and every other row still wrong
+// at least one byte.
+int LeastBytes::Floor(const TerminalEmulator& start, const GlyphRows& target) const {
+    const GlyphRows& now = start.Cells();
+    int floor = 0;
+    for (int r = 0; r < rows; ++r) {
+        int row = 0;
+        char32_t run = 0;
+        bool wrong = false;
+        for (int c = 0; c < columns; ++c) {
+            if (SkipCell(r, c) || LookSame(now[r][c], target[r][c])) {
+                run = 0;
+                continue;
+            }
+            wrong = true;
+            char32_t ch = target[r][c].ch;
+            if (ch != U' ' && ch != run) row += Utf8Length(ch);
+            run = ch == U' ' ? 0 : ch;
+        }
+        floor += wrong ? std::max(row, 1) : 0;
+    }
+    return floor;
+}
+
 std::string LeastBytes::Way(const TerminalEmulator& before, const GlyphRows& target, int cursorRow, int cursorColumn) {
     Plan best{kNone, {}};
     for (const std::string& first : FirstSteps(before, target)) {
         TerminalEmulator after = before;
         after.Feed(first);
+        // A first step that cannot beat the best found so far is not searched.
+        if (best.cost < kNone && static_cast<int>(first.size()) + Floor(after, target) >= best.cost) continue;
         for (bool cursorRowLast : {false, true}) {
             Plan plan = Search(after, target, cursorRow, cursorColumn, cursorRowLast);
             if (plan.cost >= kNone) continue;

@@ -68,6 +68,7 @@ private:
     int LookIndex(const TerminalLook& look);
     int TransitionCost(int from, int to);
     int RepeatCost(char32_t ch, int count);  // rep of an ASCII character
+    int EraseCharactersCost(int count);
 
     // The first steps tried before the rows are drawn.
     std::vector<std::string> FirstSteps(const TerminalEmulator& before, const GlyphRows& target);
@@ -82,6 +83,7 @@ private:
     Plan Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow, int cursorColumn,
                 bool cursorRowLast);
     bool SkipCell(int row, int column) const;
+    int Floor(const TerminalEmulator& start, const GlyphRows& target) const;
 
     TerminalCaps caps;
     std::string rep, ri, rin;
@@ -91,4 +93,5 @@ private:
     std::vector<TerminalLook> looks;
     std::vector<std::vector<short>> transitionCosts;
     std::vector<short> repeatCosts;  // by (character, count); -1 not yet known
+    std::vector<short> eraseCosts;   // ech by count; -1 not yet known
 };

@@ -81,11 +81,13 @@ void LeastBytes::RowSearch::Enter(const std::vector<Between>& entering) {
 }
 
 void LeastBytes::RowSearch::Leave(int column, bool pending, int L, int price, int state, int erased) {
-    for (Between& b : leaving)
-        if (b.column == column && b.pending == pending && b.look == lookIds[L]) {
-            if (price < b.cost) b.cost = price, b.state = state, b.erased = erased;
-            return;
-        }
+    int& slot = leaveSlot[(static_cast<std::size_t>(column) * 2 + (pending ? 1 : 0)) * lk + L];
+    if (slot >= 0) {
+        Between& b = leaving[slot];
+        if (price < b.cost) b.cost = price, b.state = state, b.erased = erased;
+        return;
+    }
+    slot = static_cast<int>(leaving.size());
     leaving.push_back(Between{row, column, pending, lookIds[L], price, state, erased});
 }
 
@@ -141,7 +143,7 @@ void LeastBytes::RowSearch::EraseCharacters(int c, int L, int E, int price, int 
     Glyph erased = Erased(search.caps.bce ? search.looks[lookIds[L]].bg : -1);
     Where here{row, c, false};
     for (int n = 1; c + n <= columns && LookSame(erased, want[c + n - 1]); ++n) {
-        int erasing = price + static_cast<int>(search.Param(search.caps.ech, n).size());
+        int erasing = price + search.EraseCharactersCost(n);
         if (suffixRight[E][c + n]) Leave(c, false, L, erasing, at, n);
         if (c + n < columns) Relax(Index(c + n, L, E), erasing + search.MoveCost(here, row, c + n), Back{at, 'x', n});
     }
@@ -171,6 +173,7 @@ void LeastBytes::RowSearch::StepsFrom(int c, int L, int E) {
 std::vector<LeastBytes::Between> LeastBytes::RowSearch::Run(const std::vector<Between>& entering) {
     ChooseLooks(entering);
     ChooseErasures();
+    leaveSlot.assign(static_cast<std::size_t>(columns) * 2 * lk, -1);
     cost.assign(static_cast<std::size_t>(columns + 1) * lk * ek, kNone);
     back.assign(cost.size(), Back{});
     Enter(entering);

@@ -83,4 +83,5 @@ private:
     std::vector<int> cost;
     std::vector<Back> back;
     std::vector<Between> leaving;
+    std::vector<int> leaveSlot;  // by (column, pending, rendition): its way in `leaving`, or -1
 };
