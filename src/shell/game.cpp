@@ -11,7 +11,7 @@
 #include "console/letter_case.h"
 #include "console/letter_fold.h"
 #include "console/utf8.h"
-#include "saves/file_store.h"
+#include "saves/position_store.h"
 #include "saves/load.h"
 #include "shell/title.h"
 #include "shell/turn.h"
@@ -54,8 +54,8 @@ Text PositionNameFromArgument(std::string_view argument) {
     Text upper = UpperCase(typed);
     if (upper == typed) return typed;
     PositionBytes probe{};
-    if (ReadPositionFile(typed.Str(), probe) != ReadOutcome::NotFound) return typed;
-    if (ReadPositionFile(upper.Str(), probe) != ReadOutcome::NotFound) return upper;
+    if (InstalledPositionStore().Read(typed.Str(), probe) != ReadOutcome::NotFound) return typed;
+    if (InstalledPositionStore().Read(upper.Str(), probe) != ReadOutcome::NotFound) return upper;
     return typed;
 }
 }  // namespace

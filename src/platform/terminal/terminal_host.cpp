@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "lang/catalogue.h"
 #include "platform/system/clock_seed.h"
 #include "platform/system/write_all.h"
 #include "platform/terminal/capability.h"
@@ -76,7 +77,7 @@ TerminalHost::TerminalHost() {
     inputIsTerminal = isatty(STDIN_FILENO) != 0;
     if (!TakePreparedScreen() && newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
-        std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");
+        std::fputs(Fill(Tr("tarven: terminal ne moze da se koristi (TERM=%s)\n"), {term ? term : ""}).c_str(), stderr);
         std::exit(1);
     }
     utf8 = LocaleIsUtf8();
