@@ -60,9 +60,18 @@ struct Priced {
 // bytes were fewer than its limit.
 struct Below {
     int count = 0;
-    std::string first;  // the first such burst: its step, bytes and limit
-    void Add(const std::string& step, std::size_t bytes, std::size_t limit) {
-        if (count++ == 0) first = step + ": " + std::to_string(bytes) + " B < " + std::to_string(limit) + " B";
+    std::string first;  // the first such burst: its step, bytes and limit, and both ways
+    void Add(const std::string& step, const std::string& sent, const std::string& least) {
+        if (count++ > 0) return;
+        auto shown = [](const std::string& bytes) {
+            std::string out;
+            for (unsigned char c : bytes)
+                out += c == 0x1B ? std::string("\\E") : c < 0x20 ? "^" + std::string(1, static_cast<char>(c + 64))
+                                                              : std::string(1, static_cast<char>(c));
+            return out;
+        };
+        first = step + ": " + std::to_string(sent.size()) + " B < " + std::to_string(least.size()) + " B\n    sent:  " +
+                shown(sent) + "\n    limit: " + shown(least);
     }
 };
 
@@ -88,7 +97,7 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 burst.resize(leaving);
                 left.Feed(burst + rest);
                 std::size_t printed = rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
-                if (rest.size() < printed) below.Add(step.name + " (leaving)", rest.size(), printed);
+                if (rest.size() < printed) below.Add(step.name + " (leaving)", rest, "(" + std::to_string(printed) + " B of printed rows)");
                 priced.bytes += rest.size();
                 priced.limit += printed;
             }
@@ -102,14 +111,14 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 for (int c = 0; c < 80 && same; ++c) same = LookSame(check.Cells()[r][c], screen.Cells()[r][c]);
             if (!same) ++unproven;
             priced.limit += least.size();
-            std::size_t sent = burst.size();
+            std::string sent = burst;
             if (rowsSentAgain) {
                 TerminalLook look = before.Look();
                 writer.Assume(before.Cells(), before.Row(), before.WrapPending() ? -1 : before.Column(), &look);
-                sent = writer.Update(screen.Cells(), screen.Row(), screen.Column(), false).size();
+                sent = writer.Update(screen.Cells(), screen.Row(), screen.Column(), false);
             }
-            if (sent < least.size()) below.Add(step.name, sent, least.size());
-            priced.bytes += sent;
+            if (sent.size() < least.size()) below.Add(step.name, sent, least);
+            priced.bytes += sent.size();
             if (leaving != std::string::npos) screen = left;
         }
         steps.push_back(priced);

@@ -152,8 +152,9 @@ int LeastBytes::EraseCharactersCost(int count) {
     return cost;
 }
 
-// The rows that differ after a first step, top down, or with the cursor's
-// row moved to the end (empty when that order is the same as top down).
+// The rows that differ after a first step and the cursor's row, top down,
+// or with the cursor's row moved to the end (empty when that order is the
+// same as top down).
 std::vector<int> LeastBytes::RowOrder(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
                                       bool cursorRowLast) const {
     const GlyphRows& now = start.Cells();
@@ -164,6 +165,10 @@ std::vector<int> LeastBytes::RowOrder(const TerminalEmulator& start, const Glyph
                 order.push_back(r);
                 break;
             }
+    // The cursor's row is searched even when its cells are right: the
+    // cursor may get where it belongs by writing cells over again.
+    if (cursorRow >= 0 && cursorRow < rows && std::find(order.begin(), order.end(), cursorRow) == order.end())
+        order.insert(std::upper_bound(order.begin(), order.end(), cursorRow), cursorRow);
     if (cursorRowLast) {
         auto it = std::find(order.begin(), order.end(), cursorRow);
         if (it == order.end() || it + 1 == order.end()) return {};
@@ -190,7 +195,7 @@ int LeastBytes::Slack() {
 LeastBytes::Plan LeastBytes::Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
                                     int cursorColumn, bool cursorRowLast) {
     std::vector<int> order = RowOrder(start, target, cursorRow, cursorRowLast);
-    if (cursorRowLast && order.empty()) return Plan{kNone, {}};
+    if (cursorRowLast && order.empty()) return Plan{kNone, {}, false};
     const int slack = Slack();
     std::vector<std::vector<Between>> stages(1);
     stages[0].push_back(Between{start.Row(), start.Column(), start.WrapPending(), LookIndex(start.Look()), 0});
@@ -205,20 +210,27 @@ LeastBytes::Plan LeastBytes::Search(const TerminalEmulator& start, const GlyphRo
     }
 
     // The cheapest end, with the cursor moved to where it belongs.
+    // Of ends that cost the same, one that leaves the rendition of the
+    // cursor's cell, where the player types next.
     const std::vector<Between>& last = stages.back();
+    const bool inside = cursorRow >= 0 && cursorRow < rows && cursorColumn >= 0 && cursorColumn < columns;
+    const int restLook = inside ? LookIndex(target[cursorRow][cursorColumn].look) : -1;
     int best = -1, bestCost = kNone;
+    bool bestRests = false;
     for (std::size_t i = 0; i < last.size(); ++i) {
         int cost = last[i].cost + MoveCost(Where{last[i].row, last[i].column, last[i].pending}, cursorRow, cursorColumn);
-        if (cost < bestCost) bestCost = cost, best = static_cast<int>(i);
+        bool rests = last[i].look == restLook;
+        if (cost < bestCost || (cost == bestCost && rests && !bestRests))
+            bestCost = cost, best = static_cast<int>(i), bestRests = rests;
     }
-    if (best < 0) return Plan{kNone, {}};
+    if (best < 0) return Plan{kNone, {}, false};
 
     // The bytes, from the end back.
     std::vector<std::string> pieces;
     const Between* at = &last[best];
     pieces.push_back(MoveString(Where{at->row, at->column, at->pending}, cursorRow, cursorColumn));
     for (std::size_t k = searches.size(); k-- > 0;) at = &stages[k][searches[k].Unwind(*at, stages[k], pieces)];
-    Plan plan{bestCost, {}};
+    Plan plan{bestCost, {}, bestRests};
     for (std::size_t i = pieces.size(); i-- > 0;) plan.bytes += pieces[i];
     return plan;
 }
@@ -360,17 +372,18 @@ int LeastBytes::Floor(const TerminalEmulator& start, const GlyphRows& target) co
 }
 
 std::string LeastBytes::Way(const TerminalEmulator& before, const GlyphRows& target, int cursorRow, int cursorColumn) {
-    Plan best{kNone, {}};
+    Plan best{kNone, {}, false};
     for (const std::string& first : FirstSteps(before, target)) {
         TerminalEmulator after = before;
         after.Feed(first);
         // A first step that cannot beat the best found so far is not searched.
-        if (best.cost < kNone && static_cast<int>(first.size()) + Floor(after, target) >= best.cost) continue;
+        if (best.cost < kNone && static_cast<int>(first.size()) + Floor(after, target) > best.cost) continue;
         for (bool cursorRowLast : {false, true}) {
             Plan plan = Search(after, target, cursorRow, cursorColumn, cursorRowLast);
             if (plan.cost >= kNone) continue;
             plan.cost += static_cast<int>(first.size());
-            if (plan.cost < best.cost) best.cost = plan.cost, best.bytes = first + plan.bytes;
+            if (plan.cost < best.cost || (plan.cost == best.cost && plan.rests && !best.rests))
+                best = Plan{plan.cost, first + plan.bytes, plan.rests};
         }
     }
     return best.bytes;

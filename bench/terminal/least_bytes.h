@@ -56,6 +56,7 @@ private:
     struct Plan {
         int cost;
         std::string bytes;
+        bool rests;  // it leaves the rendition of the cursor's cell
     };
     class RowSearch;  // least_bytes_row.cpp
 

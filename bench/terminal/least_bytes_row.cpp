@@ -67,7 +67,9 @@ void LeastBytes::RowSearch::Relax(int to, int price, Back how) {
     if (price < cost[to]) cost[to] = price, back[to] = how;
 }
 
-// From each way in, a move to any column up to the first cell that is wrong.
+// From each way in, a move to any column up to the first cell that is wrong;
+// and from the row above with the cursor waiting to wrap, the row's first
+// cell written, which wraps to it without a move.
 void LeastBytes::RowSearch::Enter(const std::vector<Between>& entering) {
     for (std::size_t g = 0; g < entering.size(); ++g) {
         const Between& b = entering[g];
@@ -77,6 +79,10 @@ void LeastBytes::RowSearch::Enter(const std::vector<Between>& entering) {
             Relax(Index(q, L, 0), b.cost + search.MoveCost(from, row, q), Back{static_cast<int>(g), 'n'});
             if (!Right(0, q)) break;
         }
+        if (b.pending && b.row + 1 == row && search.caps.autoMargins && !search.SkipCell(row, 0))
+            for (int L2 : validFor[0])
+                Relax(Index(1, L2, 0), b.cost + search.TransitionCost(b.look, lookIds[L2]) + Utf8Length(want[0].ch),
+                      Back{static_cast<int>(g), 'v'});
     }
 }
 
@@ -198,6 +204,12 @@ int LeastBytes::RowSearch::Unwind(const Between& left, const std::vector<Between
         if (b.action == 'n') {
             const Between& before = entering[b.prev];
             pieces.push_back(search.MoveString(Where{before.row, before.column, before.pending}, row, c));
+            return b.prev;
+        }
+        if (b.action == 'v') {  // written from the row above, wrapping
+            std::string piece = search.Transition(search.looks[entering[b.prev].look], search.looks[lookIds[L]]);
+            AppendUtf8(piece, want[0].ch);
+            pieces.push_back(std::move(piece));
             return b.prev;
         }
         int pc = ColumnOf(b.prev), pL = LookOf(b.prev);

@@ -47,7 +47,8 @@ private:
     // What led to a state.
     struct Back {
         int prev = -1;    // the state before (for an entry: the entering way)
-        char action = 0;  // 'n' entry, 'w' write, 'r' repeat, 'e' erase to the end, 'x' erase characters, 'j' jump
+        char action = 0;  // 'n' entry, 'v' entry by a write that wraps, 'w' write, 'r' repeat,
+                          // 'e' erase to the end, 'x' erase characters, 'j' jump
         int count = 0;    // cells repeated or erased
     };
 
