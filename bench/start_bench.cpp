@@ -107,9 +107,21 @@ std::vector<std::vector<double>> LaunchRound(const std::string& word, int count,
         for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
         return out + "'";
     };
-    std::string command = "cd " + quoted(WorkDirectory()) + " && " + quoted(TARVEN_START_LAUNCHER_PATH) + " " +
-                          quoted(word) + " " + std::to_string(count);
-    for (const auto& [path, argument] : programs) command += " " + quoted(path) + " " + quoted(argument);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "x" + std::string.
+    std::string command = "cd ";
+    command += quoted(WorkDirectory());
+    command += " && ";
+    command += quoted(TARVEN_START_LAUNCHER_PATH);
+    command += ' ';
+    command += quoted(word);
+    command += ' ';
+    command += std::to_string(count);
+    for (const auto& [path, argument] : programs) {
+        command += ' ';
+        command += quoted(path);
+        command += ' ';
+        command += quoted(argument);
+    }
     std::vector<std::vector<double>> times(programs.size());
     FILE* launcher = popen(command.c_str(), "r");
     if (launcher == nullptr) return {};

@@ -66,7 +66,7 @@ struct Below {
         auto shown = [](const std::string& bytes) {
             std::string out;
             for (unsigned char c : bytes)
-                out += c == 0x1B ? std::string("\\E") : c < 0x20 ? "^" + std::string(1, static_cast<char>(c + 64))
+                out += c == 0x1B ? std::string("\\E") : c < 0x20 ? std::string("^") + static_cast<char>(c + 64)
                                                               : std::string(1, static_cast<char>(c));
             return out;
         };
@@ -97,7 +97,7 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 burst.resize(leaving);
                 left.Feed(burst + rest);
                 std::size_t printed = rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
-                if (rest.size() < printed) below.Add(step.name + " (leaving)", rest, "(" + std::to_string(printed) + " B of printed rows)");
+                if (rest.size() < printed) below.Add(step.name + " (leaving)", rest, std::string("(") + std::to_string(printed) + " B of printed rows)");
                 priced.bytes += rest.size();
                 priced.limit += printed;
             }
