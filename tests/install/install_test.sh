@@ -16,6 +16,7 @@ expected=$(sort <<'EOF'
 usr/games/tarven
 usr/libexec/tarven/tarven-menu
 usr/share/applications/tarven.desktop
+usr/share/doc/tarven/NEWS
 usr/share/doc/tarven/README.md
 usr/share/doc/tarven/copyright
 usr/share/icons/hicolor/48x48/apps/tarven.png
@@ -36,7 +37,7 @@ game=$root/usr/games/tarven
 empty=$WORK/empty
 mkdir "$empty"
 out=$(cd "$empty" && "$game" --version) || fail "--version failed"
-[ "$out" = "tarven $version" ] || fail "--version printed '$out', expected 'tarven $version'"
+[ "$(echo "$out" | head -1)" = "tarven $version" ] || fail "--version printed '$out', expected 'tarven $version' first"
 [ -z "$(ls -A "$empty")" ] || fail "--version left files: $(ls -A "$empty")"
 
 # The man page renders without a warning, carries the version, and names
@@ -117,6 +118,28 @@ $WORK/xdg|$WORK/xdg
 $WORK/xdg/deeper/still|$WORK/xdg/deeper/still
 EOF
 [ -z "$(ls -A "$empty")" ] || fail "the launcher left files in the folder it was started from"
+
+# A launcher that cannot start the game says why and, in a terminal (the
+# menu's window, which closes when it ends), waits for Enter first; without
+# a terminal it ends at once.
+start_shell
+while IFS='|' read -r what settings why; do
+    [ -n "$what" ] || continue
+    send "clear; env -u XDG_DATA_HOME $settings $fake/libexec/tarven/tarven-menu ; echo EXIT=\$?" Enter
+    wait_for "$why" 5 || fail "$what: the launcher did not say why"
+    wait_for 'Press Enter to close this window' 5 || fail "$what: the launcher did not wait for Enter"
+    sleep 0.3
+    screen_text | grep -q '^EXIT=' && fail "$what: the launcher ended before Enter"
+    send Enter
+    wait_for '^EXIT=1$' 5 || fail "$what: the launcher did not end with 1 after Enter"
+    out=$(env -u XDG_DATA_HOME $settings "$fake/libexec/tarven/tarven-menu" </dev/null 2>&1)
+    [ $? = 1 ] || fail "$what, without a terminal: not exit code 1"
+    case "$out" in *"Press Enter"*) fail "$what, without a terminal: it asked for Enter" ;; esac
+done <<EOF
+no HOME|-u HOME|HOME is not set
+a home that is a file|HOME=/dev/null|cannot make the folder for the positions
+EOF
+tm kill-server >/dev/null 2>&1
 
 # The installed launcher and game in a terminal, as the menu starts them:
 # a position saved there lands in the data folder, not in the shell's.

@@ -20,6 +20,8 @@ bool screenPrepared = false;
 bool TerminalAddressesCursor() {
     const char* term = std::getenv("TERM");
     if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return false;
+    use_env(FALSE);  // the window's real size, as the terminal host wants it
+    use_tioctl(TRUE);
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) return false;
     if (TerminalCapability("cup") == nullptr) {
