@@ -1,6 +1,7 @@
 // TerminalHost: starting and ending ncurses, presenting the screen, resize
 // and suspend. Keys and waiting are in terminal_input.cpp.
 #include "platform/terminal/terminal_host.h"
+#include "platform/terminal/text_mode.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -77,9 +78,10 @@ TerminalHost::TerminalHost() {
     // The window's real size, always: exported LINES and COLUMNS (left from
     // another window, or set by a shell for its own use) would make ncurses
     // draw for a size the window does not have until the first resize.
+    // (The screen PlainTextWanted made was made so too.)
     use_env(FALSE);
     use_tioctl(TRUE);
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
+    if (!TakePreparedScreen() && newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         std::fputs(Fill(Tr("tarven: terminal ne moze da se koristi (TERM=%s)\n"), {term ? term : ""}).c_str(), stderr);
         std::exit(1);
@@ -311,9 +313,11 @@ void TerminalHost::Resize() {
         wrefresh(stdscr);
     } else if (haveShown) {
         Draw(true);
-    } else {
+    } else if (!writer) {
         wrefresh(stdscr);
     }
+    // (Before the first screen our own writer's first write clears the
+    // terminal, ncurses' refresh with it: one clear, not two.)
 }
 
 // ncurses keeps the terminal's modes on the fd it writes to, or on stderr
