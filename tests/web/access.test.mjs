@@ -7,7 +7,7 @@
 // worker's cache with the server gone. Usage: node access.test.mjs [SITE]
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
@@ -378,7 +378,8 @@ test('after one visit the game loads and plays from the service worker with the 
   await page.evaluate(() => navigator.serviceWorker.ready);
   const [[firstCache, files]] = await Caches();
   assert.match(firstCache, /^tarven-[0-9a-f]{16}$/);
-  assert.equal(files, 6);
+  // Every file the site serves but the worker itself, and the page's own address.
+  assert.equal(files, readdirSync(site).filter((name) => name !== 'service_worker.js').length + 1);
   // Chromium's own judgement: the manifest, its icon and the worker make an installable app.
   const cdp = await page.createCDPSession();
   assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);
