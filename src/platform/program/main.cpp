@@ -24,7 +24,7 @@
 #include "platform/plain/plain_lines.h"
 #include "platform/system/standard_files.h"
 #include "platform/terminal/terminal_host.h"
-#include "platform/terminal/text_mode.h"
+#include "platform/terminal/terminal_type.h"
 #include "saves/file_store.h"
 #include "shell/game.h"
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "platform/terminal/terminal_type.h"
 
 namespace {
 std::array<char32_t, 256> shown = [] {
@@ -73,8 +74,7 @@ char32_t SingleForm(LineGlyph glyph) {
 }
 
 bool OnLinuxConsole() {
-    const char* term = std::getenv("TERM");
-    return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+    return std::strncmp(TerminalType(), "linux", 5) == 0;
 }
 
 // The characters the console's font can show, from its map; empty when the

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "console/cp437.h"
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/curses_wide.h"
-#include "platform/terminal/screen_scroll.h"
+#include "platform/terminal/screen_view.h"
 
 namespace {
 // The colour pair that stands for pair 0 (see SetRestingColours); -1 while

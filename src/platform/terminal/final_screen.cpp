@@ -8,7 +8,7 @@
 #include "console/cp437.h"
 #include "console/utf8.h"
 #include "platform/system/write_all.h"
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
 

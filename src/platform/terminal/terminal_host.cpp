@@ -15,7 +15,7 @@
 
 #include "platform/system/clock_seed.h"
 #include "platform/system/write_all.h"
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/console_glyphs.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
@@ -74,8 +74,7 @@ TerminalHost::TerminalHost() {
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
     inputIsTerminal = isatty(STDIN_FILENO) != 0;
     if (newterm(nullptr, stdout, stdin) == nullptr) {
-        const char* term = std::getenv("TERM");
-        std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", term ? term : "");
+        std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", TerminalType());
         std::exit(1);
     }
     utf8 = LocaleIsUtf8();
