@@ -28,7 +28,10 @@ std::string SeriesRow() {
     const std::size_t inner = 24;
     if (name.size() > inner) name.resize(inner);
     const std::size_t left = (inner - name.size()) / 2;
-    return "[" + std::string(left, ' ') + name + std::string(inner - left - name.size(), ' ') + "]";
+    // Built by appending: GCC 12 warns falsely (-Wrestrict) on "x" + std::string.
+    std::string row(1, '[');
+    row.append(left, ' ').append(name).append(inner - left - name.size(), ' ').push_back(']');
+    return row;
 }
 
 std::string BannerText(const char* drawing) {

@@ -18,6 +18,13 @@ mergeInto(LibraryManager.library, {
     tarvenGlyphs.SetTables(HEAPU32.slice(unicode >> 2, (unicode >> 2) + 256),
                            HEAPU32.slice(palette >> 2, (palette >> 2) + 16), columns, rows);
   },
+  // The page's words in the edition, once the edition is chosen: count
+  // pairs of a Serbian text and its text in the edition.
+  web_words: function (pairs, count) {
+    var texts = [];
+    for (var k = 0; k < 2 * count; k++) texts.push(UTF8ToString(HEAPU32[(pairs >> 2) + k]));
+    tarvenWords.Hand(texts);
+  },
   web_sleep_until: function (ms) {
     return Asyncify.handleSleep(function (wake) {
       setTimeout(function () { wake(0); }, Math.max(0, ms - performance.now()));

@@ -1,6 +1,7 @@
 // The browser edition's entry: the page's arguments (/bz from the address)
 // go to the game, which runs behind the browser host until it halts;
-// --lang=CODE, the page's choice of edition, is taken off first.
+// --lang=CODE, the page's choice of edition, is taken off first, and the
+// page is handed its words in that edition.
 #include <string_view>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "console/line_stream.h"
 #include "lang/catalogue.h"
 #include "shell/game.h"
+#include "web/page_words.h"
 #include "web/web_host.h"
 #include "web/web_positions.h"
 
@@ -26,5 +28,6 @@ int main(int argc, char** argv) {
             gameArguments.push_back(argv[i]);
         }
     }
+    SendPageWords();
     GameMain(static_cast<int>(gameArguments.size()), gameArguments.data());
 }

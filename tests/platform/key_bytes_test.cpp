@@ -28,9 +28,9 @@ std::string Shown(const std::vector<CursesKey>& keys) {
     std::string out;
     for (const CursesKey& key : keys) {
         if (key.functionKey) {
-            out += "<" + std::to_string(key.code) + ">";
+            out.append("<").append(std::to_string(key.code)).append(">");
         } else if (key.code < 0x20 || key.code >= 0x7F) {
-            out += "\\" + std::to_string(key.code);
+            out.append("\\").append(std::to_string(key.code));
         } else {
             out += static_cast<char>(key.code);
         }

@@ -40,7 +40,7 @@ std::string Shown(const std::vector<DeviceKey>& keys) {
     for (const DeviceKey& key : keys) {
         GameKeys game = TranslateDeviceKey(key);
         for (int k = 0; k < game.count; ++k)
-            out += (game.keys[k].extended ? "x" : "c") + std::to_string(game.keys[k].code) + " ";
+            out.append(game.keys[k].extended ? "x" : "c").append(std::to_string(game.keys[k].code)).append(" ");
     }
     return out;
 }

@@ -11,54 +11,15 @@ import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} fr
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Open, defaultSite} from './browser.mjs';
+import {Open, defaultSite, Settled, Screen, Focused, Command, Press, AxeViolations, FastClock, NewPage}
+  from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const here = dirname(fileURLToPath(import.meta.url));
-const axeSource = readFileSync(join(here, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
 const commands = readFileSync(join(here, '..', 'plain', 'commands.txt'), 'utf8').split('\n');
 
-const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 30000});
-const Screen = (page) => page.evaluate(() => window.tarven.text());
 const Said = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#said p')).map((p) => p.textContent));
-const Focused = (page) => page.evaluate(() => document.activeElement.id);
-
-async function Command(page, text) {
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-  await Settled(page);
-}
-
-async function Press(page, key) {
-  await page.keyboard.press(key);
-  await Settled(page);
-}
-
-// Every violation axe-core finds, best practices included, as "rule: elements".
-async function AxeViolations(page) {
-  if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.addScriptTag({content: axeSource});
-  const result = await page.evaluate(() => window.axe.run(document, {
-    runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']}}));
-  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-}
-
-// The game's clock and delays twenty times as fast, so that the finale's
-// chat takes seconds; the game itself is unchanged.
 const kFaster = 20;
-function FastClock(speed) {
-  const real = performance.now.bind(performance), start = real();
-  performance.now = () => start + (real() - start) * speed;
-  const setTimer = window.setTimeout;
-  window.setTimeout = (callback, ms, ...rest) => setTimer(callback, (ms || 0) / speed, ...rest);
-}
-
-async function NewPage(session, viewport) {
-  const page = await session.browser.newPage();
-  await page.setViewport(viewport);
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  return {page, errors};
-}
 
 test('the keyboard, the screen reader and axe, from the title to the end', async (t) => {
   const session = await Open(site);

@@ -8,28 +8,40 @@ import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Open, defaultSite} from './browser.mjs';
+import {Open, defaultSite, Settled, Screen, Command} from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const plainDir = join(dirname(fileURLToPath(import.meta.url)), '..', 'plain');
+// The Serbian words of the page and of its upload answers: the words of
+// their Serbian texts (the catalogue's msgids from src/web/) that no English
+// text of theirs uses.
+const SerbianWords = () => {
+  const entries = readFileSync(join(plainDir, '..', '..', 'po', 'en.po'), 'utf8').split('\n\n')
+    .filter((entry) => /^#: src\/web\//m.test(entry));
+  const Text = (entry, field) => (new RegExp(`^${field} ((?:".*"\\n?)+)`, 'm').exec(entry) || ['', ''])[1]
+    .split('\n').map((part) => part.replace(/^"|"$/g, '')).join('').replace(/%(\d\$)?s/g, ' ');
+  const Words = (text) => text.split(/[^A-Za-z]+/).filter((word) => word.length > 1);
+  const english = new Set(entries.flatMap((entry) => Words(Text(entry, 'msgstr')).map((w) => w.toLowerCase())));
+  const serbian = new Set(entries.flatMap((entry) => Words(Text(entry, 'msgid')))
+    .filter((word) => !english.has(word.toLowerCase())));
+  assert.ok(serbian.has('Pozicija') && serbian.has('igre'), [...serbian].join(' '));
+  return serbian;
+};
+const NoSerbian = (what, text) => {
+  const found = text.split(/[^A-Za-z]+/).filter((word) => serbianWords.has(word));
+  assert.deepEqual(found, [], `${what} has Serbian words: ${text}`);
+};
+const serbianWords = SerbianWords();
 const plainLines = new Set(readFileSync(join(plainDir, 'expected_en.txt'), 'utf8').split('\n').map((l) => l.replace(/\s+$/, '')));
 // A won game in 23 English commands, every one of them also in the plain game.
 const winning = ['move chair', 'take saw', 'open upper drawer', 'pull lower drawer', 'take plan', 'take lamp',
   'take manual', 'open pc', 'take battery', 'inventory', 'put battery in chainsaw', 'start saw', 'light lamp',
   'd', 's', 's', 's', 'e', 'e', 'n', 'saw bars', 'n', 'examine nodes'];
 
-const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 20000});
-const Screen = (page) => page.evaluate(() => window.tarven.text());
 // The message window's rows; a command that scrolled up into it reads as
 // the plain mode writes it after its prompt.
 const Window = async (page) => (await Screen(page)).slice(9, 20).map((l) => l.replace(/\s+$/, ''))
   .filter((l) => l).map((l) => l.replace(/^=>/, '=> '));
-
-async function Command(page, text) {
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-  await Settled(page);
-}
 
 test('the English edition in the browser', async (t) => {
   const session = await Open(site);
@@ -111,6 +123,50 @@ test('the English edition in the browser', async (t) => {
     const end = (await Screen(page)).map((l) => l.replace(/\s+$/, ''));
     assert.ok(end.includes('          At the end of the game you had 80 points out of 80.'), end.join('\n'));
     assert.ok(end.includes('You finished in 23 moves; every point can be won in 23.'), end.join('\n'));
+  });
+
+  await t.test('the end of the game, the notices and the upload answers have no Serbian word', async (st) => {
+    const said = await page.$eval('#said', (region) => region.textContent);
+    assert.match(said, /Game over\. The "Play again" button starts a new one\./);
+    NoSerbian('what the screen reader says at the end', said);
+    assert.equal(await page.$eval('#command', (input) => input.placeholder), 'Game over');
+    NoSerbian('the page at the end', await page.evaluate(() => document.body.innerText + ' ' + document.title +
+      Array.from(document.querySelectorAll('[aria-label],[aria-roledescription],[title],[placeholder]'))
+        .map((e) => ['aria-label', 'aria-roledescription', 'title', 'placeholder']
+          .map((name) => e.getAttribute(name) || '').join(' ')).join(' ')));
+    // Every answer to a file from the disk, the refusals included.
+    const folder = mkdtempSync(join(tmpdir(), 'tarven-upload-'));
+    st.after(() => rmSync(folder, {recursive: true, force: true}));
+    const fresh = await session.browser.newPage();
+    st.after(() => fresh.close());
+    await fresh.goto(session.url + '?lang=en');
+    await Settled(fresh);
+    const start = new Uint8Array(420);
+    start[6] = 1;
+    const flags = start.slice();
+    flags[40] = 7;
+    const uploads = [['ROOM', start], ['SHORT', new Uint8Array(10)], ['FLAGS', flags],
+                     ['A-NAME-FAR-TOO-LONG', start], ['O', start], ['a\u0161b', start]];
+    for (const [name, bytes] of uploads) {
+      writeFileSync(join(folder, name), bytes);
+      await fresh.$eval('#notice', (n) => { n.textContent = ''; });
+      await (await fresh.$('#upload')).uploadFile(join(folder, name));
+      await fresh.waitForFunction(() => document.getElementById('notice').textContent !== '', {timeout: 20000});
+      NoSerbian(`the answer to ${name}`, await fresh.$eval('#notice', (n) => n.textContent));
+    }
+    // The store's failures: a browser that blocks IndexedDB.
+    const blocked = await session.browser.newPage();
+    st.after(() => blocked.close());
+    await blocked.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = function () { throw new DOMException('blocked', 'SecurityError'); };
+    });
+    await blocked.goto(session.url + '?lang=en');
+    await Settled(blocked);
+    await blocked.waitForFunction(() => document.getElementById('notice').textContent !== '', {timeout: 20000});
+    const notice = await blocked.$eval('#notice', (n) => n.textContent);
+    assert.equal(notice, 'Positions cannot be kept: the browser allows no storage (IndexedDB is blocked).');
+    NoSerbian('the notice of a blocked store', notice);
+    await page.bringToFront();
   });
 
   await t.test('the choice is remembered; the switch goes back to Serbian and that is remembered too', async () => {

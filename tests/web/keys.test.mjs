@@ -5,23 +5,13 @@
 // character. Usage: node keys.test.mjs [SITE_FOLDER]
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {Open, defaultSite} from './browser.mjs';
+import {Open, defaultSite, Settled, ToneCount, TonesSince, Chord} from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const kCommandRow = 21;
 
-const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 20000});
 const CommandRow = async (page) => (await page.evaluate(() => window.tarven.text()))[kCommandRow - 1].trimEnd();
-const ToneCount = (page) => page.evaluate(() => window.tarven.tones().length);
-const TonesSince = (page, count) => page.evaluate((n) => window.tarven.tones().slice(n), count);
 const Typed = (page) => page.evaluate(() => window.tarven.lines().filter((l) => l.kind === 'typed').map((l) => l.text));
-
-async function Chord(page, modifier, key) {
-  await page.keyboard.down(modifier);
-  await page.keyboard.press(key);
-  await page.keyboard.up(modifier);
-  await Settled(page);
-}
 
 test('Ctrl and Shift keys in the browser type as in the terminal', async (t) => {
   const session = await Open(site);

@@ -8,49 +8,15 @@ import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, writeFileSync, existsSync, rmSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
-import {Open, defaultSite} from './browser.mjs';
+import {Open, defaultSite, Settled, Screen, ToneCount, TonesSince, Command, Press, TypeOnLayout,
+  TypeOnScreenKeyboard} from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const gainMelody = [[262, 400], [392, 160], [349, 160], [330, 160], [349, 160], [330, 400], [349, 500]];
 
-// Waits until the game waits for a key again: the turn is over.
-const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 20000});
-const Screen = (page) => page.evaluate(() => window.tarven.text());
-const ToneCount = (page) => page.evaluate(() => window.tarven.tones().length);
-const TonesSince = (page, count) => page.evaluate((n) => window.tarven.tones().slice(n), count);
 const Files = (page) => page.evaluate(() =>
   Object.fromEntries(Object.entries(window.tarven.files()).map(([name, bytes]) => [name, Array.from(bytes)])));
 const Header = async (page) => (await Screen(page)).slice(0, 8).join('\n');
-
-async function Command(page, text) {
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-  await Settled(page);
-}
-
-// Keys as a Serbian keyboard layout sends them: a key event whose key is
-// the letter itself.
-async function TypeOnLayout(page, text) {
-  const cdp = await page.createCDPSession();
-  for (const ch of text) {
-    await cdp.send('Input.dispatchKeyEvent', {type: 'keyDown', key: ch, text: ch, unmodifiedText: ch});
-    await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', key: ch});
-  }
-  await cdp.detach();
-}
-
-// An on-screen keyboard: a tap on the screen, then text inserted into the
-// focused field with no key events.
-async function TypeOnScreenKeyboard(page, text) {
-  const box = await (await page.$('#frame')).boundingBox();
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
-  for (const ch of text) await page.keyboard.sendCharacter(ch);
-}
-
-async function Press(page, key) {
-  await page.keyboard.press(key);
-  await Settled(page);
-}
 
 // A tone's length in ms; the clock is a double, so to a microsecond.
 const Length = (tone) => Math.round((tone.endMs - tone.startMs) * 1000) / 1000;

@@ -13,7 +13,7 @@ import {request} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Open, defaultSite} from './browser.mjs';
+import {Open, defaultSite, Settled, SaidLines as Said, Command, TypeOnLayout} from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const here = dirname(fileURLToPath(import.meta.url));
@@ -24,31 +24,10 @@ const kNotSaved = 'Pozicija nije snimljena.';
 const kBadName = 'Nemoguce ime.';
 const kSaveQuestion = 'Trenutna pozicija nije snimljena. Snimi (Da/Ne) ?';
 
-const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 20000});
-const Said = (page) => page.evaluate(() => window.tarven.lines().filter((l) => l.kind === 'said').map((l) => l.text));
 const Notice = (page) => page.$eval('#notice', (notice) => notice.textContent);
 const Listed = (page) => page.$$eval('#positions option', (options) => options.map((o) => o.value));
 const LastStatus = (page) => page.evaluate(() => window.tarven.lines().filter((l) => l.kind === 'status').at(-1)?.text);
 const Header = async (page) => (await page.evaluate(() => window.tarven.text())).slice(0, 8).join('\n');
-
-// What the command made the game say (the lines said after it was typed).
-async function Command(page, text) {
-  const before = (await Said(page)).length;
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-  await Settled(page);
-  return (await Said(page)).slice(before);
-}
-
-// Keys as a Serbian keyboard layout sends them.
-async function TypeOnLayout(page, text) {
-  const cdp = await page.createCDPSession();
-  for (const ch of text) {
-    await cdp.send('Input.dispatchKeyEvent', {type: 'keyDown', key: ch, text: ch, unmodifiedText: ch});
-    await cdp.send('Input.dispatchKeyEvent', {type: 'keyUp', key: ch});
-  }
-  await cdp.detach();
-}
 
 // A tab with the game past its title screen.
 async function Playing(context, address, prepare) {

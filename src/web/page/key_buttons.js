@@ -16,6 +16,15 @@ var tarvenKeyButtons = (function () {
     ['ArrowUp', '\u2191', 'sever'], ['ArrowDown', '\u2193', 'jug'], ['ArrowLeft', '\u2190', 'zapad'],
     ['ArrowRight', '\u2192', 'istok'], ['PageUp', 'PgUp', 'gore'], ['PageDown', 'PgDn', 'dole']];
 
+  // A button's words in the edition (the texts are looked up by their
+  // Serbian form).
+  function Label(button, key) {
+    var name = spoken[key[0]] ? tarvenWords.Say(spoken[key[0]]) : key[1];
+    var does = key[2] ? tarvenWords.Say(key[2]) : '';
+    button.setAttribute('aria-label', does ? name + ', ' + does : name);
+    if (does) button.title = does;
+  }
+
   // Builds the buttons into row; press(name) is called with the key's name.
   function Attach(row, press) {
     keys.forEach(function (key) {
@@ -23,9 +32,8 @@ var tarvenKeyButtons = (function () {
       button.type = 'button';
       button.textContent = key[1];
       button.dataset.key = key[0];
-      var name = spoken[key[0]] || key[1];
-      button.setAttribute('aria-label', key[2] ? name + ', ' + key[2] : name);
-      if (key[2]) button.title = key[2];
+      Label(button, key);
+      tarvenWords.OnHanded(function () { Label(button, key); });
       button.addEventListener('pointerdown', function (event) { event.preventDefault(); });
       button.addEventListener('click', function () { press(key[0]); });
       row.appendChild(button);

@@ -57,8 +57,8 @@ var tarvenPage = (function () {
     Element('again').hidden = false;
     var input = Element('command');
     input.readOnly = true;
-    input.placeholder = 'Kraj igre';
-    tarvenReader.Say('Kraj igre. Dugme "Igraj ponovo" pocinje novu.');
+    input.placeholder = tarvenWords.Say('Kraj igre');
+    tarvenReader.Say(tarvenWords.Say('Kraj igre. Dugme "Igraj ponovo" pocinje novu.'));
   }
 
   function ListPositions() {
@@ -118,17 +118,17 @@ var tarvenPage = (function () {
       // No more than a position's bytes are read, however large the file.
       file.slice(0, 420).arrayBuffer().then(function (buffer) {
         tarvenPositions.Upload(file.name, new Uint8Array(buffer), file.size, function (line) {
-          Element('notice').textContent = Notice(line);
+          Element('notice').textContent = line;
           frame.focus();
         });
       });
     });
-    tarvenPositions.OnNotice(function (line) { Element('notice').textContent = Notice(line); });
+    tarvenPositions.OnNotice(function (line) { Element('notice').textContent = line; });
     tarvenPositions.OnPersistNotice(function (line) {
       var kept = document.createElement('span');
       kept.id = 'kept';
       kept.setAttribute('role', 'status');
-      kept.textContent = Notice(line);
+      kept.textContent = line;
       Element('notice').after(kept);
     });
     Element('again').addEventListener('click', function () { location.reload(); });
@@ -160,77 +160,33 @@ var tarvenPage = (function () {
     Element('bar').appendChild(link);
   }
 
-  // The page's own words in the English edition: its texts and labels
-  // found by what they say in Serbian (blanks aside), wherever the page has
-  // them; a label of parts ("F8, ispitaj") is turned part by part.
-  var kEnglishPage = {
-    'Misterija TARVEN-a': 'The Tarven Mystery', 'tekstualni ekran': 'text screen', 'Ekran igre': 'Game screen',
-    'Komande igre': 'Game commands', 'Igra kao tekst': 'The game as text', 'Unesi': 'Enter',
-    'Tasteri igre': 'Game keys', 'pa': 'then', ': sa ekrana na kontrole stranice.': ': from the screen to the page\'s controls.',
-    ': poeni i potezi. Tasteri F1-F10, strelice i PgUp/PgDn rade kao u igri (dugmad':
-      ': score and moves. F1-F10, the arrows and PgUp/PgDn work as in the game (the',
-    'Tasteri': 'Keys', 'ih daju bez tastature).': 'buttons give them without a keyboard).',
-    'Tekst': 'Text', 'Jak kontrast': 'High contrast', 'Poeni': 'Score', 'Zapis igre': 'Transcript',
-    'Pozicije:': 'Positions:', 'Snimljene pozicije': 'Saved positions', 'Preuzmi': 'Download',
-    'Dodaj sa diska': 'Add from disk', 'Igraj ponovo': 'Play again',
-    'strelica gore': 'up arrow', 'strelica dole': 'down arrow', 'strelica levo': 'left arrow',
-    'strelica desno': 'right arrow', 'pomoc': 'help', 'ucitaj': 'load', 'snimi': 'save', 'inventar': 'inventory',
-    'bez melodija': 'melodies off', 'melodije': 'melodies on', 'ispitaj': 'examine', 'uzmi': 'take',
-    'kraj': 'quit', 'dopuni rec': 'complete the word', 'obrisi red': 'clear the line', 'sever': 'north',
-    'jug': 'south', 'zapad': 'west', 'istok': 'east', 'gore': 'up', 'dole': 'down',
-  };
-
-  function English(text) {
-    var said = text.replace(/\s+/g, ' ').trim();
-    if (kEnglishPage.hasOwnProperty(said)) return text.replace(/\S[\s\S]*\S|\S/, kEnglishPage[said]);
-    var parts = said.split(', '), changed = false;
-    parts = parts.map(function (part) {
-      if (!kEnglishPage.hasOwnProperty(part)) return part;
-      changed = true;
-      return kEnglishPage[part];
+  // The line under the screen: the keys in it are the page's own marks.
+  function Help() {
+    var help = Element('help');
+    var keys = ['Esc', 'Tab', 'Alt+P'];
+    var parts = tarvenWords.Say('%1$s pa %2$s: sa ekrana na kontrole stranice. %3$s: poeni i potezi. Tasteri F1-F10, ' +
+                                'strelice i PgUp/PgDn rade kao u igri (dugmad %4$s ih daju bez tastature).').split(/%(\d)\$s/);
+    help.textContent = '';
+    parts.forEach(function (part, i) {
+      if (i % 2 === 0) { help.appendChild(document.createTextNode(part)); return; }
+      var mark = document.createElement(part === '4' ? 'q' : 'kbd');
+      mark.textContent = part === '4' ? tarvenWords.Say('Tasteri') : keys[Number(part) - 1];
+      help.appendChild(mark);
     });
-    return changed ? parts.join(', ') : text;
   }
 
-  // The positions' notices in the English edition.
-  var kEnglishNotices = [
-    [/^Pozicije ne mogu da se cuvaju: /, 'Positions cannot be kept: '],
-    [/^Pozicija (.+?) nije snimljena: /, 'Position $1 was not saved: '],
-    [/^Pozicija (.+?) nije ucitana: /, 'Position $1 was not loaded: '],
-    [/^Pozicija (.+?) je sacuvana; ucitaj je sa "ucitaj .+"\.$/, 'Position $1 is kept; load it with "load $1".'],
-    [/^Pozicija (.+?) nije sacuvana: /, 'Position $1 was not kept: '],
-    [/^Igra se jos ucitava; dodajte poziciju malo kasnije\.$/, 'The game is still loading; add the position a little later.'],
-    [/^Datoteka nije proverena\.$/, 'The file was not checked.'],
-    [/^Pregledac ne obecava .*$/, 'The browser does not promise to keep positions for good (it may delete ' +
-                                  'them when it needs room): download the ones you care about.'],
-    [/u pregledacu nema mesta \(skladiste je puno\)\.$/, 'the browser has no room left (its storage is full).'],
-    [/skladiste pregledaca ne odgovara\.$/, 'the browser\'s storage does not answer.'],
-    [/pregledac ne dozvoljava skladiste \(IndexedDB je blokiran\)\.$/, 'the browser allows no storage (IndexedDB is blocked).'],
-    [/skladiste pregledaca javlja gresku (.+)\.$/, 'the browser\'s storage reports the error $1.'],
-  ];
-
-  function Notice(line) {
-    if (edition !== 'en') return line;
-    kEnglishNotices.forEach(function (rule) { line = line.replace(rule[0], rule[1]); });
-    return line;
-  }
-
-  function PageInEnglish() {
-    var walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
-    for (var node = walker.nextNode(); node; node = walker.nextNode()) node.nodeValue = English(node.nodeValue);
-    ['aria-label', 'aria-roledescription', 'title'].forEach(function (name) {
-      document.querySelectorAll('[' + name + ']').forEach(function (element) {
-        element.setAttribute(name, English(element.getAttribute(name)));
-      });
-    });
+  // The page's texts in the edition, once the game has handed its words.
+  function Words() {
+    document.title = tarvenWords.Say('Misterija TARVEN-a');
+    tarvenWords.Apply(document);
+    Help();
+    document.body.classList.remove('wordless');
   }
 
   var edition = Edition();
   if (edition !== 'sr') document.documentElement.lang = edition;
-  if (edition === 'en') {
-    document.title = 'The Tarven Mystery';
-    PageInEnglish();
-  }
+  // Another edition's page waits for its words before it shows its own.
+  if (edition !== 'sr') document.body.classList.add('wordless');
   LanguageSwitch(edition);
   // The address's ?bz is the command line's /bz.
   Module.arguments = /(^|[?&])bz(=|&|$)/.test(location.search.slice(1)) ? ['/bz'] : [];
@@ -239,7 +195,7 @@ var tarvenPage = (function () {
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
   Wire();
-  if (edition === 'en') PageInEnglish();  // again, for what Wire built
+  tarvenWords.OnHanded(Words);
 
   window.tarven = {
     text: tarvenScreen.Text,

@@ -44,12 +44,12 @@ var tarvenPositions = (function () {
   // One line for the bar under the screen: why the store failed.
   function Why(error) {
     var name = error && error.name;
-    if (name === 'QuotaExceededError') return 'u pregledacu nema mesta (skladiste je puno).';
-    if (name === 'TimeoutError') return 'skladiste pregledaca ne odgovara.';
+    if (name === 'QuotaExceededError') return tarvenWords.Say('u pregledacu nema mesta (skladiste je puno).');
+    if (name === 'TimeoutError') return tarvenWords.Say('skladiste pregledaca ne odgovara.');
     if (!name || name === 'SecurityError' || name === 'InvalidStateError' || name === 'NotAllowedError' ||
         name === 'UnknownError' || name === 'TypeError' || name === 'ReferenceError')
-      return 'pregledac ne dozvoljava skladiste (IndexedDB je blokiran).';
-    return 'skladiste pregledaca javlja gresku ' + name + '.';
+      return tarvenWords.Say('pregledac ne dozvoljava skladiste (IndexedDB je blokiran).');
+    return tarvenWords.Say('skladiste pregledaca javlja gresku %s.', name);
   }
 
   // The database, opened once and opened again after the browser closed it
@@ -167,7 +167,9 @@ var tarvenPositions = (function () {
       Changed();
       Recovered();
     }, function (error) {
-      Trouble('Pozicije ne mogu da se cuvaju: ' + Why(error));
+      // At start the store may fail before the game has handed the page its
+      // words: the notice waits for them.
+      tarvenWords.OnHanded(function () { Trouble(tarvenWords.Say('Pozicije ne mogu da se cuvaju: %s', Why(error))); });
     });
   }
 
@@ -182,7 +184,8 @@ var tarvenPositions = (function () {
       return already || storage.persist();
     }).then(function (granted) {
       if (!granted)
-        persistNotice('Pregledac ne obecava da ce trajno cuvati pozicije (moze ih obrisati kad mu zatreba mesta): preuzmite one do kojih vam je stalo.');
+        persistNotice(tarvenWords.Say('Pregledac ne obecava da ce trajno cuvati pozicije (moze ih obrisati kad mu zatreba ' +
+                                        'mesta): preuzmite one do kojih vam je stalo.'));
     }, function () {});
   }
 
@@ -203,12 +206,12 @@ var tarvenPositions = (function () {
     }
   }
 
-  // The game's save: a failure is said in the bar (the game says
-  // "Pozicija nije snimljena.").
+  // The game's save: a failure is said in the bar (the game says that
+  // the position was not saved).
   function Save(name, bytes, done) {
     Write(name, bytes, function (stored, why) {
       if (stored) Recovered();
-      else Trouble('Pozicija ' + name + ' nije snimljena: ' + why);
+      else Trouble(tarvenWords.Say('Pozicija %1$s nije snimljena: %2$s', name, why));
       done(stored);
     });
   }
@@ -217,7 +220,7 @@ var tarvenPositions = (function () {
   // than a position, 3 the store cannot be reached.
   function Read(name, done, quiet) {
     var failed = function (error) {
-      if (!quiet) Trouble('Pozicija ' + name + ' nije ucitana: ' + Why(error));
+      if (!quiet) Trouble(tarvenWords.Say('Pozicija %1$s nije ucitana: %2$s', name, Why(error)));
       done(3);
     };
     try {
@@ -265,15 +268,15 @@ var tarvenPositions = (function () {
       HEAPU8.set(bytes.subarray(0, kSize), _web_upload_bytes());
       _web_check_upload(name.length, Math.min(size, 0x7FFFFFFF));
     } catch (error) {
-      done('Igra se jos ucitava; dodajte poziciju malo kasnije.');  // the game's code is not there yet
+      done(tarvenWords.Say('Igra se jos ucitava; dodajte poziciju malo kasnije.'));  // the game's code is not there yet
       return;
     }
     var answer = uploadAnswer;
-    if (!answer || !answer.accepted) { done(answer ? answer.text : 'Datoteka nije proverena.'); return; }
+    if (!answer || !answer.accepted) { done(answer ? answer.text : tarvenWords.Say('Datoteka nije proverena.')); return; }
     var formed = answer.text;
     Write(formed, bytes.slice(), function (stored, why) {
-      done(stored ? 'Pozicija ' + formed + ' je sacuvana; ucitaj je sa "ucitaj ' + formed + '".'
-                  : 'Pozicija ' + formed + ' nije sacuvana: ' + why);
+      done(stored ? tarvenWords.Say('Pozicija %1$s je sacuvana; ucitaj je sa "ucitaj %1$s".', formed)
+                  : tarvenWords.Say('Pozicija %1$s nije sacuvana: %2$s', formed, why));
     });
   }
 

@@ -75,7 +75,7 @@ var tarvenText = (function () {
   function Download() {
     var link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([lines.join('\n') + '\n'], {type: 'text/plain;charset=utf-8'}));
-    link.download = 'tarven-zapis.txt';
+    link.download = tarvenWords.Say('tarven-zapis.txt');
     document.body.appendChild(link);
     link.click();
     link.remove();
