@@ -1,4 +1,5 @@
-// Command-line options: -h/--help, --version, --plain, --fast, --transcript, --lang.
+// Command-line options: -h/--help, --version, --plain, --fast, --transcript, --lang,
+// --record, --replay.
 #include "platform/program/options.h"
 
 #include "lang/catalogue.h"
@@ -52,6 +53,31 @@ std::string UsageText(const char* program) {
     return text;
 }
 
+namespace {
+// A file option's name, as "--NAME FILE" or "--NAME=FILE": true when the
+// argument is that option; `file` then holds its value, and `i` has moved
+// past a separate one. An empty name is an error (2, said on stderr).
+bool FileOption(std::string_view name, int argc, char** argv, int& i, std::string& file, int& error) {
+    std::string_view argument(argv[i]);
+    const char* program = argv[0];
+    if (argument.substr(0, name.size()) != name) return false;
+    std::string_view rest = argument.substr(name.size());
+    if (!rest.empty() && rest[0] != '=') return false;
+    if (!rest.empty()) {
+        file = std::string(rest.substr(1));
+    } else if (i + 1 < argc) {
+        file = argv[++i];
+    } else {
+        file.clear();
+    }
+    if (file.empty()) {
+        std::fprintf(stderr, "%s: %.*s trazi ime fajla\n", program, static_cast<int>(name.size()), name.data());
+        error = 2;
+    }
+    return true;
+}
+}  // namespace
+
 int ParseOptions(int argc, char** argv, Options& options) {
     options.gameArguments.clear();
     options.gameArguments.push_back(argc > 0 ? argv[0] : "tarven");
@@ -89,6 +115,13 @@ int ParseOptions(int argc, char** argv, Options& options) {
             }
             options.language = std::string(code);
             SetLanguage(code);
+        } else if (int error = 0; FileOption("--record", argc, argv, i, options.record, error) ||
+                                  FileOption("--replay", argc, argv, i, options.replay, error)) {
+            if (error != 0) return error;
+            if (!options.record.empty() && !options.replay.empty()) {
+                std::fprintf(stderr, "%s: --record i --replay ne idu zajedno\n", program);
+                return 2;
+            }
         } else if (argument == "--help" || argument == "-h") {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;
