@@ -24,8 +24,8 @@ declare -A below=(
     [web]="shell"
     [platform/system]=""
     [platform/speaker]=""
-    [platform/terminal]="console platform/system platform/speaker"
-    [platform/plain]="console platform/system platform/speaker"
+    [platform/terminal]="console lang platform/system platform/speaker"
+    [platform/plain]="console lang platform/system platform/speaker"
     [platform/program]="shell platform/terminal platform/plain platform/system platform/speaker"
 )
 

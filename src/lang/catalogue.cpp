@@ -30,10 +30,22 @@ const char* TrIn(const char* context, const char* source) {
 
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values) {
     std::string out;
-    const std::string_view* next = values.begin();
+    std::size_t next = 0;  // the value a bare %s takes
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's' && next != values.end()) {
-            out += *next++;
+        if (pattern[i] != '%' || i + 1 >= pattern.size()) {
+            out += pattern[i];
+            continue;
+        }
+        // %N$s: the Nth value (from 1), wherever it stands.
+        std::size_t digits = i + 1, position = 0;
+        while (digits < pattern.size() && pattern[digits] >= '0' && pattern[digits] <= '9' && digits - i <= 2)
+            position = position * 10 + static_cast<std::size_t>(pattern[digits++] - '0');
+        if (digits > i + 1 && digits + 1 < pattern.size() && pattern[digits] == '$' && pattern[digits + 1] == 's' &&
+            position >= 1 && position <= values.size()) {
+            out += values.begin()[position - 1];
+            i = digits + 1;
+        } else if (pattern[i + 1] == 's' && next < values.size()) {
+            out += values.begin()[next++];
             ++i;
         } else {
             out += pattern[i];

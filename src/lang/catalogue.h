@@ -22,7 +22,9 @@ const char* TrIn(const char* context, const char* source);
 constexpr const char* TrMark(const char* source) { return source; }
 constexpr const char* TrMarkIn(const char*, const char* source) { return source; }
 
-// Puts the values in place of the pattern's %s, in order.
+// Puts the values in place of the pattern's %1$s, %2$s... (the first, the
+// second value, in any order a translation needs) and of its bare %s, in
+// order.
 std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 // The editions there are, by code ("sr" first, the game's own), and their

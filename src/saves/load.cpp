@@ -32,7 +32,7 @@ bool LoadPosition(Text name) {
         ShowMessage(Tr("Pozicija nije ucitana."));  // it is there, but may not be read
         return false;
     case ReadOutcome::BadName:
-        ShowMessage("Nemoguce ime.");
+        ShowMessage(Tr("Nemoguce ime."));
         return false;
     case ReadOutcome::Damaged:
         ShowMessage(Tr("Snimljena pozicija je ostecena."));

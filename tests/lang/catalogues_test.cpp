@@ -58,7 +58,12 @@ void CheckEntry(const Entry& e) {
     EXPECT_EQ(Count(e.translation, "%s"), Count(e.source, "%s"));
     for (char c : e.translation) EXPECT_TRUE((c >= 32 && c < 127) || c == '\n') << "plain ASCII only";
 
-    if (e.context == "verb" || e.context == "noun") {
+    for (const char* numbered : {"%1$s", "%2$s", "%3$s", "%4$s"})
+        EXPECT_EQ(Count(e.translation, numbered) > 0, Count(e.source, numbered) > 0) << numbered;
+
+    if (e.context == "page") {
+        // The page wraps its texts: no width, only the values kept.
+    } else if (e.context == "verb" || e.context == "noun") {
         std::string_view words = e.translation;
         while (true) {
             std::string_view word = words.substr(0, words.find('|'));
@@ -144,6 +149,23 @@ TEST(Catalogues, EditionsAreNamedAndChosenByCode) {
     EXPECT_STREQ(Tr("Ovde? Jok."), "Ovde? Jok.");
     EXPECT_EQ(Fill("a %s b %s", {"1", "22"}), "a 1 b 22");
     EXPECT_EQ(Fill("100%", {"x"}), "100%");
+}
+
+// A translation may put the values in another order (%2$s before %1$s),
+// use one twice, or mix numbered and bare ones; what names no value stays.
+TEST(Catalogues, FillTakesNumberedValues) {
+    struct Case {
+        const char* pattern;
+        const char* filled;
+    } cases[] = {
+        {"%2$s, %1$s", "b, a"},
+        {"%1$s i %1$s", "a i a"},
+        {"%s / %3$s / %s", "a / c / b"},
+        {"%4$s %0$s %$s %1$", "%4$s %0$s %$s %1$"},
+        {"%10$s", "%10$s"},
+        {"%1$s%%2$s", "a%b"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fill(c.pattern, {"a", "b", "c"}), c.filled) << c.pattern;
 }
 
 // A damaged catalogue is read as an empty one: nothing is found in it and

@@ -55,5 +55,31 @@ has sr2.txt "MISTERIJA TARVEN-a"
 grep -q '^Usage: .* \[OPTIONS\] \[/bz\] \[POSITION\.\.\.\]$' usage.txt || fail "--lang en --help is not English: $(head -1 usage.txt)"
 grep -q '^  take lamp  ' usage.txt || fail "--lang en --help does not give the English commands"
 
+# The edition is chosen before any other option, wherever --lang stands:
+# the usage and every mistake of the command line in it, in either order.
+# arguments | exit code | a line of stdout or stderr (a regular expression)
+while IFS='|' read -r arguments code line; do
+    # shellcheck disable=SC2086
+    "$TARVEN" $arguments </dev/null >o.txt 2>&1
+    got=$?
+    [ "$got" = "$code" ] || fail "$arguments: exit code $got"
+    grep -Eq -- "$line" o.txt || fail "$arguments: no line /$line/: $(head -2 o.txt)"
+    ! grep -Eq 'Upotreba|nepoznata|Pogledaj|trazi|kraj ulaza' o.txt || fail "$arguments: Serbian: $(head -2 o.txt)"
+done <<'TABLE'
+--lang en -h|0|^Usage: .* \[OPTIONS\]
+-h --lang en|0|^Usage: .* \[OPTIONS\]
+--help --lang=en|0|^  take lamp  
+/bz --help xyz --lang en|0|^Usage: 
+--lang en --bogus|2|unknown option '--bogus'$
+--bogus --lang en|2|unknown option '--bogus'$
+--bogus --lang=en|2|^Try '.*tarven --help'\.$
+--lang=en --transcript|2|--transcript needs a file name$
+--lang en --transcript=|2|--transcript needs a file name$
+--fast --lang en|1|^tarven: end of input$
+TABLE
+# After "--" a --lang= is a position's name, and the edition stays Serbian.
+"$TARVEN" --fast -- --lang=en </dev/null >o.txt 2>&1
+grep -q '^Ne mogu da nadjem snimljenu poziciju\.$' o.txt || fail "-- --lang=en: $(head -3 o.txt)"
+
 [ $status = 0 ] && echo PASS
 exit $status

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "lang/catalogue.h"
 #include "platform/system/clock_seed.h"
 #include "platform/speaker/speaker.h"
 
@@ -67,7 +68,9 @@ DeviceKey PlainHost::ReadKey() {
         if (!lineWanted) return kEnter;
         lineWanted = false;
         if (!ReadInputLine()) {
-            Finish(1, "end of input");
+            // TRANSLATORS: the Serbian text says it in English too, as the notice
+            // of a program that ends without being asked.
+            Finish(1, Tr("kraj ulaza (end of input)"));
         }
     }
     DeviceKey key = keys.front();

@@ -12,7 +12,7 @@
 #endif
 
 std::string UsageText(const char* program) {
-    // In the edition chosen so far on the command line (--lang en --help).
+    // In the edition the command line chose (--help --lang en as well).
     std::string text = Fill(Tr("Upotreba: %s [OPCIJE] [/bz] [POZICIJA...]\n"), {program});
     text += Tr("Misterija TARVEN-a, tekstualna avantura.\n"
                "\n"
@@ -54,12 +54,46 @@ std::string UsageText(const char* program) {
 }
 
 namespace {
+// The edition is chosen before any other option is read, wherever --lang
+// stands (before "--"), so that --help and every mistake are said in it.
+// Returns -1, or 2 after saying why the edition cannot be had.
+int ChooseEdition(int argc, char** argv, const char* program, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view argument(argv[i]);
+        if (argument == "--") break;
+        if (argument == "--transcript" || argument == "--record" || argument == "--replay") {
+            ++i;  // its file name, whatever it reads
+            continue;
+        }
+        if (argument != "--lang" && argument.substr(0, 7) != "--lang=") continue;
+        std::string_view code;
+        if (argument == "--lang") {
+            if (i + 1 >= argc) {
+                // Said in both languages: whoever asks for an edition may not read the other.
+                std::fprintf(stderr, "%s: --lang trazi izdanje (needs an edition): %s\n", program,
+                             EditionList().c_str());
+                return 2;
+            }
+            code = argv[++i];
+        } else {
+            code = argument.substr(7);
+        }
+        if (!IsEdition(code)) {
+            std::fprintf(stderr, "%s: nema izdanja '%.*s' (no such edition); izdanja (editions): %s\n", program,
+                         static_cast<int>(code.size()), code.data(), EditionList().c_str());
+            return 2;
+        }
+        options.language = std::string(code);
+        SetLanguage(code);
+    }
+    return -1;
+}
+
 // A file option's name, as "--NAME FILE" or "--NAME=FILE": true when the
 // argument is that option; `file` then holds its value, and `i` has moved
 // past a separate one. An empty name is an error (2, said on stderr).
 bool FileOption(std::string_view name, int argc, char** argv, int& i, std::string& file, int& error) {
     std::string_view argument(argv[i]);
-    const char* program = argv[0];
     if (argument.substr(0, name.size()) != name) return false;
     std::string_view rest = argument.substr(name.size());
     if (!rest.empty() && rest[0] != '=') return false;
@@ -71,10 +105,15 @@ bool FileOption(std::string_view name, int argc, char** argv, int& i, std::strin
         file.clear();
     }
     if (file.empty()) {
-        std::fprintf(stderr, "%s: %.*s trazi ime fajla\n", program, static_cast<int>(name.size()), name.data());
+        std::fputs(Fill(Tr("%1$s: %2$s trazi ime fajla\n"), {argv[0], name}).c_str(), stderr);
         error = 2;
     }
     return true;
+}
+
+int NeedsFileName(const char* program) {
+    std::fputs(Fill(Tr("%1$s: --transcript trazi ime fajla\n"), {program}).c_str(), stderr);
+    return 2;
 }
 }  // namespace
 
@@ -82,6 +121,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
     options.gameArguments.clear();
     options.gameArguments.push_back(argc > 0 ? argv[0] : "tarven");
     const char* program = argc > 0 ? argv[0] : "tarven";
+    if (int code = ChooseEdition(argc, argv, program, options); code >= 0) return code;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
@@ -91,35 +131,16 @@ int ParseOptions(int argc, char** argv, Options& options) {
             optionsEnded = true;
         } else if (argument.substr(0, 13) == "--transcript=") {
             options.transcript = std::string(argument.substr(13));
-            if (options.transcript.empty()) {
-                std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
-                return 2;
-            }
-        } else if (argument == "--lang" || argument.substr(0, 7) == "--lang=") {
-            std::string_view code;
-            if (argument == "--lang") {
-                if (i + 1 >= argc) {
-                    std::fprintf(stderr, "%s: --lang trazi izdanje (needs an edition): %s\n", program,
-                             EditionList().c_str());
-                    return 2;
-                }
-                code = argv[++i];
-            } else {
-                code = argument.substr(7);
-            }
-            if (!IsEdition(code)) {
-                // Said in both languages: whoever asks for an edition may not read the other.
-                std::fprintf(stderr, "%s: nema izdanja '%.*s' (no such edition); izdanja (editions): %s\n", program,
-                             static_cast<int>(code.size()), code.data(), EditionList().c_str());
-                return 2;
-            }
-            options.language = std::string(code);
-            SetLanguage(code);
+            if (options.transcript.empty()) return NeedsFileName(program);
+        } else if (argument == "--lang") {
+            ++i;  // chosen already
+        } else if (argument.substr(0, 7) == "--lang=") {
+            // chosen already
         } else if (int error = 0; FileOption("--record", argc, argv, i, options.record, error) ||
                                   FileOption("--replay", argc, argv, i, options.replay, error)) {
             if (error != 0) return error;
             if (!options.record.empty() && !options.replay.empty()) {
-                std::fprintf(stderr, "%s: --record i --replay ne idu zajedno\n", program);
+                std::fputs(Fill(Tr("%1$s: --record i --replay ne idu zajedno\n"), {program}).c_str(), stderr);
                 return 2;
             }
         } else if (argument == "--help" || argument == "-h") {
@@ -133,18 +154,13 @@ int ParseOptions(int argc, char** argv, Options& options) {
         } else if (argument == "--fast") {
             options.fast = true;
         } else if (argument == "--transcript") {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
-                return 2;
-            }
+            if (i + 1 >= argc) return NeedsFileName(program);
             options.transcript = argv[++i];
-            if (options.transcript.empty()) {
-                std::fprintf(stderr, "%s: --transcript trazi ime fajla\n", program);
-                return 2;
-            }
+            if (options.transcript.empty()) return NeedsFileName(program);
         } else {
-            std::fprintf(stderr, "%s: nepoznata opcija '%s'\nPogledaj '%s --help'.\n", program,
-                         argv[i], program);
+            // TRANSLATORS: %1$s is the program's name, %2$s the option given.
+            std::fputs(Fill(Tr("%1$s: nepoznata opcija '%2$s'\nPogledaj '%1$s --help'.\n"), {program, argv[i]}).c_str(),
+                       stderr);
             return 2;
         }
     }

@@ -2,6 +2,7 @@
 // CursesRenderer, which draws the game's screen there.
 #include "platform/terminal/curses_renderer.h"
 
+#include "lang/catalogue.h"
 #include "platform/terminal/console_glyphs.h"
 
 #include <langinfo.h>
@@ -254,14 +255,15 @@ void DrawTooSmallNotice() {
     short beforePair = 0;
     wattr_get(stdscr, &before, &beforePair, nullptr);
     wattr_set(stdscr, A_NORMAL, static_cast<short>(erasePair), nullptr);
-    char size[64];
-    std::snprintf(size, sizeof size, "(sada %d x %d)", COLS, LINES);
-    const char* lines[] = {"Prozor mora biti najmanje 80 x 24.", size,
-                           "The window must be at least 80 x 24."};
+    // The Serbian notice says it in English too, for a player who does not
+    // read Serbian and has not yet found --lang.
+    std::string lines[] = {Tr("Prozor mora biti najmanje 80 x 24."),
+                           Fill(Tr("(sada %1$s x %2$s)"), {std::to_string(COLS), std::to_string(LINES)}),
+                           SerbianEdition() ? "The window must be at least 80 x 24." : ""};
     int row = 0;
-    for (const char* line : lines) {
-        if (row >= LINES) break;
-        mvwaddnstr(stdscr, row++, 0, line, COLS);
+    for (const std::string& line : lines) {
+        if (row >= LINES || line.empty()) break;
+        mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
     }
     wattr_set(stdscr, before, beforePair, nullptr);
 }

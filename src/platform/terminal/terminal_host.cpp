@@ -13,6 +13,7 @@
 #include <cstring>
 #include <string>
 
+#include "lang/catalogue.h"
 #include "platform/system/clock_seed.h"
 #include "platform/system/write_all.h"
 #include "platform/terminal/terminal_type.h"
@@ -74,7 +75,7 @@ TerminalHost::TerminalHost() {
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
     inputIsTerminal = isatty(STDIN_FILENO) != 0;
     if (newterm(nullptr, stdout, stdin) == nullptr) {
-        std::fprintf(stderr, "tarven: cannot use the terminal (TERM=%s)\n", TerminalType());
+        std::fputs(Fill(Tr("tarven: terminal ne moze da se koristi (TERM=%s)\n"), {TerminalType()}).c_str(), stderr);
         std::exit(1);
     }
     utf8 = LocaleIsUtf8();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "console/utf8.h"
+#include "lang/catalogue.h"
 #include "platform/system/signals.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
@@ -163,8 +164,8 @@ void TerminalHost::TakeTypedByte(unsigned char byte, std::vector<CursesKey>& rea
 // The input has ended and every key read before the end was taken: a
 // terminal that went away, or a file or pipe read to its end.
 void TerminalHost::EndOfInput() {
-    if (inputIsTerminal) Finish(1, false, "the terminal is gone");
-    Finish(1, true, "end of input");
+    if (inputIsTerminal) Finish(1, false, Tr("terminala vise nema"));
+    Finish(1, true, Tr("kraj ulaza (end of input)"));
 }
 
 DeviceKey TerminalHost::ReadKey() {
@@ -190,7 +191,7 @@ DeviceKey TerminalHost::ReadKey() {
         if (events & (POLLIN | POLLHUP | POLLERR)) {
             TakeInput();
         } else if (events & POLLNVAL) {
-            Finish(1, false, "the terminal is gone");
+            Finish(1, false, Tr("terminala vise nema"));
         } else if (rest && events == 0) {
             GiveUpWaitingKey();
         }
