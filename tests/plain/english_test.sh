@@ -2,11 +2,8 @@
 # tests/fixtures/plain_game.sh to the English end, compared line by line with
 # expected_en.txt; positions saved in either edition loaded in the other
 # with the same bytes and the same state; and --lang's mistakes.
-set -u
-TARVEN=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+source "$(dirname "$0")/../e2e/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarven-english-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
 source "$HERE/../fixtures/plain_game.sh"
 plain_game en >"$WORK/commands_en.txt"
 cd "$WORK" || exit 1

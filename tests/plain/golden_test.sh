@@ -2,11 +2,8 @@
 # compared line by line with expected.txt: once with --plain from a file,
 # once chosen by itself from a pipe with a transcript appended to a file
 # that already holds a line.
-set -u
-TARVEN=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+source "$(dirname "$0")/../e2e/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarven-plain-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
 source "$HERE/../fixtures/plain_game.sh"
 plain_game sr >"$WORK/commands.txt"
 cd "$WORK" || exit 1

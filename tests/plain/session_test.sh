@@ -3,12 +3,9 @@
 # position as the game played from its commands; a session recorded now
 # replays to the same lines, transcript and position; and the mistakes a
 # session file can have.
-set -u
-TARVEN=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+source "$(dirname "$0")/../e2e/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
 FIXTURES=$(cd "$HERE/../fixtures" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarven-session-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
 source "$FIXTURES/plain_game.sh"
 status=0
 fail() { echo "FAIL: $*"; status=1; }
