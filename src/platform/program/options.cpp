@@ -123,6 +123,21 @@ bool FileOption(std::string_view name, int argc, char** argv, int& i, std::strin
     return true;
 }
 
+// --record FILE or --replay FILE at argv[i]: -1 when it is neither, 0 when
+// taken, 2 after saying what is wrong (no file, or both of them).
+int SessionOption(int argc, char** argv, int& i, Options& options) {
+    int error = 0;
+    if (!FileOption("--record", argc, argv, i, options.record, error) &&
+        !FileOption("--replay", argc, argv, i, options.replay, error))
+        return -1;
+    if (error != 0) return error;
+    if (!options.record.empty() && !options.replay.empty()) {
+        std::fputs(Fill(Tr("%1$s: --record i --replay ne idu zajedno\n"), {argv[0]}).c_str(), stderr);
+        return 2;
+    }
+    return 0;
+}
+
 int NeedsFileName(const char* program) {
     std::fputs(Fill(Tr("%1$s: --transcript trazi ime fajla\n"), {program}).c_str(), stderr);
     return 2;
@@ -148,13 +163,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
             ++i;  // chosen already
         } else if (argument.substr(0, 7) == "--lang=") {
             // chosen already
-        } else if (int error = 0; FileOption("--record", argc, argv, i, options.record, error) ||
-                                  FileOption("--replay", argc, argv, i, options.replay, error)) {
-            if (error != 0) return error;
-            if (!options.record.empty() && !options.replay.empty()) {
-                std::fputs(Fill(Tr("%1$s: --record i --replay ne idu zajedno\n"), {program}).c_str(), stderr);
-                return 2;
-            }
+        } else if (int taken = SessionOption(argc, argv, i, options); taken >= 0) {
+            if (taken > 0) return taken;
         } else if (argument == "--help" || argument == "-h") {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;
