@@ -35,6 +35,8 @@ std::string UsageText(const char* program) {
                "                     ili terminal ne ume da pomera kursor (TERM=dumb)\n"
                "  --fast             bez pauza i melodija (za skripte i testove)\n"
                "  --transcript FAJL  dopisuj u FAJL sve sto je receno, i komande\n"
+               "  --record FAJL      zapisi u FAJL tastere igre, sa vremenom svakog\n"
+               "  --replay FAJL      odigraj ponovo igru zapisanu u FAJL\n"
                "  --lang en|sr       izdanje igre: en engleski (in English), sr srpski\n"
                "  -h, --help         ovaj tekst\n"
                "  --version          verzija igre\n"
