@@ -21,6 +21,7 @@ public:
 
     void Draw(const Screen& shown, bool everything) override;
     void Forget() override { drawnValid = false; }
+    void ShowErased() override { wrefresh(stdscr); }
     void Leave() override {}  // ncurses leaves its own rendition
 
 private:

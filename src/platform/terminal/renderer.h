@@ -19,6 +19,10 @@ public:
     // Called by the host when the window changed size: what the terminal
     // shows is unknown, and the next Draw draws everything.
     virtual void Forget() = 0;
+    // Called by the host after the window was erased before the game
+    // presented anything: show the erased window (or leave it to the first
+    // Draw, where that clears the terminal anyway: one clear, not two).
+    virtual void ShowErased() = 0;
     // Called before ncurses gives the terminal back (a suspension, the end):
     // the normal rendition, so that what comes after is not in the game's
     // colours.

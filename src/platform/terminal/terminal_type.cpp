@@ -1,6 +1,6 @@
 // The terminal's type and its terminfo entry: TERM read once, the one
 // lookup of string capabilities, whether the terminal can carry the full
-// screen (looked at before ncurses starts), and reading another type's
+// screen (looked at as ncurses starts), and reading another type's
 // entry, for measuring and testing the writer on terminals other than the
 // one we run on.
 #include "platform/terminal/terminal_type.h"
@@ -31,17 +31,38 @@ const char* TerminalCapability(const char* name) {
 }
 
 namespace {
-// The terminal type names a terminfo entry that can move the cursor.
+// The screen ncurses set up to look at the terminal, kept for the terminal
+// host: making another would read the terminal's terminfo entry again.
+bool screenPrepared = false;
+
+// The terminal type names a terminfo entry that can move the cursor. The
+// entry is read once, by the newterm the terminal host then goes on with;
+// until the host takes it the terminal keeps the shell's modes.
 bool TerminalAddressesCursor() {
     const char* term = TerminalType();
     if (*term == '\0' || std::strcmp(term, "dumb") == 0) return false;
-    int status = 0;
-    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) return false;
-    bool addresses = TerminalCapability("cup") != nullptr;
-    del_curterm(cur_term);
-    return addresses;
+    use_env(FALSE);  // the window's real size, as the terminal host wants it
+    use_tioctl(TRUE);
+    SCREEN* screen = newterm(nullptr, stdout, stdin);
+    if (screen == nullptr) return false;
+    if (TerminalCapability("cup") == nullptr) {
+        endwin();
+        delscreen(screen);
+        return false;
+    }
+    def_prog_mode();
+    reset_shell_mode();
+    screenPrepared = true;
+    return true;
 }
 }  // namespace
+
+bool TakePreparedScreen() {
+    if (!screenPrepared) return false;
+    screenPrepared = false;
+    reset_prog_mode();
+    return true;
+}
 
 bool PlainTextWanted(bool asked) {
     if (asked) return true;

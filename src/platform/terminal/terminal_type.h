@@ -17,3 +17,8 @@ const char* TerminalCapability(const char* name);
 // Called by main before any host starts: whether this run plays as plain
 // text (asked is --plain).
 bool PlainTextWanted(bool asked);
+
+// After PlainTextWanted chose the full screen, ncurses' screen is already
+// made (its terminfo entry read): true, once, with the terminal put in the
+// modes ncurses set up; false when there is none to take.
+bool TakePreparedScreen();

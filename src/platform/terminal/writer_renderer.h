@@ -18,6 +18,7 @@ public:
 
     void Draw(const Screen& shown, bool everything) override;
     void Forget() override { drawnValid = false; }
+    void ShowErased() override {}  // the first Draw clears the terminal, ncurses' refresh with it
     void Leave() override;
 
 private:
