@@ -3,7 +3,7 @@
 #include "platform/terminal/curses_renderer.h"
 
 #include "lang/catalogue.h"
-#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/cell_look.h"
 
 #include <langinfo.h>
 #include <strings.h>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "console/screen.h"
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/screen_view.h"

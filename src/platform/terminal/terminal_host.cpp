@@ -17,7 +17,7 @@
 #include "platform/system/clock_seed.h"
 #include "platform/system/write_all.h"
 #include "platform/terminal/terminal_type.h"
-#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
 #include "platform/terminal/keys.h"

@@ -13,7 +13,7 @@
 
 #include "console/host.h"
 #include "console/screen.h"
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/key_reader.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/renderer.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/system/write_all.h"
-#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/curses_wide.h"
 
 WriterRenderer::WriterRenderer(const TerminalCaps& caps, ColourMode colourMode) : writer(caps) {

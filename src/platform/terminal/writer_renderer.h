@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/screen.h"
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/renderer.h"
 #include "platform/terminal/screen_view.h"
 #include "platform/terminal/screen_writer.h"
