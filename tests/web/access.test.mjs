@@ -13,10 +13,11 @@ import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {Open, defaultSite, Settled, Screen, Focused, Command, Press, AxeViolations, FastClock, NewPage}
   from './browser.mjs';
+import {WonGame} from '../fixtures/fixtures.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const here = dirname(fileURLToPath(import.meta.url));
-const commands = readFileSync(join(here, '..', 'plain', 'commands.txt'), 'utf8').split('\n');
+const won = WonGame('sr');
 
 const Said = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#said p')).map((p) => p.textContent));
 const kFaster = 20;
@@ -100,8 +101,7 @@ test('the keyboard, the screen reader and axe, from the title to the end', async
   });
 
   await t.test('the finale: the node\'s prompts are said, its English lines marked as English', async () => {
-    const rest = ['uzmi testeru'].concat(commands.slice(commands.indexOf('otvori gornju fioku', commands.indexOf('ucitaj SOBA')),
-                                commands.indexOf('ispitaj node') + 1));
+    const rest = ['uzmi testeru'].concat(won.slice(won.indexOf('otvori gornju fioku')));
     for (const line of rest) await Command(page, line);
     await page.waitForFunction(() => Array.from(document.querySelectorAll('#said p')).some((p) => p.textContent.startsWith('Press any key')),
                                {polling: 50, timeout: 60000});
