@@ -80,6 +80,18 @@ const EditionWords& VerbWords() {
     return words;
 }
 
+bool IsDirection(int number) {
+    if (number < 1 || number > kVerbCount) return false;
+    const VerbHandler handler = verbEntries[number].handler;
+    return handler == North || handler == East || handler == South || handler == West || handler == Up ||
+           handler == Down;
+}
+
+bool SavesOrLoads(int number) {
+    if (number < 1 || number > kVerbCount) return false;
+    return verbEntries[number].handler == Save || verbEntries[number].handler == LoadAfterAsking;
+}
+
 int FindVerb(const Text& verb) { return VerbWords().Find(verb.View()); }
 
 void TakeVerbOfSeveralWords(const Text& command, Text& verb, Text& phrase) {
