@@ -1,0 +1,11 @@
+#!/bin/sh
+# msgfilter's filter for the pseudo-edition of the tests: each line of a
+# text a reader sees is put between marks, "{" and "}", so that a test can
+# tell a text that came through the catalogue from one that skipped it, and
+# see a text cut short where its place is too small. The words a player
+# types, and the parts of texts the game finds inside others, stay as the
+# English edition has them.
+case "${MSGFILTER_MSGCTXT-}" in
+verb* | noun | key | answer | cancel | articles | "command end" | "chat colour") exec cat ;;
+esac
+exec sed 's/^\(..*\)$/{\1}/'
