@@ -8,4 +8,10 @@
 case "${MSGFILTER_MSGCTXT-}" in
 verb* | noun | key | answer | cancel | articles | "command end" | "chat colour") exec cat ;;
 esac
+# The header's fields with no room to spare (their room is the English
+# text's length) keep their length: the marks take the place of the first
+# and the last letter.
+case "${MSGFILTER_MSGID-}" in
+"MAX:" | "MIN:" | "MISTERIJA TARVEN-a") exec sed 's/^.\(.*\).$/{\1}/' ;;
+esac
 exec sed 's/^\(..*\)$/{\1}/'
