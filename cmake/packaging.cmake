@@ -10,8 +10,12 @@
 # data directory instead of wherever the menu happened to start the game.
 include(GNUInstallDirs)
 
+# The modes Debian wants, whatever the builder's umask: data files 0644 and
+# programs 0755 (each install rule names its mode), directories 0755
+# (fix-install-modes.cmake, run last).
+
 set(TARVEN_GAMES_DIR games CACHE STRING "Where the game is installed, under the prefix")
-set(TARVEN_DEB_RELEASE 1 CACHE STRING "Debian revision of the package")
+set(TARVEN_DEB_RELEASE ${TARVEN_DEBIAN_REVISION} CACHE STRING "Debian revision of the package (debian/changelog's)")
 set(TARVEN_MAINTAINER "tarven maintainers <maintainers@users.noreply.c-seed-8e194060.example>"
     CACHE STRING "Maintainer field of the package")
 
@@ -26,9 +30,6 @@ configure_file(${packaging_source}/tarven-menu.in ${packaging_build}/tarven-menu
 set(TARVEN_APPSTREAM_ID org.example.tarven)
 configure_file(${packaging_source}/tarven.metainfo.xml.in ${packaging_build}/${TARVEN_APPSTREAM_ID}.metainfo.xml @ONLY)
 
-# Symbols bound at load time and the relocations read-only afterwards, as
-# Debian builds its own packages.
-target_link_options(tarven PRIVATE LINKER:-z,relro,-z,now)
 install(TARGETS tarven RUNTIME DESTINATION ${TARVEN_GAMES_DIR})
 install(PROGRAMS ${packaging_build}/tarven-menu DESTINATION ${TARVEN_LAUNCHER_DIR})
 install(FILES ${packaging_build}/tarven.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -36,7 +37,8 @@ install(FILES ${packaging_source}/tarven-48x48.png DESTINATION ${CMAKE_INSTALL_D
         RENAME tarven.png)
 install(FILES ${packaging_source}/tarven.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${packaging_build}/${TARVEN_APPSTREAM_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_source}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/NEWS ${TARVEN_COPYRIGHT_FILE}
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The menu entry names the launcher by its absolute path, which is known
 # only at install time (`cmake --install --prefix`, CPack's own prefix).
@@ -44,8 +46,14 @@ set(desktop_template ${packaging_source}/tarven.desktop.in)
 configure_file(${packaging_source}/install-desktop-entry.cmake.in
                ${packaging_build}/install-desktop-entry.cmake @ONLY)
 install(SCRIPT ${packaging_build}/install-desktop-entry.cmake)
+# Last of the install rules: the directories made get 0755 whatever the umask.
+install(SCRIPT ${packaging_source}/fix-install-modes.cmake)
 
 # The Debian package.
+if(TARVEN_STATIC_RUNTIME)
+  message(WARNING "TARVEN_STATIC_RUNTIME is on: a package or installation of this build carries its own "
+                  "libstdc++, which the system's security updates do not reach")
+endif()
 set(CPACK_PACKAGE_NAME tarven)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the tarven developers")
@@ -85,9 +93,18 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "${tarven_alsa_package}")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The staged tree gets what Debian wants of a package: the man page and the
 # changelog compressed (CPACK_TARVEN_* reach the CPack run).
-configure_file(${packaging_source}/changelog.Debian.in ${packaging_build}/changelog.Debian @ONLY)
-set(CPACK_TARVEN_CHANGELOG ${packaging_build}/changelog.Debian)
+set(CPACK_TARVEN_CHANGELOG ${TARVEN_DEBIAN_CHANGELOG})
 set(CPACK_TARVEN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_TARVEN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/finish-deb-tree.cmake)
+# The entries' time stamps: SOURCE_DATE_EPOCH, else the changelog's date.
+find_program(TARVEN_DPKG_PARSECHANGELOG dpkg-parsechangelog)
+mark_as_advanced(TARVEN_DPKG_PARSECHANGELOG)
+if(TARVEN_DPKG_PARSECHANGELOG)
+  execute_process(COMMAND ${TARVEN_DPKG_PARSECHANGELOG} -l ${TARVEN_DEBIAN_CHANGELOG} -STimestamp
+                  OUTPUT_VARIABLE CPACK_TARVEN_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+endif()
+set(CPACK_PROJECT_CONFIG_FILE ${packaging_source}/cpack-options.cmake)
+# The .deb's own members get the same mode whatever the umask.
+set(CPACK_POST_BUILD_SCRIPTS ${packaging_source}/finish-deb-file.cmake)
 include(CPack)

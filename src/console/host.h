@@ -6,9 +6,11 @@
 // (console/key_path.h makes them the PC's codes), shows finished screens,
 // and sounds each tone change at the time the console gives it.
 // Text comes out a second way, as finished lines (console/line_stream.h),
-// for the hosts that read text rather than cells. Position files are the
-// one other way out: saves/file_store.cpp makes its POSIX calls itself,
-// through the FileCalls table a test can swap.
+// for the hosts that read text rather than cells. Positions are the one
+// other way out, through their own seam (saves/position_store.h): the disk
+// store makes its POSIX calls itself, file_store.cpp through the FileCalls
+// table a test can swap, file_paths.cpp (links, folders, stale temporary
+// files) directly.
 #pragma once
 
 #include <chrono>

@@ -212,3 +212,9 @@ ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
     if (outcome == ReadOutcome::NotFound && disk != name) outcome = ReadPositionAt(name, bytes);
     return outcome;
 }
+
+WriteOutcome DiskPositionStore::Write(const std::string& name, const PositionBytes& bytes) {
+    return WritePositionFile(name, bytes);
+}
+
+ReadOutcome DiskPositionStore::Read(const std::string& name, PositionBytes& bytes) { return ReadPositionFile(name, bytes); }

@@ -10,30 +10,24 @@
 #include <sys/types.h>
 
 #include "saves/position_bytes.h"
+#include "saves/position_store.h"
 
-enum class WriteOutcome {
-    Written,       // the file holds the new position
-    CannotCreate,  // the name cannot stand for a position file (a folder, a device, no such folder)
-    Failed,        // the name is fine but the file was not written (read-only, no room, no folder
-                   // left, I/O error); an existing file is untouched
+// The store of the terminal and plain-text builds (and the tests): position
+// files in the folder the game was started from.
+class DiskPositionStore : public PositionStore {
+public:
+    WriteOutcome Write(const std::string& name, const PositionBytes& bytes) override;
+    ReadOutcome Read(const std::string& name, PositionBytes& bytes) override;
 };
 
-enum class ReadOutcome {
-    Read,        // bytes hold the first 420 bytes of the file
-    NotFound,    // no position of that name: missing, bad name, or not a regular file
-    Unreadable,  // the file exists but may not be opened
-    Damaged,     // the file is shorter than 420 bytes or cannot be read
-    BadName,     // the name cannot stand for a position (a control character, a link not to follow)
-};
-
-// Called by SavePosition with the position name exactly as given (the
+// Called by DiskPositionStore::Write with the position name exactly as given (the
 // game's code page 437; the file's name on disk is its UTF-8). A name that
 // is a symbolic link saves into the file it points to, unless it is someone
 // else's link in a shared sticky folder. A read-only file is
 // refused and left as it is; a replaced file keeps its permissions.
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes);
 
-// Called by LoadPosition with the position name exactly as given. bytes is
+// Called by DiskPositionStore::Read with the position name exactly as given. bytes is
 // changed only when the result is Read.
 ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes);
 

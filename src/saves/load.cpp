@@ -3,7 +3,7 @@
 #include "play/editor.h"
 #include "play/layout.h"
 #include "play/sound.h"
-#include "saves/file_store.h"
+#include "saves/position_store.h"
 #include "saves/position_bytes.h"
 #include "saves/position_name.h"
 #include "saves/load.h"
@@ -24,7 +24,7 @@ bool LoadPosition(Text name) {
     }
 
     PositionBytes bytes{};
-    switch (ReadPositionFile(name.Str(), bytes)) {
+    switch (InstalledPositionStore().Read(name.Str(), bytes)) {
     case ReadOutcome::NotFound:
         ShowMessage(Tr("Ne mogu da nadjem snimljenu poziciju."));
         return false;

@@ -3,7 +3,7 @@
 #include "play/editor.h"
 #include "play/layout.h"
 #include "play/sound.h"
-#include "saves/file_store.h"
+#include "saves/position_store.h"
 #include "saves/position_bytes.h"
 #include "saves/position_name.h"
 #include "saves/save.h"
@@ -22,7 +22,7 @@ SaveResult SavePosition(Text name) {
     if (IsCancelName(name)) return SaveResult::Cancelled;
 
     // The file is complete under its name before the save is confirmed.
-    switch (WritePositionFile(name.Str(), EncodePosition())) {
+    switch (InstalledPositionStore().Write(name.Str(), EncodePosition())) {
     case WriteOutcome::CannotCreate:
         ShowMessage(Tr("Nemoguce ime."));
         return SaveResult::Failed;

@@ -9,9 +9,10 @@
 #include "console/dos_colours.h"
 #include "play/editor.h"
 #include "console/letter_case.h"
+#include "play/layout.h"
 #include "console/letter_fold.h"
 #include "console/utf8.h"
-#include "saves/file_store.h"
+#include "saves/position_store.h"
 #include "saves/load.h"
 #include "shell/title.h"
 #include "shell/turn.h"
@@ -54,11 +55,25 @@ Text PositionNameFromArgument(std::string_view argument) {
     Text upper = UpperCase(typed);
     if (upper == typed) return typed;
     PositionBytes probe{};
-    if (ReadPositionFile(typed.Str(), probe) != ReadOutcome::NotFound) return typed;
-    if (ReadPositionFile(upper.Str(), probe) != ReadOutcome::NotFound) return upper;
+    if (InstalledPositionStore().Read(typed.Str(), probe) != ReadOutcome::NotFound) return typed;
+    if (InstalledPositionStore().Read(upper.Str(), probe) != ReadOutcome::NotFound) return upper;
     return typed;
 }
+
+// The game a host handed over to continue, and the call after each turn.
+bool continuing = false;
+PositionBytes continuedPosition{};
+std::string continuedLine;
+void (*turnEnded)() = nullptr;
 }  // namespace
+
+void ContinueGame(const PositionBytes& position, std::string_view line) {
+    continuing = true;
+    continuedPosition = position;
+    continuedLine = line;
+}
+
+void OnTurnEnd(void (*afterTurn)()) { turnEnded = afterTurn; }
 
 void GameMain(int argc, const char* const* argv) {
     soundOn = true;
@@ -94,7 +109,16 @@ void GameMain(int argc, const char* const* argv) {
     SetTextColor(Colour::Yellow);
     HighIntensity();
     ClearScreen();
+    if (continuing) DecodePosition(continuedPosition);
     DescribeRoom(room);
     unsaved = false;
-    for (;;) RunTurn();
+    if (continuing) {
+        SetTextColor(Colour::Brown);
+        LowIntensity();
+        ShowMessage(continuedLine);
+    }
+    for (;;) {
+        RunTurn();
+        if (turnEnded != nullptr) turnEnded();
+    }
 }

@@ -3,7 +3,8 @@
 // keeps the game's stack meanwhile (they are listed in ASYNCIFY_IMPORTS).
 mergeInto(LibraryManager.library, {
   web_present: function (cells, cursorX, cursorY) {
-    tarvenPage.Present(HEAPU8.subarray(cells, cells + 4000), cursorX, cursorY);
+    var size = tarvenGlyphs.size;  // character and attribute byte of every cell
+    tarvenPage.Present(HEAPU8.subarray(cells, cells + 2 * size.columns * size.rows), cursorX, cursorY);
   },
   web_read_key: function () {
     return Asyncify.handleSleep(function (wake) { tarvenPage.ReadKey(wake); });
@@ -34,21 +35,33 @@ mergeInto(LibraryManager.library, {
   // the game goes on when it has completed (0 stored, 1 not).
   web_write_position: function (name, nameLength, bytes) {
     var key = tarvenPositions.Text(HEAPU8.slice(name, name + nameLength));
-    var record = HEAPU8.slice(bytes, bytes + 420);
+    var record = HEAPU8.slice(bytes, bytes + tarvenPositions.Size());
     return Asyncify.handleSleep(function (wake) {
       tarvenPositions.Save(key, record, function (stored) { wake(stored ? 0 : 1); });
     });
   },
-  // 0 read (420 bytes into `bytes`), 1 no such position, 2 shorter than a
+  // 0 read (a position's bytes into `bytes`), 1 no such position, 2 shorter than a
   // position, 3 the store cannot be reached.
   web_read_position: function (name, nameLength, bytes) {
     var key = tarvenPositions.Text(HEAPU8.slice(name, name + nameLength));
     return Asyncify.handleSleep(function (wake) {
       tarvenPositions.Read(key, function (outcome, record) {
-        if (outcome === 0) HEAPU8.set(record.subarray(0, 420), bytes);
+        if (outcome === 0) HEAPU8.set(record.subarray(0, tarvenPositions.Size()), bytes);
         wake(outcome);
       });
     });
+  },
+  // The size of a position, once at start: the page reads and checks that
+  // many bytes.
+  web_position_size: function (size) { tarvenPositions.SetSize(size); },
+  // The game in progress (kept_game.cpp): the position after a turn, and
+  // the one to continue at start.
+  web_keep_game: function (bytes, size) { tarvenKept.Keep(HEAPU8.slice(bytes, bytes + size)); },
+  web_kept_game: function (bytes, size) {
+    var kept = tarvenKept.Continued();
+    if (!kept || kept.length !== size) return 0;
+    HEAPU8.set(kept, bytes);
+    return 1;
   },
   web_upload_answer: function (accepted, text, length) {
     tarvenPositions.UploadAnswer(accepted !== 0, tarvenPositions.Text(HEAPU8.slice(text, text + length)));

@@ -1,7 +1,8 @@
 // The browser edition's entry: the page's arguments (/bz from the address)
 // go to the game, which runs behind the browser host until it halts;
 // --lang=CODE, the page's choice of edition, is taken off first, and the
-// page is handed its words in that edition.
+// page is handed its words in that edition. The game in progress the page
+// kept, if any, is continued after the title.
 #include <string_view>
 #include <vector>
 
@@ -9,12 +10,16 @@
 #include "console/line_stream.h"
 #include "lang/catalogue.h"
 #include "shell/game.h"
+#include "web/kept_game.h"
 #include "web/page_words.h"
 #include "web/web_host.h"
+#include "web/web_positions.h"
 
 int main(int argc, char** argv) {
     static WebHost host;
     InstallHost(&host);
+    static BrowserPositionStore positions;
+    InstallPositionStore(&positions);
     AddLineSink(&host);
     std::vector<const char*> gameArguments;
     for (int i = 0; i < argc; ++i) {
@@ -26,5 +31,6 @@ int main(int argc, char** argv) {
         }
     }
     SendPageWords();
+    KeepGameInProgress();
     GameMain(static_cast<int>(gameArguments.size()), gameArguments.data());
 }

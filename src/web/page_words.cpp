@@ -38,6 +38,17 @@ const char* const kPageWords[] = {
     TrMarkIn("page", "Preuzmi"),
     TrMarkIn("page", "Dodaj sa diska"),
     TrMarkIn("page", "Igraj ponovo"),
+    // TRANSLATORS: the button that drops the game in progress the page
+    // keeps and starts over.
+    TrMarkIn("page", "Nova igra"),
+    // The notice of a game that cannot run (the build also writes these
+    // into index.html, which shows them when no script of the game came)
+    // and its button.
+    TrMarkIn("page", "Igra nije mogla da se ucita: veza sa sajtom je prekinuta ili sajt upravo dobija novu "
+                     "verziju. Ucitajte stranicu ponovo."),
+    TrMarkIn("page", "Igra je stala zbog greske. Ucitajte stranicu ponovo; igra u toku je sacuvana do "
+                     "poslednjeg poteza."),
+    TrMarkIn("page", "Ucitaj ponovo"),
     // The key buttons: what a screen reader calls an arrow, and what each
     // key does in the game.
     TrMarkIn("page", "strelica gore"),

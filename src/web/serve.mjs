@@ -1,13 +1,20 @@
-// Serves the web edition's folder on localhost: the three static files with
-// their proper types (wasm must be application/wasm to stream-compile), and
-// nothing outside that folder. A malformed address gets 400 and the server
-// goes on.
+// Serves the web edition's folder on localhost: the site's files with their
+// proper types (wasm must be application/wasm to stream-compile), and
+// nothing outside that folder. A browser that accepts brotli or gzip gets
+// the file in it, compressed once per version of the file and shared by
+// every request; other requests stream the file from disk a little at a
+// time, so a client that does not read holds no copy of it. A malformed
+// address gets 400 and the server goes on.
 // Usage: node serve.mjs FOLDER [PORT]; port 0 picks a free one. Without a
 // port it serves on 8080, or on the next free port when 8080 is taken. Prints
 // the address once listening; a port it cannot have is one line on stderr.
+import {createReadStream} from 'node:fs';
+import {readFile, readdir, realpath, stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
-import {readFile, realpath} from 'node:fs/promises';
 import {extname, join, sep} from 'node:path';
+import {pipeline} from 'node:stream';
+import {promisify} from 'node:util';
+import {brotliCompress, constants, gzip} from 'node:zlib';
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -18,6 +25,7 @@ const types = {
 };
 
 const kDefaultPort = 8080;
+const kStreamChunk = 16 * 1024;  // what a streamed file holds in memory per client
 const kPortsTried = 20;  // how far past a taken default port to look
 
 function Answer(response, status, text) {
@@ -38,8 +46,50 @@ async function FileOf(root, path) {
   }
 }
 
+// The encodings a request accepts, best first: 'br', 'gzip', or neither.
+export function ChosenEncoding(accepted) {
+  const given = {};
+  for (const part of String(accepted ?? '').split(',')) {
+    const [name, ...parameters] = part.trim().toLowerCase().split(';');
+    const q = parameters.map((p) => /^\s*q=([0-9.]+)\s*$/.exec(p)).find(Boolean);
+    given[name] = q ? Number(q[1]) : 1;
+  }
+  const Allowed = (name) => (given[name] ?? given['*'] ?? 0) > 0;
+  return ['br', 'gzip'].find(Allowed) ?? null;
+}
+
+const Brotli = promisify(brotliCompress), Gzip = promisify(gzip);
+
+// The compressed forms of each file, made once for each version of it (its
+// size and time): path -> {version, forms: Promise of {br, gzip}}.
+function Compressed() {
+  const made = new Map();
+  return async function Forms(file, info) {
+    const version = `${info.size}:${info.mtimeMs}`;
+    let entry = made.get(file);
+    if (!entry || entry.version !== version) {
+      const forms = readFile(file).then(async (bytes) => ({
+        br: await Brotli(bytes, {params: {[constants.BROTLI_PARAM_QUALITY]: 11,
+                                          [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}}),
+        gzip: await Gzip(bytes, {level: 9}),
+      }));
+      entry = {version, forms};
+      made.set(file, entry);
+      forms.catch(() => made.delete(file));
+    }
+    return entry.forms;
+  };
+}
+
 export async function Serve(folder, port, host = '127.0.0.1') {
   const root = await realpath(folder);
+  const Forms = Compressed();
+  // The compressed forms are made before the first visit asks for them.
+  for (const name of await readdir(root).catch(() => [])) {
+    if (!types[extname(name)]) continue;
+    const file = join(root, name);
+    await stat(file).then((info) => info.isFile() && Forms(file, info)).catch(() => {});
+  }
   const server = createServer(async (request, response) => {
     let path;
     try {
@@ -50,14 +100,23 @@ export async function Serve(folder, port, host = '127.0.0.1') {
     if (path.includes('\0')) return Answer(response, 400, 'bad address');
     if (request.method !== 'GET' && request.method !== 'HEAD') return Answer(response, 405, 'not allowed');
     const file = await FileOf(root, path);
+    let info, body = null;
+    const encoding = ChosenEncoding(request.headers['accept-encoding']);
     try {
       if (!file) throw new Error('not served');
-      const body = await readFile(file);
-      response.writeHead(200, {'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache'});
-      response.end(request.method === 'HEAD' ? undefined : body);
+      info = await stat(file);
+      if (!info.isFile()) throw new Error('not a file');
+      if (encoding) body = (await Forms(file, info))[encoding];
     } catch {
-      Answer(response, 404, 'not found');
+      return Answer(response, 404, 'not found');
     }
+    const headers = {'Content-Type': types[extname(file)], 'Cache-Control': 'no-cache', 'Vary': 'Accept-Encoding',
+                     'Content-Length': body ? body.length : info.size};
+    if (body) headers['Content-Encoding'] = encoding;
+    response.writeHead(200, headers);
+    if (request.method === 'HEAD') return response.end();
+    if (body) return response.end(body);  // the shared bytes, not a copy
+    pipeline(createReadStream(file, {highWaterMark: kStreamChunk}), response, () => {});
   });
   await new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -1,6 +1,48 @@
-# Writes the site's service worker with the build's digest in its cache
-# name: a digest of the page's files, so that any change to them is a new
-# worker. Run after the link: cmake -DSITE=... -DTEMPLATE=... -P this file.
+# Writes the site's index.html and its service worker, the last step of a
+# build of the site:
+#   cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -DPO_FOLDER=... -P this file
+# index.html names the game's code (tarven.js, tarven.wasm) with the digest
+# of those two files in their addresses, so that every request of a page
+# load says which build it belongs to; the worker is stamped with the digest
+# of every file the site serves (index.html, the manifest, the icon, the
+# game's code with the page's scripts in it), so that a change to any of
+# them is a new worker, and carries the digests of the code it checks what
+# it takes in against.
+set(code "")
+foreach(name tarven.js tarven.wasm)
+  file(SHA256 "${SITE}/${name}" digest)
+  string(APPEND code "${digest}")
+  string(APPEND TARVEN_WEB_DIGESTS "  '${name}': '${digest}',\n")
+endforeach()
+string(SHA256 code "${code}")
+string(SUBSTRING "${code}" 0 16 TARVEN_WEB_CODE)
+# The catalogues' translations of the page texts index.html itself says (in
+# single quotes): {"en": {"Serbian": "English", ...}, ...}. A catalogue is
+# written without wrapping, an entry to a line.
+string(ASCII 31 semicolon)  # list separators kept out of the way
+file(READ "${PAGE}" page)
+string(REPLACE ";" "${semicolon}" page "${page}")
+file(GLOB catalogues "${PO_FOLDER}/*.po")
+set(editions "")
+foreach(po ${catalogues})
+  get_filename_component(edition "${po}" NAME_WE)
+  file(READ "${po}" catalogue)
+  string(REPLACE ";" "${semicolon}" catalogue "${catalogue}")
+  string(REGEX MATCHALL "msgctxt \"page\"\nmsgid \"[^\n]*\"\nmsgstr \"[^\n]*\"" entries "${catalogue}")
+  set(pairs "")
+  foreach(entry ${entries})
+    string(REGEX REPLACE "^msgctxt \"page\"\nmsgid \"([^\n]*)\"\nmsgstr \"([^\n]*)\"$" "\\1" source "${entry}")
+    string(REGEX REPLACE "^msgctxt \"page\"\nmsgid \"([^\n]*)\"\nmsgstr \"([^\n]*)\"$" "\\2" text "${entry}")
+    string(FIND "${page}" "'${source}'" at)
+    if(at GREATER -1)
+      string(APPEND pairs "\"${source}\": \"${text}\", ")
+    endif()
+  endforeach()
+  string(APPEND editions "\"${edition}\": {${pairs}}, ")
+endforeach()
+string(REPLACE "${semicolon}" ";" TARVEN_PAGE_WORDS "{${editions}}")
+configure_file("${PAGE}" "${SITE}/index.html" @ONLY)
+
 set(digests "")
 foreach(name index.html tarven.js tarven.wasm manifest.webmanifest icon.svg)
   file(SHA256 "${SITE}/${name}" digest)

@@ -10,7 +10,6 @@
 
 #include "console/cp437.h"
 #include "lang/catalogue.h"
-#include "saves/file_store.h"
 #include "saves/position_check.h"
 #include "saves/position_name.h"
 
@@ -64,16 +63,14 @@ bool IsStorableName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
-// A name the store cannot keep is one no file can be created under, as a
-// name with a missing folder is in the terminal: "Nemoguce ime.".
-WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes) {
+WriteOutcome BrowserPositionStore::Write(const std::string& name, const PositionBytes& bytes) {
     if (!IsStorableName(name)) return WriteOutcome::CannotCreate;
     std::string key = PageName(name);
     int stored = web_write_position(key.data(), static_cast<int>(key.size()), bytes.data());
     return stored == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
 }
 
-ReadOutcome ReadPositionFile(const std::string& name, PositionBytes& bytes) {
+ReadOutcome BrowserPositionStore::Read(const std::string& name, PositionBytes& bytes) {
     if (!IsStorableName(name)) return ReadOutcome::NotFound;
     std::string key = PageName(name);
     PositionBytes read{};

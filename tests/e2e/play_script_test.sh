@@ -23,7 +23,8 @@ wait_for '^EXIT=[0-9]+$' 60 || fail "the second ./play did not end"
 [ "$(exit_code)" = 0 ] || fail "the second ./play ended with $(exit_code)"
 # What came between the typed command (wrapped over two rows) and EXIT=.
 second=$(screen_text | awk '/^EXIT=/ { exit } shown { print } /EXIT=\$\?$/ { shown = 1 }')
-grep -Eqx 'tarven [0-9]+\.[0-9.]+' <<<"$second" && [ "$(wc -l <<<"$second")" = 1 ] ||
-    fail "the second start printed more than the game's version: $second"
+version=$("$WORK/build/tarven" --version)
+grep -Eqx 'tarven [0-9]+\.[0-9.]+' <<<"$second" && [ "$second" = "$version" ] ||
+    fail "the second start printed other than the game's version ($version): $second"
 echo "ok: once built, ./play says nothing of its own"
 echo "PASS ($NAME)"

@@ -2,10 +2,12 @@
 # its run-time dependencies against the libraries the game really links,
 # its contents, the stripped game, the compressed man page and changelog,
 # and lintian's verdict where lintian is installed.
-# Arguments: the build folder, the package version (version-revision).
+# Arguments: the build folder, the package version (version-revision),
+# whether the build is a hardened one (ON; the sanitizer build is not).
 set -u
 build=$1
 version=$2
+hardened=${3:-ON}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarven-deb-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL (deb_test): $*" >&2; exit 1; }
@@ -50,6 +52,25 @@ for library in $needed; do
     echo ", $depends," | grep -q ", $package[ ,]" || fail "Depends lacks $package (for $library): $depends"
 done
 
+# The C++ run-time is the shared one, so that its security updates reach
+# the game.
+echo "$needed" | grep -qx 'libstdc++\.so\.[0-9]*' || fail "the packaged game does not link libstdc++ shared: $needed"
+
+# Hardened as Debian hardens its packages. Control-flow protection is
+# required only where the C library's start files carry it: a program
+# linked with start files without the IBT/SHSTK note cannot have it.
+if [ "$hardened" != ON ]; then
+    echo "this build is not a hardened one (TARVEN_HARDENING, the sanitizers): its hardening is not checked"
+elif command -v hardening-check >/dev/null; then
+    skip=()
+    start_files=$(gcc -print-file-name=Scrt1.o 2>/dev/null)
+    readelf -n "$start_files" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK' || skip=(--nocfprotection)
+    report=$(hardening-check "${skip[@]}" "$game" 2>&1) || fail "hardening-check: $report"
+    echo "$report"
+else
+    echo "hardening-check (devscripts) is not installed: the hardening was not checked"
+fi
+
 # libasound is loaded when the first tone sounds, not linked: its package
 # is named all the same.
 alsa=$(dpkg -S "$(readlink -f /usr/lib/*/libasound.so.2 | head -1)" 2>/dev/null | head -1 | cut -d: -f1)
@@ -60,6 +81,7 @@ expected=$(sort <<'EOF'
 ./usr/games/tarven
 ./usr/libexec/tarven/tarven-menu
 ./usr/share/applications/tarven.desktop
+./usr/share/doc/tarven/NEWS
 ./usr/share/doc/tarven/README.md
 ./usr/share/doc/tarven/changelog.Debian.gz
 ./usr/share/doc/tarven/copyright

@@ -16,6 +16,7 @@ expected=$(sort <<'EOF'
 usr/games/tarven
 usr/libexec/tarven/tarven-menu
 usr/share/applications/tarven.desktop
+usr/share/doc/tarven/NEWS
 usr/share/doc/tarven/README.md
 usr/share/doc/tarven/copyright
 usr/share/icons/hicolor/48x48/apps/tarven.png
@@ -36,7 +37,7 @@ game=$root/usr/games/tarven
 empty=$WORK/empty
 mkdir "$empty"
 out=$(cd "$empty" && "$game" --version) || fail "--version failed"
-[ "$out" = "tarven $version" ] || fail "--version printed '$out', expected 'tarven $version'"
+[ "$(echo "$out" | head -1)" = "tarven $version" ] || fail "--version printed '$out', expected 'tarven $version' first"
 [ -z "$(ls -A "$empty")" ] || fail "--version left files: $(ls -A "$empty")"
 
 # The man page renders without a warning, carries the version, and names

@@ -15,7 +15,7 @@ CASES=$(cat <<'TABLE'
 | --help | 0 | ^Upotreba: .*\[/bz\] \[POZICIJA;--plain;--fast;--transcript FAJL;--version;tekucem direktorijumu;F1 pomoc;^  uzmi lampu ;^  snimi SOBA ;^  sever, s ;man 6 tarven$ | EMPTY
 | -h | 0 | ^Upotreba: ;^  ispitaj plan ;man 6 tarven$ | EMPTY
 | /bz -h xyz | 0 | ^Upotreba: | EMPTY
-| --version | 0 | ^tarven [0-9]+\.[0-9]+ | EMPTY
+| --version | 0 | ^tarven [0-9]+\.[0-9]+\.[0-9]+$;^Copyright \(C\) [0-9]{4}(-[0-9]{4})? [^ ].*[^.]$;^[A-Z].*\.$ | EMPTY
 | /bz --help xyz | 0 | ^Upotreba: | EMPTY
 | --bogus | 2 | EMPTY | nepoznata opcija '--bogus'$;^Pogledaj '.*tarven --help'\.$
 | --help --bogus | 0 | ^Upotreba: | EMPTY
@@ -123,6 +123,43 @@ unread.fifo     | 2 | unread.fifo: nobody reads this pipe | no
 /dev/full       | 0 | /dev/full: No space left on device; the transcript stops here | yes
 read-early.fifo | 0 | read-early.fifo: Broken pipe; the transcript stops here | yes
                 | 2 | --transcript trazi ime fajla | no
+TABLE
+
+# Standard output that cannot be written: a full disk, or closed. What was
+# to be written is lost, so the program says so and exits 1; one that writes
+# nothing there has nothing to lose. Each row: the input, the arguments,
+# where stdout goes, the exit code, and stderr's patterns (as above).
+while IFS='|' read -r input arguments target code errs; do
+    input=$(trim "$input") arguments=$(trim "$arguments") target=$(trim "$target")
+    code=$(trim "$code") errs=$(trim "$errs")
+    what="'$input' | tarven $arguments, stdout $target"
+    # shellcheck disable=SC2086
+    if [ "$target" = closed ]; then
+        printf '%b' "$input" | timeout 60 "$TARVEN" $arguments 2>err.txt >&-
+    else
+        printf '%b' "$input" | timeout 60 "$TARVEN" $arguments 2>err.txt >"$target"
+    fi
+    got=${PIPESTATUS[1]}
+    problems=""
+    [ "$got" = "$code" ] || problems+=" exit code $got, not $code;"
+    problems+=$(check_output stderr "$errs" err.txt)
+    [ "$(grep -c 'write error' err.txt)" -le 1 ] || problems+=" the write error said more than once;"
+    if [ "$code" != 1 ] && grep -q 'write error' err.txt; then problems+=" a write error where nothing was lost;"; fi
+    if [ -n "$problems" ]; then
+        echo "FAIL: $what:$problems"
+        status=1
+    else
+        echo "ok: $what"
+    fi
+done <<'TABLE'
+                              | --help    | /dev/full | 1 | ^tarven: write error: No space left on device$
+                              | --version | /dev/full | 1 | ^tarven: write error: No space left on device$
+                              | --version | closed    | 1 | ^tarven: write error: Bad file descriptor$
+                              | -h        | closed    | 1 | ^tarven: write error: Bad file descriptor$
+pomeri stolicu\nkraj\nn\n     | --plain   | /dev/full | 1 | ^tarven: write error: No space left on device$
+pomeri stolicu\nkraj\nn\n     | --plain   | closed    | 1 | ^tarven: write error: Bad file descriptor$
+                              | --bogus   | closed    | 2 | nepoznata opcija '--bogus'$
+                              | --version | /dev/null | 0 | EMPTY
 TABLE
 
 [ $status = 0 ] && echo PASS

@@ -3,9 +3,15 @@
 
 #include "console/console.h"
 #include "play/layout.h"
+#include "saves/file_store.h"
 #include "shell/game.h"
 
-ScriptedHost::ScriptedHost() : start(Clock::time_point{} + std::chrono::hours(1)), now(start) {}
+// The scripted game keeps its positions on disk, as the terminal's does (in
+// the folder the test chose): every scripted host installs the disk store.
+ScriptedHost::ScriptedHost() : start(Clock::time_point{} + std::chrono::hours(1)), now(start) {
+    static DiskPositionStore diskPositions;
+    InstallPositionStore(&diskPositions);
+}
 
 namespace {
 // Text is typed as a keyboard types it: printable ASCII as characters,

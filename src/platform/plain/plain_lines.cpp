@@ -11,6 +11,7 @@
 
 #include "console/cp437.h"
 #include "console/utf8.h"
+#include "platform/system/standard_files.h"
 
 std::string Cp437TextToUtf8(std::string_view text) {
     std::string out;
@@ -94,7 +95,7 @@ void PlainLineWriter::Put(std::string_view bytes) {
 // half-way is kept up to its last line.
 void PlainLineWriter::Flush() {
     if (out != nullptr) {
-        std::fflush(out);
+        if (std::fflush(out) != 0 && out == stdout) NoteStandardOutputError(errno);
         return;
     }
     std::string bytes;

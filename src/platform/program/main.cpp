@@ -25,6 +25,7 @@
 #include "platform/system/standard_files.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/text_mode.h"
+#include "saves/file_store.h"
 #include "shell/game.h"
 
 namespace {
@@ -107,5 +108,7 @@ int main(int argc, char** argv) {
     if (options.fast) host = &fast.emplace(*host);
 
     InstallHost(host);
+    static DiskPositionStore positions;
+    InstallPositionStore(&positions);
     GameMain(static_cast<int>(options.gameArguments.size()), options.gameArguments.data());
 }

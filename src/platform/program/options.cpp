@@ -9,6 +9,18 @@
 #ifndef TARVEN_VERSION
 #define TARVEN_VERSION "0"
 #endif
+#ifndef TARVEN_COPYRIGHT
+#define TARVEN_COPYRIGHT "the tarven developers"
+#endif
+#ifndef TARVEN_LICENSE_LINE
+#define TARVEN_LICENSE_LINE ""
+#endif
+
+std::string VersionText() {
+    // The name and version, the copyright and the licence, as GNU programs
+    // print them; the build takes the last two from debian/copyright.
+    return "tarven " TARVEN_VERSION "\nCopyright (C) " TARVEN_COPYRIGHT "\n" TARVEN_LICENSE_LINE "\n";
+}
 
 std::string UsageText(const char* program) {
     // In the edition the command line chose (--help --lang en as well).
@@ -117,7 +129,7 @@ int ParseOptions(int argc, char** argv, Options& options) {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;
         } else if (argument == "--version") {
-            std::printf("tarven %s\n", TARVEN_VERSION);
+            std::fputs(VersionText().c_str(), stdout);
             return 0;
         } else if (argument == "--plain") {
             options.plain = true;

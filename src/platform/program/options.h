@@ -20,5 +20,8 @@ struct Options {
 // is --help too; a position named "-h" is loaded after "--".
 int ParseOptions(int argc, char** argv, Options& options);
 
+// The text --version prints.
+std::string VersionText();
+
 // The text --help prints.
 std::string UsageText(const char* program);

@@ -1,7 +1,8 @@
 // The page around the game: the screen, the text view, the keyboard and
 // its key buttons, the speaker and the positions put together; the game's
 // line stream fed to the text view and the screen-reader region; the end of
-// the game; and window.tarven, the page's API for embedding and tests.
+// the game and the start of a new one; and window.tarven, the page's API for
+// embedding and tests.
 
 var tarvenPage = (function () {
   var exitCode = null;
@@ -52,6 +53,8 @@ var tarvenPage = (function () {
   // without taking the focus (a stray Enter must not start one).
   function Halt(code) {
     exitCode = code;
+    tarvenKept.End();
+    Element('new-game').hidden = true;
     document.body.classList.add('ended');
     tarvenControls.End();
     Element('again').hidden = false;
@@ -116,7 +119,7 @@ var tarvenPage = (function () {
       event.target.value = '';
       if (!file) return;
       // No more than a position's bytes are read, however large the file.
-      file.slice(0, 420).arrayBuffer().then(function (buffer) {
+      file.slice(0, tarvenPositions.Size()).arrayBuffer().then(function (buffer) {
         tarvenPositions.Upload(file.name, new Uint8Array(buffer), file.size, function (line) {
           Element('notice').textContent = line;
           frame.focus();
@@ -131,7 +134,8 @@ var tarvenPage = (function () {
       kept.textContent = line;
       Element('notice').after(kept);
     });
-    Element('again').addEventListener('click', function () { location.reload(); });
+    Element('again').addEventListener('click', tarvenKept.NewGame);
+    Element('new-game').addEventListener('click', tarvenKept.NewGame);
     (tarvenControls.TextShown() ? Element('command') : frame).focus();
   }
 
@@ -191,7 +195,34 @@ var tarvenPage = (function () {
   // The address's ?bz is the command line's /bz.
   Module.arguments = /(^|[?&])bz(=|&|$)/.test(location.search.slice(1)) ? ['/bz'] : [];
   if (edition !== 'sr') Module.arguments.push('--lang=' + edition);
-  Module.preInit = (Module.preInit || []).concat([tarvenPositions.Mount]);
+  Module.preInit = (Module.preInit || []).concat([tarvenPositions.Mount, tarvenKept.Mount]);
+  // A runtime that stops (the wasm did not load, or a fault) is said, with
+  // a way to load the page again (index.html's notice).
+  Module.onAbort = function (what) {
+    console.error('the game stopped:', what);
+    if (window.tarvenFailed) window.tarvenFailed(readyMs === null ? 'load' : 'abort');
+  };
+  // The wasm is asked for with the build this script came with (index.html
+  // names it in the script's address), so that the service worker serves
+  // the two of one build.
+  var build = document.currentScript ? new URL(document.currentScript.src).search : '';
+  Module.locateFile = function (path, prefix) { return prefix + path + build; };
+  // The page fetches and compiles the wasm itself, so that a failure to
+  // get it is said like any other (scriptDirectory is Emscripten's).
+  Module.instantiateWasm = function (imports, receive) {
+    var url = Module.locateFile('tarven.wasm', scriptDirectory);
+    fetch(url, {credentials: 'same-origin'}).then(function (response) {
+      if (!response.ok) throw new Error(response.status + ' for ' + url);
+      var copy = response.clone();
+      return WebAssembly.instantiateStreaming(response, imports).catch(function () {
+        return copy.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+      });
+    }).then(function (result) { receive(result.instance, result.module); }, function (error) {
+      console.error('the game did not load:', error);
+      if (window.tarvenFailed) window.tarvenFailed('load');
+    });
+    return {};
+  };
   Module.print = function (text) { console.log(text); };
   Module.printErr = function (text) { console.warn(text); };
   Wire();
@@ -212,6 +243,7 @@ var tarvenPage = (function () {
     get exitCode() { return exitCode; },
     get readyMs() { return readyMs; },
     edition: edition,
+    keptTab: tarvenKept.Tab,
   };
 
   return {Present: tarvenScreen.Present, ReadKey: ReadKey, Tone: tarvenSpeaker.Tone,

@@ -10,7 +10,7 @@
 var tarvenPositions = (function () {
   var kDatabase = 'tarven-positions', kStore = 'positions', kVersion = 1;
   var kOldFolder = '/tarven';  // where earlier versions of the page kept the files
-  var kSize = 420;
+  var size = 0;  // a position's bytes, given by the game as it starts
   var kPatienceMs = 10000;
 
   var known = {};        // name -> bytes, as last read from the store
@@ -230,7 +230,7 @@ var tarvenPositions = (function () {
         if (value === undefined) { done(1); return; }
         var bytes = AsBytes(value);
         Recovered();
-        if (!bytes || bytes.length < kSize) { done(2); return; }
+        if (!bytes || bytes.length < size) { done(2); return; }
         var listed = name in known;
         known[name] = bytes;
         if (!listed) Changed();
@@ -258,15 +258,16 @@ var tarvenPositions = (function () {
   // A file from the player's disk. The game checks it (the bytes against
   // what it writes, the name typed as the keys would type it); only then is
   // it stored, and a refused file leaves the stored position of its name as
-  // it was. `bytes` are the file's first bytes (at most 420), `size` its
-  // length. done(line) says what came of it.
-  function Upload(fileName, bytes, size, done) {
+  // it was. `bytes` are the file's first bytes (at most a position's),
+  // `fileSize` its length. done(line) says what came of it.
+  function Upload(fileName, bytes, fileSize, done) {
     var name = new TextEncoder().encode(fileName).subarray(0, 1023);
     uploadAnswer = null;
     try {
       HEAPU8.set(name, _web_upload_name());
-      HEAPU8.set(bytes.subarray(0, kSize), _web_upload_bytes());
-      _web_check_upload(name.length, Math.min(size, 0x7FFFFFFF));
+      if (size === 0) throw new Error('the game has not started');
+      HEAPU8.set(bytes.subarray(0, size), _web_upload_bytes());
+      _web_check_upload(name.length, Math.min(fileSize, 0x7FFFFFFF));
     } catch (error) {
       done(tarvenWords.Say('Igra se jos ucitava; dodajte poziciju malo kasnije.'));  // the game's code is not there yet
       return;
@@ -293,6 +294,8 @@ var tarvenPositions = (function () {
   return {
     Mount: Mount, Save: Save, Read: Read, Download: Download, Upload: Upload, Text: Text,
     Files: function () { return Object.assign({}, known); },
+    Size: function () { return size; },
+    SetSize: function (bytes) { size = bytes; },
     Refresh: Refresh,
     UploadAnswer: function (accepted, text) { uploadAnswer = {accepted: accepted, text: text}; },
     OnChange: function (callback) { onChange.push(callback); },
