@@ -1,7 +1,8 @@
 # The pseudo-edition on the full screen: the whole game of commands_en.txt
 # typed into a real terminal, the help, both questions of a save, the chat
 # and the end; on every screen each text a reader sees carries the marks
-# ({...}) and none is cut short by its place (a row, a field of the header).
+# ({...}) and none is cut short by its place (a row, a field of the header);
+# and the command line's usage and mistakes on the terminal.
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=../plain/pseudo_marks.sh
 source "$(dirname "$0")/../plain/pseudo_marks.sh"
@@ -37,8 +38,18 @@ wait_for '^EXIT=' 10 || fail "the game did not end"
 grep -q '{F1  - help' "$WORK/screens.txt" || fail "the help was never shown"
 grep -q 'Yes/No)?}' "$WORK/screens.txt" || fail "the question was never shown"
 grep -q 'HAPPY END' "$WORK/screens.txt" || fail "the end was never shown"
-# The shell's own lines after the game are no text of it.
-sed -i '/EXIT=\|^\$ *$/d' "$WORK/screens.txt"
+# The command line's usage and mistakes on the terminal, --lang first or last.
+for arguments in "-h --lang qps" "--lang=qps --bogus" "--transcript= --lang qps"; do
+    send "clear && tmux -L $SOCKET clear-history" Enter
+    run_game "$TARVEN $arguments"
+    wait_for '^EXIT=' 5 || fail "tarven $arguments did not end"
+    # The usage is longer than the pane: its history too.
+    tm capture-pane -p -S - -t e2e >>"$WORK/screens.txt"
+done
+grep -q "{Usage: " "$WORK/screens.txt" || fail "the usage was never shown"
+# The shell's own lines are no text of the game; the program's name stands
+# before its mistakes.
+sed -i -e '/EXIT=\|^\$\( \|$\)/d' -e "s|^$TARVEN: ||" "$WORK/screens.txt"
 status=0
 failed=""
 fail_marks() { failed="$failed $*"; status=1; }
