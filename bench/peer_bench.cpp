@@ -3,7 +3,9 @@
 // terminal type.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 #include "figures.h"
@@ -29,6 +31,26 @@ void BesideThePeer(benchmark::State& state) {
     for (auto _ : state) PrintSideBySide(MeasuredSideBySide());
     const SideBySide& f = MeasuredSideBySide();
     if (!f.ok) state.SkipWithError("a step of the side-by-side did not finish");
+}
+
+// Each round's CPU per echoed key of the game and of the peer in a game,
+// the rounds taken in turn, and the game's over the peer's in each round:
+// its median and spread.
+void PrintRounds(const SideBySide& f) {
+    std::printf("  the rounds, in the order taken (CPU per echoed key):\n");
+    PrintRow("round", "the game", "the peer", "game / peer");
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < f.game.roundsUs.size() && i < f.peer.roundsUs.size(); ++i) {
+        double ratio = f.game.roundsUs[i] / f.peer.roundsUs[i];
+        ratios.push_back(ratio);
+        PrintRow(std::to_string(i + 1).c_str(), Cell(f.game.roundsUs[i], 1, "us"), Cell(f.peer.roundsUs[i], 1, "us"),
+                 Cell(ratio, 2, "x"));
+    }
+    if (ratios.empty()) return;
+    std::sort(ratios.begin(), ratios.end());
+    int above = static_cast<int>(std::count_if(ratios.begin(), ratios.end(), [](double r) { return r > 1; }));
+    std::printf("  game / peer: median %.2f x [%.2f-%.2f], the game above the peer in %d of %zu rounds\n",
+                ratios[ratios.size() / 2], ratios.front(), ratios.back(), above, ratios.size());
 }
 
 // The game's CPU per echoed key on each terminal type, from the same rounds.
@@ -66,6 +88,7 @@ void PrintSideBySide(const SideBySide& f) {
              Cell(f.peer.cpuPerKeyUs, 1, "us"), Cell(f.peerNamePrompt.cpuPerKeyUs, 1, "us"));
     PrintRow("start to its first screen", Cell(f.game.startMs, 1, "ms"),
              Cell(f.peer.startMs, 1, "ms"), Cell(f.peerNamePrompt.startMs, 1, "ms"));
+    PrintRounds(f);
     PrintByTerm(f);
 }
 

@@ -42,8 +42,9 @@ std::string Text(const Step& step) {
     return all;
 }
 
-// A folder of the peer's own, removed with everything in it: its home (with
-// its options file) and its playground (the data files linked from the
+// A folder of the peer's own, removed with everything in it: its home
+// (empty, so that the peer reads the options file Debian installs, as a new
+// player's does) and a fresh playground (the data files linked from the
 // package, the score files empty, its locks and saves written there), so
 // that no file of the player or of the system's playground is touched.
 class PeerPlace {
@@ -59,13 +60,7 @@ public:
             fs::create_symlink(fs::path(kPeerData) / data, root / "playground" / data, error);
         for (const char* empty : {"record", "perm", "logfile", "xlogfile"})
             std::ofstream(root / "playground" / empty).flush();
-        // A fixed character and no story before the map, so that the game
-        // comes up the same way every time.
-        std::ofstream(root / "home" / "options")
-            << "OPTIONS=windowtype:tty,color,!legacy,!news,nomail,!autopickup\n"
-               "OPTIONS=role:Valkyrie,race:human,gender:female,align:neutral\n";
-        ok = fs::exists(root / "playground" / "nhdat", error) &&
-             fs::exists(root / "home" / "options", error);
+        ok = fs::exists(root / "playground" / "nhdat", error) && fs::is_directory(root / "home", error);
     }
 
     // Started by a generic user name it asks for a name; with `name` it
@@ -75,10 +70,7 @@ public:
         const std::string root = folder.Path();
         std::vector<std::string> args{"-d", root + "/playground"};
         if (!name.empty()) args.insert(args.end(), {"-u", name});
-        Environment environment{{"HOME", root + "/home"},
-                                {"USER", "player"},
-                                {"LOGNAME", "player"},
-                                {"NETHACKOPTIONS", root + "/home/options"}};
+        Environment environment{{"HOME", root + "/home"}, {"USER", "player"}, {"LOGNAME", "player"}};
         return session.Start(kPeerCommand, kPeerTerm, root, args, environment);
     }
 
@@ -156,8 +148,24 @@ bool MeasureEchoes(const std::vector<const Program*>& programs, std::vector<Echo
             rounds[i].push_back(us);
         }
     }
-    for (std::size_t i = 0; i < programs.size(); ++i) figures[i]->cpuPerKeyUs = Median(rounds[i]);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        figures[i]->roundsUs = rounds[i];
+        figures[i]->cpuPerKeyUs = Median(rounds[i]);
+    }
     return true;
+}
+
+bool PeerToMap(TerminalSession& s) {
+    bool map = false;
+    for (int i = 0; i < 12; ++i) {
+        const std::string text = Text(s.Steps().back());
+        map = map || text.find("Dlvl:") != std::string::npos;
+        bool more = text.find("--More--") != std::string::npos;
+        bool question = text.find("[yn") != std::string::npos;
+        if (map && !more && !question) return true;
+        if (!s.Play(more ? "more" : question ? "yes" : "wait", more ? " " : question ? "y" : "", 300)) return false;
+    }
+    return false;
 }
 
 // "NetHack 3.6.6" from the copyright lines of its first screen.
@@ -206,16 +214,14 @@ SideBySide Measure() {
         places.push_back(std::make_unique<PeerPlace>());
         return *places.back();
     };
-    Program inGame{[&](TerminalSession& s) { return place().Start(s, "bench"); }, "--More--",
-                   [](TerminalSession& s) {
-                       // The welcome, and any message after it, wait for a key; then
-                       // "#" opens the prompt for a command's name.
-                       for (int i = 0;
-                            i < 5 && Text(s.Steps().back()).find("--More--") != std::string::npos;
-                            ++i)
-                           if (!s.Play("more", " ", 300)) return false;
-                       return s.Play("prompt", "#", 300, "# ");
-                   }};
+    // With its own options the peer asks whether to pick a character for
+    // the player, then whether that one is right; then its story and its
+    // welcome may each wait for a key (--More--) before the map. Its first
+    // screen is read as it comes: each question answered yes, each --More--
+    // passed, until the map's status line shows with nothing waiting; then
+    // "#" opens the prompt for a command's name.
+    Program inGame{[&](TerminalSession& s) { return place().Start(s, "bench"); }, "[ynaq]",
+                   [](TerminalSession& s) { return PeerToMap(s) && s.Play("prompt", "#", 300, "# "); }};
     Program namePrompt{[&](TerminalSession& s) { return place().Start(s); }, "Who are you?",
                        [](TerminalSession&) { return true; }};
     if (figures.peerInstalled) {

@@ -23,7 +23,8 @@ constexpr int kStarts = 5;          // starts of each; the median counts
 struct EchoFigures {
     std::size_t keyEchoBytes = 0;     // what typing "a" sends back
     std::size_t deleteEchoBytes = 0;  // what deleting it sends back
-    double cpuPerKeyUs = -1;          // the median of a few rounds of keys
+    double cpuPerKeyUs = -1;          // the median of the rounds of keys
+    std::vector<double> roundsUs;     // each round's CPU per key, in the order taken
     double startMs = -1;              // start to its first screen that waits for a key (median)
 };
 

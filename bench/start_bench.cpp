@@ -1,6 +1,7 @@
-// Start-up: the median time from starting the program under a pseudo-
-// terminal of 80 x 25 until the title's last word has arrived, beside a
-// static program that writes the same bytes in one write, in the same run.
+// Start-up: the time from starting the program under a pseudo-terminal of
+// 80 x 25 until the title's last word has arrived, beside a tiny ncurses
+// program and programs that write the same bytes, all started in turn from
+// a launcher of the C library alone, in the same run.
 #include <benchmark/benchmark.h>
 #include <poll.h>
 #include <pty.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures.h"
@@ -96,27 +98,75 @@ double Median(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
-// The game against a static program writing what the game wrote up to the
-// title's last word, in the same run, and against the same program with the
-// game's shared libraries loaded, with the terminal's terminfo entry read,
-// and with ncurses set up: the part of the start-up no program using
-// ncursesw can leave out. The programs start in
-// turn, so that a shared machine's changing speed falls on all alike.
+// Runs the launcher for one round: `count` starts of each program in turn;
+// gives each program's times, empty when a start failed.
+std::vector<std::vector<double>> LaunchRound(const std::string& word, int count,
+                                             const std::vector<std::pair<const char*, std::string>>& programs) {
+    auto quoted = [](const std::string& text) {
+        std::string out = "'";
+        for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    };
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "x" + std::string.
+    std::string command = "cd ";
+    command += quoted(WorkDirectory());
+    command += " && ";
+    command += quoted(TARVEN_START_LAUNCHER_PATH);
+    command += ' ';
+    command += quoted(word);
+    command += ' ';
+    command += std::to_string(count);
+    for (const auto& [path, argument] : programs) {
+        command += ' ';
+        command += quoted(path);
+        command += ' ';
+        command += quoted(argument);
+    }
+    std::vector<std::vector<double>> times(programs.size());
+    FILE* launcher = popen(command.c_str(), "r");
+    if (launcher == nullptr) return {};
+    char line[128];
+    bool failed = false;
+    while (std::fgets(line, sizeof line, launcher) != nullptr) {
+        int index = -1;
+        double ms = 0;
+        if (std::sscanf(line, "%d %lf", &index, &ms) != 2 || index < 0 || index >= static_cast<int>(programs.size()))
+            failed = true;
+        else
+            times[index].push_back(ms);
+    }
+    if (pclose(launcher) != 0 || failed) return {};
+    for (const std::vector<double>& t : times)
+        if (static_cast<int>(t.size()) != count) return {};
+    return times;
+}
+
+// The game beside programs that write the same title bytes (static; with
+// the game's shared libraries loaded; reading the terminal's terminfo entry
+// first; setting up ncurses first) and beside the least an ncurses program
+// does (initscr, one refresh): the part of the start-up no program using
+// ncursesw can leave out. Each is started from a launcher of the C library
+// alone, all in turn, in rounds of 15 starts each, so that a shared
+// machine's changing speed falls on all alike; a figure is the median of a
+// round, and the rounds' medians give its median and spread.
 void StartToTitle(benchmark::State& state) {
     const std::string word = TitleLastWord();
     const std::string file = WorkDirectory() + "/title.bytes";
+    constexpr int kRoundCount = 3, kStartsPerRound = 15;
     struct Program {
         const char* path;
         const char* what;
-        std::vector<double> times;
+        bool givenTheWord;  // else the title's bytes
     };
-    std::vector<Program> programs = {
-        {GameBinary(), "the game", {}},
-        {TARVEN_STATIC_WRITER_PATH, "a static program writing the same bytes", {}},
-        {TARVEN_LINKED_WRITER_PATH, "the same, with ncursesw and tinfo loaded", {}},
-        {TARVEN_TERMINFO_WRITER_PATH, "the same, reading terminfo (setupterm) first", {}},
-        {TARVEN_CURSES_WRITER_PATH, "the same, setting up ncurses first", {}},
+    const std::vector<Program> programs = {
+        {GameBinary(), "the game", false},
+        {TARVEN_TINY_CURSES_PATH, "a tiny ncurses program: initscr, one refresh", true},
+        {TARVEN_STATIC_WRITER_PATH, "a static program writing the title's bytes", false},
+        {TARVEN_LINKED_WRITER_PATH, "the same, with ncursesw and tinfo loaded", false},
+        {TARVEN_TERMINFO_WRITER_PATH, "the same, reading terminfo (setupterm) first", false},
+        {TARVEN_CURSES_WRITER_PATH, "the same, setting up ncurses first", false},
     };
+    std::vector<std::vector<double>> roundMedians(programs.size());
     for (auto _ : state) {
         std::string bytes;
         if (StartTime(GameBinary(), nullptr, word, &bytes) < 0) {
@@ -124,30 +174,49 @@ void StartToTitle(benchmark::State& state) {
             return;
         }
         std::ofstream(file, std::ios::binary) << bytes;
-        for (int i = 0; i < 15; ++i) {
-            for (Program& program : programs) {
-                bool game = &program == &programs[0];
-                double ms = StartTime(program.path, game ? nullptr : file.c_str(), word);
-                if (ms <= 0) {
-                    state.SkipWithError(game ? "the title screen did not appear"
-                                             : "a writing program did not write the title");
-                    return;
-                }
-                program.times.push_back(ms);
+        std::vector<std::pair<const char*, std::string>> launched;
+        for (std::size_t i = 0; i < programs.size(); ++i)
+            launched.emplace_back(programs[i].path, i == 0 ? "-" : programs[i].givenTheWord ? word : file);
+        for (int round = 0; round < kRoundCount; ++round) {
+            std::vector<std::vector<double>> times = LaunchRound(word, kStartsPerRound, launched);
+            if (times.empty()) {
+                state.SkipWithError("a program did not show the title's last word");
+                return;
             }
+            for (std::size_t i = 0; i < programs.size(); ++i) roundMedians[i].push_back(Median(times[i]));
         }
     }
-    const double game = Median(programs[0].times), written = Median(programs[1].times);
-    state.counters["game_ms"] = game;
-    state.counters["static_ms"] = written;
-    state.SetLabel("start to title against a static program writing the same bytes, goal <= 1.3 x");
-    std::printf("\nStart to the title's last word, TERM=xterm-256color, 80 x 25, the median of 15 starts each:\n");
-    for (const Program& program : programs) {
-        double ms = Median(program.times);
-        std::printf("  %-44s %6.2f ms  %5.2f x the static program\n", program.what, ms, ms / written);
+    auto spread = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        char text[64];
+        std::snprintf(text, sizeof text, "[%.2f-%.2f]", values.front(), values.back());
+        return std::string(text);
+    };
+    // Each round's ratio of the game to the tiny ncurses program and to the
+    // static one.
+    std::vector<double> overTiny, overStatic;
+    for (int round = 0; round < kRoundCount; ++round) {
+        overTiny.push_back(roundMedians[0][round] / roundMedians[1][round]);
+        overStatic.push_back(roundMedians[0][round] / roundMedians[2][round]);
     }
-    ReportFigure("start to title screen (median)", game, "ms", 8);
-    ReportFigure("start to title / a static program writing it", game / written, "", 1.3);
+    std::printf("\nStart to the title's last word, TERM=xterm-256color, 80 x 25, from a launcher of the C library\n"
+                "alone, every program started in turn; %d rounds of %d starts each: the median of the rounds'\n"
+                "medians [their spread]:\n",
+                kRoundCount, kStartsPerRound);
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        std::printf("  %-46s %6.2f ms %-14s", programs[i].what, Median(roundMedians[i]), spread(roundMedians[i]).c_str());
+        for (int round = 0; round < kRoundCount; ++round) std::printf(" %6.2f", roundMedians[i][round]);
+        std::printf("\n");
+    }
+    std::printf("  the game / the tiny ncurses program, by round: median %.2f x %s\n", Median(overTiny),
+                spread(overTiny).c_str());
+    std::printf("  the game / the static program, by round:       median %.2f x %s\n", Median(overStatic),
+                spread(overStatic).c_str());
+    state.counters["game_ms"] = Median(roundMedians[0]);
+    state.counters["tiny_curses_ms"] = Median(roundMedians[1]);
+    state.SetLabel("start to title against a tiny ncurses program, goal <= 1.2 x");
+    ReportFigure("start to title screen (median of rounds)", Median(roundMedians[0]), "ms", 8);
+    ReportFigure("start to title / a tiny ncurses program", Median(overTiny), "", 1.2);
 }
 }  // namespace
 

@@ -1,16 +1,21 @@
 // The terminal's figures, measured on the real program under a pseudo-
-// terminal of 80 x 25 for each terminal type players have: the bytes of a
-// typed key's echo, of an unknown word's turn, of a command whose reply
-// scrolls the message window, of a whole won game and of its finale, each
-// beside its limit. Our terminal (terminal_emulator.h) reads what the game
-// sent; for each update (a burst of output) the least-bytes search
-// (least_bytes.h) finds the bytes that take the terminal as it was (cells,
-// cursor, rendition) to what it shows after, and those bytes are fed to a
-// copy of the terminal to prove they make the same screen. Also what the
-// screen writer would send for the same screens with moved rows sent
-// again, and each type's CPU per echoed key from the rounds beside the peer.
+// terminal of 80 x 25 for each terminal type players have, played as
+// players play (melodies on, keys typed one at a time): the bytes of a
+// typed key's echo, of an unknown word's first turn in a room and of a
+// typical one (the median of ten), of a command whose reply scrolls the
+// message window, of a whole won game and of its finale, each beside its
+// limit. Our terminal (terminal_emulator.h) reads what the game sent; for
+// each update (a burst of output) the least-bytes search (least_bytes.h)
+// finds the bytes that take the terminal as it was (cells, cursor,
+// rendition) to what it shows after, and those bytes are fed to a copy of
+// the terminal to prove they make the same screen; an update the game sent
+// in fewer bytes than its limit fails the benchmark, as the limit would not
+// be a lower bound. Also what the screen writer would send for the same
+// screens with moved rows sent again, and each type's CPU per echoed key
+// from the rounds beside the peer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -50,9 +55,28 @@ struct Priced {
 // what it shows after, fed to a copy of the terminal to see that it makes
 // the same screen (`unproven` counts the bursts where it did not). With
 // `rowsSentAgain`, the bytes are not the game's but what its screen writer
-// sends for the same screens when moved rows are sent again.
+// sends for the same screens when moved rows are sent again. A limit is a
+// lower bound only if no sender does better: `below` gets each burst whose
+// bytes were fewer than its limit.
+struct Below {
+    int count = 0;
+    std::string first;  // the first such burst: its step, bytes and limit, and both ways
+    void Add(const std::string& step, const std::string& sent, const std::string& least) {
+        if (count++ > 0) return;
+        auto shown = [](const std::string& bytes) {
+            std::string out;
+            for (unsigned char c : bytes)
+                out += c == 0x1B ? std::string("\\E") : c < 0x20 ? std::string("^") + static_cast<char>(c + 64)
+                                                              : std::string(1, static_cast<char>(c));
+            return out;
+        };
+        first = step + ": " + std::to_string(sent.size()) + " B < " + std::to_string(least.size()) + " B\n    sent:  " +
+                shown(sent) + "\n    limit: " + shown(least);
+    }
+};
+
 std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, bool rowsSentAgain,
-                          int& unknown, int& unproven) {
+                          int& unknown, int& unproven, Below& below) {
     TerminalEmulator screen(25, 80, caps.bce);
     LeastBytes search(caps, 25, 80);
     const char* leave = TerminalCapability("rmcup");
@@ -72,8 +96,10 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 std::string rest = burst.substr(leaving);
                 burst.resize(leaving);
                 left.Feed(burst + rest);
+                std::size_t printed = rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
+                if (rest.size() < printed) below.Add(step.name + " (leaving)", rest, std::string("(") + std::to_string(printed) + " B of printed rows)");
                 priced.bytes += rest.size();
-                priced.limit += rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
+                priced.limit += printed;
             }
             TerminalEmulator before = screen;
             screen.Feed(burst);
@@ -85,13 +111,14 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 for (int c = 0; c < 80 && same; ++c) same = LookSame(check.Cells()[r][c], screen.Cells()[r][c]);
             if (!same) ++unproven;
             priced.limit += least.size();
+            std::string sent = burst;
             if (rowsSentAgain) {
                 TerminalLook look = before.Look();
                 writer.Assume(before.Cells(), before.Row(), before.WrapPending() ? -1 : before.Column(), &look);
-                priced.bytes += writer.Update(screen.Cells(), screen.Row(), screen.Column(), false).size();
-            } else {
-                priced.bytes += burst.size();
+                sent = writer.Update(screen.Cells(), screen.Row(), screen.Column(), false);
             }
+            if (sent.size() < least.size()) below.Add(step.name, sent, least);
+            priced.bytes += sent.size();
             if (leaving != std::string::npos) screen = left;
         }
         steps.push_back(priced);
@@ -102,18 +129,26 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// Title, a key, x, y, z one at a time, Enter; then a command whose reply
-// scrolls the window. (The CPU per echoed key is the side-by-side's, which
-// measures every terminal type in rounds beside the peer.)
+// Sessions as players play: melodies on, keys typed one at a time.
+
+// Title, a key, x, y, z one at a time, Enter: the first turn in the room;
+// ten more turns of an unknown word, the typical ones; then a command
+// whose reply scrolls the window. (The CPU per echoed key is the
+// side-by-side's, which measures every terminal type in rounds beside the
+// peer.)
+constexpr int kTypicalTurns = 10;
+
 struct TurnSession {
     TerminalSession game;
     bool ok = false;
     void Run(const std::string& term, const std::string& title, const Environment& environment) {
-        if (!game.Start(GameBinary(), term, WorkDirectory(), {"/bz"}, environment)) return;
+        if (!game.Start(GameBinary(), term, WorkDirectory(), {}, environment)) return;
         ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
         for (const char* key : {"x", "y", "z"}) ok = ok && game.Play("echo", key, 300);
-        ok = ok && game.Play("turn", "\r", 800) && game.Play("typing", "pomeri stolicu", 300) &&
-             game.Play("reply", "\r", 1500);
+        ok = ok && game.Play("first turn", "\r", 800);
+        for (int i = 0; ok && i < kTypicalTurns; ++i)
+            ok = game.Type("typing", "xyz", 300) && game.Play("turn", "\r", 800);
+        ok = ok && game.Type("typing", "pomeri stolicu", 300) && game.Play("reply", "\r", 1500);
         game.Stop();
     }
 };
@@ -127,16 +162,16 @@ struct GameSession {
     std::size_t finaleStep = 0;
     void Run(const std::string& term, const std::string& title, const Environment& environment,
              const char* binary = GameBinary(), int rows = 25) {
-        if (!game.Start(binary, term, folder.Path(), {"/bz"}, environment, rows)) return;
+        if (!game.Start(binary, term, folder.Path(), {}, environment, rows)) return;
         ok = game.Play("title", "", 500, title) && game.Play("room", " ", 800, "=>");
         for (std::size_t i = 0; ok && i + 1 < kWinningCommands.size(); ++i) {
-            ok = game.Play(kWinningCommands[i], kWinningCommands[i] + "\r", 800);
-            if (i == 9) ok = ok && game.Play("save", "snimi POZ1\r", 800);
+            ok = game.Type(kWinningCommands[i], kWinningCommands[i] + "\r", 800);
+            if (i == 9) ok = ok && game.Type("save", "snimi POZ1\r", 800);
         }
         finaleStep = game.Steps().size();
-        ok = ok && game.Play("finale", kWinningCommands.back() + "\r", 1000, "Press any key", 600000) &&
-             game.Play("node off", " ", 800, "C:\\>") && game.Play("tarven", "tarven\r", 800, "Username:") &&
-             game.Play("name", "bench\r", 1500, "HAPPY END", 60000);
+        ok = ok && game.Type("finale", kWinningCommands.back() + "\r", 1000, "Press any key", 600000) &&
+             game.Play("node off", " ", 800, "C:\\>") && game.Type("tarven", "tarven\r", 800, "Username:") &&
+             game.Type("name", "bench\r", 1500, "HAPPY END", 60000);
         game.Stop();
     }
 };
@@ -145,7 +180,8 @@ struct TermFigures {
     std::string term;
     bool ok = false;
     int unknown = 0, unproven = 0;
-    Priced echo, turn, reply, game, finale;
+    Below below;  // updates sent in fewer bytes than their limit
+    Priced echo, firstTurn, turn, reply, game, finale;  // turn: the median of the typical turns
     Priced worst;  // the step of the won game furthest above its limit
     std::string worstStep;
     double cpuPerKeyUs = -1;
@@ -157,14 +193,19 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     f.term = term;
     f.ok = turns.ok && game.ok;
     int unknownTurns = 0, unknownGame = 0, unprovenTurns = 0, unprovenGame = 0;
-    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns);
+    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns, f.below);
+    std::vector<Priced> typical;
     for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
         const std::string& name = turns.game.Steps()[i].name;
         if (name == "echo" && t[i].bytes > f.echo.bytes) f.echo = t[i];
-        if (name == "turn") f.turn = t[i];
+        if (name == "first turn") f.firstTurn = t[i];
+        if (name == "turn") typical.push_back(t[i]);
         if (name == "reply") f.reply = t[i];
     }
-    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame);
+    // The typical turn: the one of median bytes.
+    std::sort(typical.begin(), typical.end(), [](const Priced& a, const Priced& b) { return a.bytes < b.bytes; });
+    if (!typical.empty()) f.turn = typical[typical.size() / 2];
+    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame, f.below);
     for (std::size_t i = 0; i < g.size(); ++i) {
         f.game.Add(g[i]);
         if (i >= game.finaleStep) f.finale.Add(g[i]);
@@ -180,7 +221,8 @@ void PrintRow(const char* what, const Priced& p) {
 }
 
 void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
-    std::printf("\nBytes %s (limit: the least bytes found for the same cells)\n",
+    std::printf("\nBytes %s (limit: the least bytes found for the same cells; melodies on, keys typed one at a "
+                "time)\n",
                 rowsSentAgain ? "the screen writer sends for the same screens with moved rows sent again"
                               : "sent by the game");
     for (const TermFigures& f : figures) {
@@ -189,11 +231,14 @@ void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
                     f.unproven ? " (a limit's bytes did not make the screen)" : "",
                     static_cast<int>(30 - f.term.size()), "", "bytes", "limit", "ratio");
         PrintRow("keystroke echo (largest of x, y, z)", f.echo);
-        PrintRow("unknown word xyz, Enter: the whole turn", f.turn);
+        PrintRow("unknown word, Enter: first turn in the room", f.firstTurn);
+        PrintRow("unknown word, Enter: typical (median of 10)", f.turn);
         PrintRow("pomeri stolicu, Enter: a reply that scrolls", f.reply);
         PrintRow("a whole won game", f.game);
         PrintRow("of which the finale", f.finale);
         PrintRow(("its worst step: " + f.worstStep).substr(0, 44).c_str(), f.worst);
+        if (f.below.count > 0)
+            std::printf("  BELOW THE LIMIT in %d updates, the first %s\n", f.below.count, f.below.first.c_str());
         if (!rowsSentAgain) std::printf("  %-44s %9.1f us\n", "CPU per echoed key (beside the peer)", f.cpuPerKeyUs);
     }
 }
@@ -229,13 +274,17 @@ void TerminalBytes(benchmark::State& state) {
     PrintTable(figures, false);
     PrintTable(again, true);
     for (const TermFigures& f : figures) {
-        for (auto [what, p] : {std::pair{"echo", f.echo}, {"turn", f.turn}, {"scrolling reply", f.reply},
+        for (auto [what, p] : {std::pair{"echo", f.echo}, {"first turn", f.firstTurn}, {"typical turn", f.turn},
+                               {"scrolling reply", f.reply},
                                {"won game", f.game}, {"finale", f.finale}, {"worst step of the game", f.worst}})
             ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
         ReportCpuPerEchoedKey(f.term, f.cpuPerKeyUs);
         if (!f.ok) state.SkipWithError("a step of play did not finish");
         if (f.unproven) state.SkipWithError("a limit's bytes did not make the screen they were found for");
     }
+    for (const std::vector<TermFigures>* table : {&figures, &again})
+        for (const TermFigures& f : *table)
+            if (f.below.count > 0) state.SkipWithError("an update was sent in fewer bytes than its limit: not a lower bound");
 }
 
 // Where two runs of the same keys first show different screens: the step

@@ -18,6 +18,9 @@ using SteadyClock = std::chrono::steady_clock;
 // A pause this long ends a burst: the game's shortest delay (the board's
 // pace) is 15 ms, one update is written at once.
 constexpr int kBurstGapMs = 4;
+// Typed one at a time, a key's echo is waited for this long after its last
+// byte before the next key, as a quick player types.
+constexpr int kBetweenKeysMs = 60;
 }  // namespace
 
 bool TerminalSession::Start(const std::string& binary, const std::string& term, const std::string& directory,
@@ -48,9 +51,32 @@ bool TerminalSession::Play(const std::string& name, const std::string& keys, int
                            int limitMs) {
     Step step{name, {}};
     if (!keys.empty() && write(fd, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) return false;
+    std::string all;
+    bool arrived = Collect(step, all, quietMs, until, limitMs);
+    steps.push_back(std::move(step));
+    return arrived;
+}
+
+bool TerminalSession::Type(const std::string& name, const std::string& keys, int quietMs, const std::string& until,
+                           int limitMs) {
+    Step step{name, {}};
+    std::string all;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        if (write(fd, &keys[i], 1) != 1) return false;
+        Collect(step, all, kBetweenKeysMs, "", 2000);
+    }
+    if (!keys.empty() && write(fd, &keys.back(), 1) != 1) return false;
+    bool arrived = Collect(step, all, quietMs, until, limitMs);
+    steps.push_back(std::move(step));
+    return arrived;
+}
+
+// Keeps what comes, cut into bursts, until quietMs have passed without
+// output (after `until` has arrived in `all`, when given), at most limitMs.
+bool TerminalSession::Collect(Step& step, std::string& all, int quietMs, const std::string& until, int limitMs) {
     auto start = SteadyClock::now(), lastByte = start;
-    std::string all, burst;
-    bool arrived = until.empty(), ended = false;
+    std::string burst;
+    bool arrived = until.empty() || all.find(until) != std::string::npos, ended = false;
     for (;;) {
         auto now = SteadyClock::now();
         auto sinceByte = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastByte).count();
@@ -75,7 +101,6 @@ bool TerminalSession::Play(const std::string& name, const std::string& keys, int
         if (!arrived && all.find(until) != std::string::npos) arrived = true;
     }
     if (!burst.empty()) step.bursts.push_back(std::move(burst));
-    steps.push_back(std::move(step));
     return arrived;
 }
 

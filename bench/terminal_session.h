@@ -30,6 +30,10 @@ public:
     // False when `until` did not come or the program ended before.
     bool Play(const std::string& name, const std::string& keys, int quietMs, const std::string& until = "",
               int limitMs = 10000);
+    // The same with the keys typed one at a time, as a player types: each
+    // key's output is waited for before the next; all of it one step.
+    bool Type(const std::string& name, const std::string& keys, int quietMs, const std::string& until = "",
+              int limitMs = 10000);
     // Types one key and waits for its first byte of output, kept in no step.
     bool Echo(const std::string& key, int limitMs = 2000);
     // The CPU time the program has used so far, in nanoseconds (-1 unknown).
@@ -39,6 +43,8 @@ public:
     const std::vector<Step>& Steps() const { return steps; }
 
 private:
+    bool Collect(Step& step, std::string& all, int quietMs, const std::string& until, int limitMs);
+
     pid_t pid = -1;
     int fd = -1;
     std::vector<Step> steps;

@@ -1,11 +1,12 @@
 // libFuzzer target: the input is a position file. It is loaded with
 // LoadPosition into a game in progress, and a few turns of play follow
 // whatever room and flags it holds.
-//  - 420 bytes or more: every flag of records 1..42 equals its byte (the
-//    file orders them opened, carried, active, revealed), score, room and
-//    moves are the little-endian words at bytes 4, 6 and 8, the load is
-//    confirmed and the position counts as saved;
-//  - shorter: "Snimljena pozicija je ostecena." and nothing changes.
+//  - exactly 420 bytes, every flag 0 or 1, a room on the map and 0 to 80
+//    points (a position the game could have saved): every flag of records
+//    1..42 equals its byte (the file orders them opened, carried, active,
+//    revealed), score, room and moves are the little-endian words at bytes
+//    4, 6 and 8, the load is confirmed and the position counts as saved;
+//  - anything else: "Snimljena pozicija je ostecena." and nothing changes.
 // Then the turns: the screen checks of turn_checks.h at every command line.
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "support/scripted_host.h"
 #include "world/game_state.h"
 #include "world/objects.h"
+#include "world/rooms.h"
 
 namespace {
 constexpr std::size_t kFileSize = 420;
@@ -84,6 +86,15 @@ void SetUpGameInProgress() {
     objectTable[Noun::BaterijskuLampu].carried = 1;
 }
 
+// Whether the game could have saved these bytes, from the file's layout.
+bool Savable(const std::uint8_t* data, std::size_t size) {
+    if (size != kFileSize) return false;
+    for (std::size_t at = 0; at < size; ++at)
+        if (at % 10 < 4 && data[at] > 1) return false;
+    const std::int16_t points = LittleEndianWord(data, 4);
+    return RoomExists(LittleEndianWord(data, 6)) && points >= 0 && points <= 80;
+}
+
 bool HeardConfirmation(const ScriptedHost& host) {
     for (const ToneSpan& tone : host.Tones())
         if (tone.hz == 300 && tone.lengthMs == 60) return true;
@@ -94,7 +105,7 @@ void CheckLoad(const ScriptedHost& host, const std::uint8_t* data, std::size_t s
                const Flags (&before)[kNounCount + 1], std::int16_t scoreBefore, std::int16_t roomBefore,
                std::int16_t movesBefore) {
     const std::string shown = RowTextTrimmed(CurrentScreen(), 20);
-    if (size >= kFileSize) {
+    if (Savable(data, size)) {
         if (shown != "Pozicija uspesno ucitana.") Broken("no confirmation of the load: " + shown);
         for (int n = 1; n <= kNounCount; ++n) {
             const std::uint8_t* record = data + (n - 1) * 10;
@@ -110,7 +121,7 @@ void CheckLoad(const ScriptedHost& host, const std::uint8_t* data, std::size_t s
         if (unsaved) Broken("a loaded position still counts as unsaved");
         if (!HeardConfirmation(host)) Broken("no confirmation tone");
     } else {
-        if (shown != "Snimljena pozicija je ostecena.") Broken("a short file was not refused: " + shown);
+        if (shown != "Snimljena pozicija je ostecena.") Broken("a file the game could not have written was not refused: " + shown);
         for (int n = 1; n <= kNounCount; ++n) {
             const Flags now = FlagsOf(n);
             if (now.opened != before[n].opened || now.carried != before[n].carried ||

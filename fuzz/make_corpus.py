@@ -52,6 +52,8 @@ write("fuzz_load_position", "room3_servers", position(SAWN_FLAGS, 72, 3, 22))
 write("fuzz_load_position", "short_419", fresh[:419])
 write("fuzz_load_position", "short_10", fresh[:10])
 write("fuzz_load_position", "long_600", fresh + bytes(range(180)))
+write("fuzz_load_position", "all_ff", b"\xff" * 420)
+write("fuzz_load_position", "room8_unreachable", position({27: (0, 0, 1, 0)}, 0, 8, 0))
 
 title = b" "
 write("fuzz_command_keys", "walkthrough_72", title + commands(*WINNING))

@@ -5,11 +5,13 @@
 // terminal's keys one at a time (the least a program must do to know which
 // bytes to send and to read keys), and with TARVEN_WRITER_SETS_UP_CURSES
 // setting up ncurses first as the game does, it shows what those steps cost
-// any program before its first byte.
+// any program before its first byte. With TARVEN_WRITER_TINY_CURSES it is
+// instead the least an ncurses program does: initscr, the word it is given
+// put on the screen, one refresh.
 #include <fcntl.h>
 #include <unistd.h>
 
-#if defined(TARVEN_WRITER_SETS_UP_CURSES) || defined(TARVEN_WRITER_READS_TERMINFO)
+#if defined(TARVEN_WRITER_SETS_UP_CURSES) || defined(TARVEN_WRITER_READS_TERMINFO) || defined(TARVEN_WRITER_TINY_CURSES)
 #include <termios.h>
 
 #include <clocale>
@@ -22,6 +24,15 @@
 int main(int argc, char** argv) {
     static char bytes[1 << 20];
     if (argc < 2) return 2;
+#ifdef TARVEN_WRITER_TINY_CURSES
+    std::setlocale(LC_ALL, "");
+    initscr();
+    mvaddstr(0, 0, argv[1]);
+    refresh();
+    pause();
+    endwin();
+    return 0;
+#endif
 #ifdef TARVEN_WRITER_READS_TERMINFO
     std::setlocale(LC_CTYPE, "");
     int error = 0;

@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <vector>
 
 #include "saves/file_paths.h"
@@ -53,15 +54,75 @@ mode_t OrdinaryMode() {
     return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+// Why the last save failed.
+WriteFailure lastFailure;
+
+// A folder other than `failed` the player may write in: the home folder,
+// else the one for temporary files. Empty when there is none.
+std::string WritableFolderInstead(const std::string& failed) {
+    char* resolved = ::realpath(failed.empty() ? "." : failed.c_str(), nullptr);
+    std::string here = resolved != nullptr ? resolved : "";
+    std::free(resolved);
+    const char* candidates[] = {std::getenv("HOME"), std::getenv("TMPDIR"), "/tmp"};
+    for (const char* candidate : candidates) {
+        if (candidate == nullptr || candidate[0] != '/') continue;
+        char* real = ::realpath(candidate, nullptr);
+        if (real == nullptr) continue;
+        std::string folder = real;
+        std::free(real);
+        struct stat info {};
+        if (folder != here && ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+            ::access(folder.c_str(), W_OK | X_OK) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+// Notes why a save into `folder` failed with the system's error, and gives
+// Failed.
+WriteOutcome Failed(int error, const std::string& folder) {
+    lastFailure = WriteFailure{};
+    switch (error) {
+        case ENOENT: lastFailure.why = SaveFailure::FolderGone; break;
+        case EACCES: case EPERM: case EROFS:
+            lastFailure.why = SaveFailure::NoPermission;
+            lastFailure.instead = WritableFolderInstead(folder);
+            break;
+        case ENOSPC: case EDQUOT: lastFailure.why = SaveFailure::DiskFull; break;
+        case EFBIG: lastFailure.why = SaveFailure::FileTooBig; break;
+        case EMFILE: case ENFILE: lastFailure.why = SaveFailure::TooManyFiles; break;
+        default: break;
+    }
+    return WriteOutcome::Failed;
+}
+
+// The steps of writing a file; each notes the first error in `error` (0 when
+// a write made no progress without one).
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& error) {
     std::size_t done = 0;
     while (done < size) {
+        errno = 0;
         ssize_t n = fileCalls.write(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n <= 0) {
+            error = n < 0 ? errno : 0;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool Synced(int fd, int& error) {
+    if (fileCalls.fsync(fd) == 0) return true;
+    error = errno;
+    return false;
+}
+
+bool Closed(int fd, int& error, bool firstError) {
+    if (fileCalls.close(fd) == 0) return true;
+    if (firstError) error = errno;
+    return false;
 }
 
 // Makes the rename itself last; a failure here no longer matters to the save,
@@ -82,16 +143,16 @@ bool MayReplace(const std::string& path, const struct stat& info) {
 }
 
 // Why no temporary file could be made in the folder.
-WriteOutcome CreateFailure(int error, bool inCurrentFolder) {
+WriteOutcome CreateFailure(int error, const std::string& folder) {
     switch (error) {
         case ENOENT:
             // No folder of the name's folder part: the name is wrong. In the
             // current folder it means the folder itself was removed.
-            return inCurrentFolder ? WriteOutcome::Failed : WriteOutcome::CannotCreate;
+            return folder.empty() ? Failed(error, folder) : WriteOutcome::CannotCreate;
         case ENOTDIR: case EISDIR: case ENAMETOOLONG: case ELOOP: case EINVAL:
             return WriteOutcome::CannotCreate;
         default:  // no permission, a read-only disk, no room left
-            return WriteOutcome::Failed;
+            return Failed(error, folder);
     }
 }
 
@@ -101,19 +162,21 @@ WriteOutcome CreateFailure(int error, bool inCurrentFolder) {
 // the 420 bytes go over a file that already has its blocks, so running out of
 // room halfway is unlikely.
 WriteOutcome WriteInPlace(const std::string& path, const PositionBytes& bytes) {
+    const std::string folder = FolderOf(path);
     int fd = fileCalls.open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC, 0);
-    if (fd < 0) return WriteOutcome::Failed;
+    if (fd < 0) return Failed(errno, folder);
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         fileCalls.close(fd);
-        return WriteOutcome::Failed;
+        return Failed(0, folder);
     }
-    bool complete = WriteAll(fd, bytes.data(), bytes.size()) &&
+    int error = 0;
+    bool complete = WriteAll(fd, bytes.data(), bytes.size(), error) &&
                     (info.st_size <= static_cast<off_t>(bytes.size()) ||
-                     ftruncate(fd, static_cast<off_t>(bytes.size())) == 0) &&
-                    fileCalls.fsync(fd) == 0;
-    bool closed = fileCalls.close(fd) == 0;
-    return complete && closed ? WriteOutcome::Written : WriteOutcome::Failed;
+                     ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 || ((error = errno), false)) &&
+                    Synced(fd, error);
+    bool closed = Closed(fd, error, complete);
+    return complete && closed ? WriteOutcome::Written : Failed(error, folder);
 }
 
 }  // namespace
@@ -128,11 +191,14 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
 
     struct stat existing {};
     bool exists = ::lstat(target.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return CreateFailure(errno, false);
-    if (exists && !S_ISREG(existing.st_mode)) return WriteOutcome::CannotCreate;  // a folder, pipe, device
-    if (exists && !MayReplace(target, existing)) return WriteOutcome::Failed;
-
     std::string folder = FolderOf(target);
+    if (!exists && errno != ENOENT) return CreateFailure(errno, folder.empty() ? std::string(".") : folder);
+    if (exists && !S_ISREG(existing.st_mode)) return WriteOutcome::CannotCreate;  // a folder, pipe, device
+    if (exists && !MayReplace(target, existing)) {
+        lastFailure = WriteFailure{SaveFailure::ReadOnlyFile, {}};
+        return WriteOutcome::Failed;
+    }
+
     RemoveStaleTemporaries(folder, BaseOf(target), kStaleTemporarySeconds);
     std::string pattern = TemporaryPattern(target);
     std::vector<char> temp(pattern.begin(), pattern.end());
@@ -143,7 +209,7 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
     if (fd < 0) {
         int error = errno;
         if (exists && (error == EACCES || error == EPERM)) return WriteInPlace(target, bytes);
-        return CreateFailure(error, folder.empty());
+        return CreateFailure(error, folder);
     }
     // mkstemp gives 0600: a new file gets what a plain create would give, a
     // replaced one keeps its own permissions and, where allowed, its owner.
@@ -153,17 +219,18 @@ WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& byt
         (void)ignored;
     }
 
-    bool complete = WriteAll(fd, bytes.data(), bytes.size()) && fileCalls.fsync(fd) == 0;
-    bool closed = fileCalls.close(fd) == 0;
+    int error = 0;
+    bool complete = WriteAll(fd, bytes.data(), bytes.size(), error) && Synced(fd, error);
+    bool closed = Closed(fd, error, complete);
     if (!complete || !closed) {
         ::unlink(temp.data());
-        return WriteOutcome::Failed;
+        return Failed(error, folder);
     }
     if (fileCalls.rename(temp.data(), target.c_str()) != 0) {
-        int error = errno;
+        error = errno;
         ::unlink(temp.data());
         // A folder made under that name meanwhile: no file can be created there.
-        return error == EISDIR ? WriteOutcome::CannotCreate : WriteOutcome::Failed;
+        return error == EISDIR ? WriteOutcome::CannotCreate : Failed(error, folder);
     }
     SyncFolder(folder);
     return WriteOutcome::Written;
@@ -184,21 +251,21 @@ ReadOutcome ReadPositionAt(const std::string& name, PositionBytes& bytes) {
         return ReadOutcome::NotFound;
     }
 
-    PositionBytes read{};
+    // One byte more than a position is asked for: a longer file is no
+    // position the game wrote, whatever its first 420 bytes hold.
+    std::uint8_t read[kPositionFileSize + 1];
     std::size_t done = 0;
     bool failed = false;
-    while (done < read.size()) {
-        ssize_t n = fileCalls.read(fd, read.data() + done, read.size() - done);
+    while (done < sizeof read) {
+        ssize_t n = fileCalls.read(fd, read + done, sizeof read - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            failed = true;  // an error, or the end of a file shorter than a position
-            break;
-        }
+        if (n < 0) failed = true;
+        if (n <= 0) break;
         done += static_cast<std::size_t>(n);
     }
     fileCalls.close(fd);  // everything needed is read; closing cannot lose it
-    if (failed) return ReadOutcome::Damaged;
-    bytes = read;
+    if (failed || done != kPositionFileSize) return ReadOutcome::Damaged;
+    std::copy(read, read + kPositionFileSize, bytes.begin());
     return ReadOutcome::Read;
 }
 }  // namespace
@@ -218,3 +285,7 @@ WriteOutcome DiskPositionStore::Write(const std::string& name, const PositionByt
 }
 
 ReadOutcome DiskPositionStore::Read(const std::string& name, PositionBytes& bytes) { return ReadPositionFile(name, bytes); }
+
+WriteFailure DiskPositionStore::LastWriteFailure() const { return lastFailure; }
+
+WriteFailure LastPositionFileFailure() { return lastFailure; }

@@ -18,6 +18,7 @@ class DiskPositionStore : public PositionStore {
 public:
     WriteOutcome Write(const std::string& name, const PositionBytes& bytes) override;
     ReadOutcome Read(const std::string& name, PositionBytes& bytes) override;
+    WriteFailure LastWriteFailure() const override;
 };
 
 // Called by DiskPositionStore::Write with the position name exactly as given (the
@@ -26,6 +27,9 @@ public:
 // else's link in a shared sticky folder. A read-only file is
 // refused and left as it is; a replaced file keeps its permissions.
 WriteOutcome WritePositionFile(const std::string& name, const PositionBytes& bytes);
+
+// Why the last WritePositionFile that gave Failed failed.
+WriteFailure LastPositionFileFailure();
 
 // Called by DiskPositionStore::Read with the position name exactly as given. bytes is
 // changed only when the result is Read.

@@ -1,16 +1,23 @@
-// LoadPosition: asks for a name when needed, reads the whole position file
-// and only then replaces the flags and the counters.
+// LoadPosition: asks for a name when needed, reads the whole position file,
+// holds it to what SavePosition writes and only then replaces the flags and
+// the counters.
 #include "play/editor.h"
 #include "play/layout.h"
 #include "play/sound.h"
 #include "saves/position_store.h"
 #include "saves/position_bytes.h"
+#include "saves/position_check.h"
 #include "saves/position_name.h"
 #include "saves/load.h"
 #include "world/game_state.h"
 #include "lang/catalogue.h"
 
 bool LoadPosition(Text name) {
+    if (GrewPastLimitWhenSpelt(name)) {
+        ShowMessage(Tr("Pozicija nije ucitana."));
+        ShowMessage(Fill(Tr("Ime %s je duze od 12 znakova (dj se pise sa dva)."), {name.View()}));
+        return false;
+    }
     if (!IsUsablePositionName(name)) {
         // A typed answer is taken at any length.
         do {
@@ -39,6 +46,12 @@ bool LoadPosition(Text name) {
         return false;
     case ReadOutcome::Read:
         break;
+    }
+    // Bytes the game could not have written (any file of the right length,
+    // from any store) are a damaged position: nothing of them is used.
+    if (CheckSavablePosition(bytes.data(), bytes.size()) != PositionFault::None) {
+        ShowMessage(Tr("Snimljena pozicija je ostecena."));
+        return false;
     }
     DecodePosition(bytes);
     ShowMessage(Tr("Pozicija uspesno ucitana."));

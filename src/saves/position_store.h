@@ -23,8 +23,26 @@ enum class ReadOutcome {
     Read,        // bytes hold the first 420 bytes of the file
     NotFound,    // no position of that name: missing, bad name, or not a regular file
     Unreadable,  // the file exists but may not be opened
-    Damaged,     // the file is shorter than 420 bytes or cannot be read
+    Damaged,     // the file is not exactly 420 bytes long or cannot be read
     BadName,     // the name cannot stand for a position (a control character, a link not to follow)
+};
+
+// Why a save failed (WriteOutcome::Failed), as far as the store can tell.
+enum class SaveFailure {
+    Unknown,        // an I/O error, or nothing more is known
+    FolderGone,     // the folder the game was started in has been removed
+    NoPermission,   // the folder may not be written in (or the disk is read-only)
+    ReadOnlyFile,   // the position's file is write-protected
+    DiskFull,       // no room left on the disk (or in the browser's storage)
+    FileTooBig,     // the file would pass the size limit (ulimit -f)
+    TooManyFiles,   // the program may open no more files (ulimit -n)
+};
+
+struct WriteFailure {
+    SaveFailure why = SaveFailure::Unknown;
+    // Where a save could go instead (a folder the player may write in),
+    // when the folder was not writable; empty when none is known.
+    std::string instead;
 };
 
 class PositionStore {
@@ -35,8 +53,11 @@ public:
     // only when the new one is whole.
     virtual WriteOutcome Write(const std::string& name, const PositionBytes& bytes) = 0;
     // Called by LoadPosition and at start-up with the name exactly as given.
-    // bytes is changed only when the result is Read.
+    // bytes is changed only when the result is Read; what they hold is the
+    // caller's to check (CheckSavablePosition).
     virtual ReadOutcome Read(const std::string& name, PositionBytes& bytes) = 0;
+    // Called by SavePosition after a Write that gave Failed: why.
+    virtual WriteFailure LastWriteFailure() const { return {}; }
 };
 
 // Called by the program's entry (and the tests' scripted host) before the

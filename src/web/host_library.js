@@ -32,12 +32,13 @@ mergeInto(LibraryManager.library, {
     });
   },
   // A position's record: written or read in one IndexedDB transaction;
-  // the game goes on when it has completed (0 stored, 1 not).
+  // the game goes on when it has completed (0 stored, 1 not, 2 not for want
+  // of room).
   web_write_position: function (name, nameLength, bytes) {
     var key = tarvenPositions.Text(HEAPU8.slice(name, name + nameLength));
     var record = HEAPU8.slice(bytes, bytes + tarvenPositions.Size());
     return Asyncify.handleSleep(function (wake) {
-      tarvenPositions.Save(key, record, function (stored) { wake(stored ? 0 : 1); });
+      tarvenPositions.Save(key, record, function (stored, full) { wake(stored ? 0 : full ? 2 : 1); });
     });
   },
   // 0 read (a position's bytes into `bytes`), 1 no such position, 2 shorter than a
@@ -57,11 +58,16 @@ mergeInto(LibraryManager.library, {
   // The game in progress (kept_game.cpp): the position after a turn, and
   // the one to continue at start.
   web_keep_game: function (bytes, size) { tarvenKept.Keep(HEAPU8.slice(bytes, bytes + size)); },
+  // After the title: waits for the page's look in its store if it is
+  // still going on.
   web_kept_game: function (bytes, size) {
-    var kept = tarvenKept.Continued();
-    if (!kept || kept.length !== size) return 0;
-    HEAPU8.set(kept, bytes);
-    return 1;
+    return Asyncify.handleSleep(function (wake) {
+      tarvenKept.Found(function (kept) {
+        if (!kept || kept.length !== size) return wake(0);
+        HEAPU8.set(kept, bytes);
+        wake(1);
+      });
+    });
   },
   web_upload_answer: function (accepted, text, length) {
     tarvenPositions.UploadAnswer(accepted !== 0, tarvenPositions.Text(HEAPU8.slice(text, text + length)));

@@ -16,7 +16,7 @@
 extern "C" {
 // The page's imports (host_library.js). Both suspend the game through
 // Asyncify until the IndexedDB transaction has completed.
-int web_write_position(const char* name, int nameLength, const std::uint8_t* bytes);  // 0: stored
+int web_write_position(const char* name, int nameLength, const std::uint8_t* bytes);  // 0 stored, 1 not, 2 no room
 int web_read_position(const char* name, int nameLength, std::uint8_t* bytes);  // a PageRead
 // The answer to web_check_upload: the name to store it under, or why not.
 void web_upload_answer(int accepted, const char* text, int length);
@@ -67,8 +67,13 @@ WriteOutcome BrowserPositionStore::Write(const std::string& name, const Position
     if (!IsStorableName(name)) return WriteOutcome::CannotCreate;
     std::string key = PageName(name);
     int stored = web_write_position(key.data(), static_cast<int>(key.size()), bytes.data());
+    // The page's bar says what the storage answered; the game's line after
+    // "not saved" can say only that there was no room.
+    lastFailure = WriteFailure{stored == 2 ? SaveFailure::DiskFull : SaveFailure::Unknown, {}};
     return stored == 0 ? WriteOutcome::Written : WriteOutcome::Failed;
 }
+
+WriteFailure BrowserPositionStore::LastWriteFailure() const { return lastFailure; }
 
 ReadOutcome BrowserPositionStore::Read(const std::string& name, PositionBytes& bytes) {
     if (!IsStorableName(name)) return ReadOutcome::NotFound;
@@ -94,10 +99,11 @@ EMSCRIPTEN_KEEPALIVE char* web_upload_name() { return uploadName; }
 EMSCRIPTEN_KEEPALIVE std::uint8_t* web_upload_bytes() { return uploadBytes; }
 
 // The page's question before it stores an upload: is the file (its name
-// nameLength bytes long, its size `size`, its first bytes in uploadBytes) a
-// position the game could have saved under a name a player can type?
-// Answers through web_upload_answer.
-EMSCRIPTEN_KEEPALIVE void web_check_upload(int nameLength, int size) {
+// nameLength bytes long, its size `size` (a JavaScript number, exact for
+// any file: sizes past 2 GiB do not fit an int), its first bytes in
+// uploadBytes) a position the game could have saved under a name a player
+// can type? Answers through web_upload_answer.
+EMSCRIPTEN_KEEPALIVE void web_check_upload(int nameLength, double size) {
     std::string_view given(uploadName, static_cast<std::size_t>(nameLength));
     Text name;
     switch (TypedPositionName(given, name)) {
@@ -116,13 +122,15 @@ EMSCRIPTEN_KEEPALIVE void web_check_upload(int nameLength, int size) {
     if (!IsStorableName(name.View())) return Answer(false, Fill(Tr("Nemoguce ime: %s."), {given}));
 
     std::string shown = PageName(name.View());
-    std::size_t held = size < 0 ? 0 : static_cast<std::size_t>(size);
+    const std::uint64_t bytes = size < 0 ? 0 : static_cast<std::uint64_t>(size);
+    // Any size but 420 is refused; one past what a size_t holds is no 420.
+    const std::size_t held = bytes > kPositionFileSize ? kPositionFileSize + 1 : static_cast<std::size_t>(bytes);
     switch (CheckSavablePosition(uploadBytes, held)) {
     case PositionFault::None:
         return Answer(true, shown);
     case PositionFault::WrongSize:
         return Answer(false, Fill(Tr("%s nije pozicija: pozicija ima tacno 420 bajtova, a ova ima %s."),
-                                  {given, std::to_string(held)}));
+                                  {given, std::to_string(bytes)}));
     case PositionFault::FlagNotZeroOrOne:
         return Answer(false, Fill(Tr("%s nije pozicija: zastavice predmeta su samo 0 ili 1."), {given}));
     case PositionFault::NoSuchRoom:

@@ -17,6 +17,10 @@ public:
     // a name with a missing folder is in the terminal: "Nemoguce ime.".
     WriteOutcome Write(const std::string& name, const PositionBytes& bytes) override;
     ReadOutcome Read(const std::string& name, PositionBytes& bytes) override;
+    WriteFailure LastWriteFailure() const override;
+
+private:
+    WriteFailure lastFailure;
 };
 
 // Whether the store can keep a position under `name`: a plain name, since

@@ -14,11 +14,14 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$WORK/install.log" 2>&1 |
 # Every file, and nothing else.
 expected=$(sort <<'EOF'
 usr/games/tarven
+usr/libexec/tarven/tarven-door
 usr/libexec/tarven/tarven-menu
 usr/share/applications/tarven.desktop
 usr/share/doc/tarven/NEWS
+usr/share/doc/tarven/README.Debian
 usr/share/doc/tarven/README.md
 usr/share/doc/tarven/copyright
+usr/share/doc/tarven/examples/tarven-door.conf
 usr/share/icons/hicolor/48x48/apps/tarven.png
 usr/share/icons/hicolor/scalable/apps/tarven.svg
 usr/share/man/man6/tarven.6
@@ -28,7 +31,7 @@ EOF
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] || fail "installed files differ from the table:
 $(diff <(echo "$expected") <(echo "$actual"))"
-for program in usr/games/tarven usr/libexec/tarven/tarven-menu; do
+for program in usr/games/tarven usr/libexec/tarven/tarven-menu usr/libexec/tarven/tarven-door; do
     [ -x "$root/$program" ] || fail "$program is not executable"
 done
 game=$root/usr/games/tarven
@@ -118,6 +121,28 @@ $WORK/xdg|$WORK/xdg
 $WORK/xdg/deeper/still|$WORK/xdg/deeper/still
 EOF
 [ -z "$(ls -A "$empty")" ] || fail "the launcher left files in the folder it was started from"
+
+# A launcher that cannot start the game says why and, in a terminal (the
+# menu's window, which closes when it ends), waits for Enter first; without
+# a terminal it ends at once.
+start_shell
+while IFS='|' read -r what settings why; do
+    [ -n "$what" ] || continue
+    send "clear; env -u XDG_DATA_HOME $settings $fake/libexec/tarven/tarven-menu ; echo EXIT=\$?" Enter
+    wait_for "$why" 5 || fail "$what: the launcher did not say why"
+    wait_for 'Press Enter to close this window' 5 || fail "$what: the launcher did not wait for Enter"
+    sleep 0.3
+    screen_text | grep -q '^EXIT=' && fail "$what: the launcher ended before Enter"
+    send Enter
+    wait_for '^EXIT=1$' 5 || fail "$what: the launcher did not end with 1 after Enter"
+    out=$(env -u XDG_DATA_HOME $settings "$fake/libexec/tarven/tarven-menu" </dev/null 2>&1)
+    [ $? = 1 ] || fail "$what, without a terminal: not exit code 1"
+    case "$out" in *"Press Enter"*) fail "$what, without a terminal: it asked for Enter" ;; esac
+done <<EOF
+no HOME|-u HOME|HOME is not set
+a home that is a file|HOME=/dev/null|cannot make the folder for the positions
+EOF
+tm kill-server >/dev/null 2>&1
 
 # The installed launcher and game in a terminal, as the menu starts them:
 # a position saved there lands in the data folder, not in the shell's.

@@ -1,13 +1,15 @@
 // The benchmark's least-bytes search on the terminal types players use: the
 // bytes it finds make exactly the screen they were found for, a typed key
-// costs its character, and it never needs more than the game's screen
-// writer does for the same change (the writer's way is one it weighs).
+// costs its character, the cursor moved on over a blank the blank, and it
+// never needs more than the game's screen writer does for the same change
+// (the writer's way is one it weighs).
 #include "least_bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/terminal/capability.h"
 #include "terminal_emulator.h"
 
 namespace {
@@ -66,12 +68,22 @@ TEST_P(LeastBytesOnEveryTerminal, MakesEachScreenWithNoMoreBytesThanTheWriter) {
     Screen corners = shortened;
     corners.Text(5, 79, U"\u2588", 0x8C);
     corners.Text(24, 78, U"ab", 0x4E);
+    Screen chat(mode);  // the whole screen a chat, then scrolled by a row
+    for (int row = 0; row < kRows; ++row) chat.Text(row, 0, U"line " + std::u32string(1, U'a' + row), 0x07);
+    Screen chatScrolled(mode);
+    for (int row = 0; row < kRows; ++row) chatScrolled.Text(row, 0, U"line " + std::u32string(1, U'b' + row), 0x07);
+    Screen rule = chatScrolled;  // a row of one character, which a repeat may send
+    rule.Text(3, 0, std::u32string(70, U'-'), 0x0E);
     const Change changes[] = {
         {"the play screen on a blank terminal", Play(mode, 0), 20, 2},
         {"a typed key", typed, 20, 3},
         {"the window scrolled by two rows", scrolled, 20, 3},
         {"a row whose end turns blank", shortened, 20, 3},
         {"the last column and the last row", corners, 20, 3},
+        {"a chat over the whole screen", chat, 24, 6},
+        {"the whole screen scrolled by a row", chatScrolled, 24, 6},
+        {"a rule of one character", rule, 24, 6},
+        {"the cursor one cell on, over a blank", rule, 24, 7},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -84,13 +96,26 @@ TEST_P(LeastBytesOnEveryTerminal, MakesEachScreenWithNoMoreBytesThanTheWriter) {
         if (std::string(change.what) == "a typed key") {
             EXPECT_EQ(least, "x");
         }
-        terminal.Feed(least);
-        ASSERT_EQ(terminal.Unknown(), 0);
-        for (int r = 0; r < kRows; ++r)
-            for (int c = 0; c < kColumns; ++c)
-                ASSERT_TRUE(LookSame(terminal.Cells()[r][c], change.screen.rows[r][c])) << "row " << r << " column " << c;
-        EXPECT_EQ(terminal.Row(), change.row);
-        EXPECT_EQ(terminal.Column(), change.column);
+        if (std::string(change.what) == "the cursor one cell on, over a blank") {
+            EXPECT_EQ(least, " ") << "the blank written again moves the cursor in one byte";
+        }
+        if (std::string(change.what) == "a rule of one character" && TerminalCapability("rep") != nullptr) {
+            EXPECT_LT(least.size(), written.size()) << "the character repeated";
+        }
+        // Both ways make the screen; the next change starts where the
+        // game's writer leaves the terminal (its rendition the cursor's).
+        for (const std::string* way : {&least, &written}) {
+            TerminalEmulator shown = terminal;
+            shown.Feed(*way);
+            ASSERT_EQ(shown.Unknown(), 0);
+            for (int r = 0; r < kRows; ++r)
+                for (int c = 0; c < kColumns; ++c)
+                    ASSERT_TRUE(LookSame(shown.Cells()[r][c], change.screen.rows[r][c]))
+                        << (way == &least ? "least" : "writer") << ": row " << r << " column " << c;
+            EXPECT_EQ(shown.Row(), change.row);
+            EXPECT_EQ(shown.Column(), change.column);
+        }
+        terminal.Feed(written);
     }
 }
 

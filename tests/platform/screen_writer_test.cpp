@@ -136,6 +136,28 @@ TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {
     }
 }
 
+// A chat that fills the whole screen scrolls it by one row a line: a line
+// feed on the bottom row does it, then a carriage return and the new line,
+// where a line delete at the top and the moves there and back cost ten
+// bytes more. (A terminal that scrolls in blanks of the default colours,
+// where the screen's blanks have colours of their own, needs the new row's
+// blanks written too.)
+TEST_P(OnEveryTerminal, ScrollsTheWholeScreenWithALineFeedOnTheBottomRow) {
+    Session session(terminal);
+    auto Chat = [&](int first) {
+        Screens s(terminal.mode);
+        for (int row = 0; row < kRows; ++row) s.Text(row, 0, U"line " + std::u32string(1, U'a' + first + row), 0x07);
+        return s;
+    };
+    bool blanksScrollIn = terminal.caps.bce || LookOf(0x07, terminal.mode).bg < 0;
+    session.Show(Chat(0), kRows - 1, 6);
+    for (int first = 1; first <= 3; ++first) {
+        SCOPED_TRACE(first);
+        EXPECT_LE(session.Show(Chat(first), kRows - 1, 6), blanksScrollIn ? 8u : 8u + kColumns)
+            << "LF, CR and the 6 characters of the new line";
+    }
+}
+
 // The host's word of which cells changed saves looking at the others; it is
 // not taken after the writer lost what it drew (a clear here). After a
 // complete update it gives the same bytes as a look at every cell: one

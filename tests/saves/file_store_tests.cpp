@@ -60,6 +60,7 @@ struct StoreCase {
     const char* name;   // the position name given
     const char* message;
     void (*check)();    // what must stand on disk afterwards
+    const char* reason = nullptr;  // the line after the message, if one must follow
 };
 void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.label; }
 
@@ -91,7 +92,8 @@ const StoreCase kStoreCases[] = {
          EXPECT_EQ(ModeOf("P"), 0444u);
          chmod("P", 0644);
          EXPECT_EQ(ReadWholeFile("P"), kOld);
-     }},
+     },
+     kReadOnlyFile},
     {"save_through_symlink",
      [] {
          std::filesystem::create_directory("SUB");
@@ -128,7 +130,8 @@ const StoreCase kStoreCases[] = {
          EXPECT_EQ(ReadWholeFile("RO/P"), kOld);
          EXPECT_EQ(std::distance(std::filesystem::directory_iterator("RO"), {}), 1);
          chmod("RO", 0755);
-     }},
+     },
+     kNoPermission},
     // Names on disk are UTF-8 of what the game shows; control characters
     // name nothing.
     {"save_name_outside_ascii", [] {}, true, "CAF\x82", kSaved,
@@ -159,7 +162,11 @@ TEST_P(FileStoreTest, RefusesOrSavesAndSaysWhy) {
         EXPECT_EQ(AllFlags(), flags);
         EXPECT_EQ(room, 1);
     }
-    EXPECT_EQ(LastMessage(), c.message);
+    if (c.reason != nullptr) {
+        EXPECT_EQ(LineAfter(c.message), c.reason);
+    } else {
+        EXPECT_EQ(LastMessage(), c.message);
+    }
     EXPECT_EQ(unsaved, std::string(c.message) != kSaved && std::string(c.message) != kLoaded);
     c.check();
 }
@@ -214,7 +221,7 @@ TEST_F(FileStore, VanishedCurrentFolder) {
     score = 3;
     moves = 4;
     SavePosition("P");
-    EXPECT_EQ(LastMessage(), kNotSaved);
+    EXPECT_EQ(LineAfter(kNotSaved), kFolderGone);
     EXPECT_TRUE(unsaved);
 }
 
@@ -330,7 +337,9 @@ TEST_F(FileStore, LinksInSharedStickyFolders) {
             ASSERT_EQ(mkdir("SHARED", 0700), 0);
             ASSERT_EQ(chmod("SHARED", c.folderMode), 0);
             ASSERT_EQ(chown("SHARED", c.folderOwner, 0), 0);
-            WriteWholeFile("NOTES", Bytes(500, 'n'));
+            // The target is a position to load, or 500 bytes a save must replace.
+            const Bytes target = save ? Bytes(500, 'n') : ExpectedFile(3, 4, 1);
+            WriteWholeFile("NOTES", target);
             ASSERT_EQ(symlink((dir + "/NOTES").c_str(), "SHARED/SOBA"), 0);
             ASSERT_EQ(lchown("SHARED/SOBA", c.linkOwner, 0), 0);
 
@@ -345,7 +354,7 @@ TEST_F(FileStore, LinksInSharedStickyFolders) {
             } else {
                 LoadPosition("SHARED/SOBA");
                 EXPECT_EQ(LastMessage(), c.followed ? kLoaded : kBadName);
-                EXPECT_EQ(ReadWholeFile("NOTES"), Bytes(500, 'n'));
+                EXPECT_EQ(ReadWholeFile("NOTES"), target);
             }
             EXPECT_TRUE(S_ISLNK(StatOf("SHARED/SOBA").st_mode));
         }

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "saves/position_bytes.h"
+#include "saves/position_check.h"
 #include "saves_fixture.h"
+#include "support/winning_game.h"
 
 namespace {
 
@@ -20,6 +23,36 @@ std::vector<std::string> WindowTail(std::size_t rows) {
 }
 
 using GameFlowTest = SavesTest;
+
+// Every position of a won game, saved after each of its commands but the
+// last (which starts the end sequence), is one the load takes: the check
+// that refuses files the game could not have written lets all of these by.
+TEST_F(GameFlowTest, EveryPositionOfAWonGameLoadsAgain) {
+    const std::size_t count = kWinningCommands.size() - 1;
+    ScriptedHost host;
+    host.Key(' ');
+    for (std::size_t i = 0; i < count; ++i)
+        host.Command(kWinningCommands[i]).Command(std::string("snimi P") + std::to_string(i + 1));
+    ASSERT_TRUE(RunGame(host).exhausted);
+    ASSERT_EQ(score, 72);
+
+    for (std::size_t i = 1; i <= count; ++i) {
+        const std::string name = std::string("P") + std::to_string(i);
+        SCOPED_TRACE(name + " after " + kWinningCommands[i - 1]);
+        const Bytes file = ReadWholeFile(name);
+        ASSERT_EQ(CheckSavablePosition(file.data(), file.size()), PositionFault::None);
+        ScriptedHost loader;
+        StartDirect(loader);
+        InitObjects();
+        LoadPosition(Text(name));
+        EXPECT_EQ(LastMessage(), kLoaded);
+        EXPECT_EQ(EncodePosition(), [&] {
+            PositionBytes bytes{};
+            std::copy(file.begin(), file.end(), bytes.begin());
+            return bytes;
+        }());
+    }
+}
 
 TEST_F(GameFlowTest, SaveNameOfTwelveIsTakenThirteenAsksAndIsRefusedAtTheQuestion) {
     ScriptedHost host;
@@ -46,6 +79,35 @@ TEST_F(GameFlowTest, SaveNameOfTwelveIsTakenThirteenAsksAndIsRefusedAtTheQuestio
                                  kSaved,
                              }));
     EXPECT_EQ(ConfirmationTones(host), 2);
+}
+
+// Seven Dj letters typed (seven keys, fourteen letters once spelt): the
+// name is refused with the reason, and no question for a name is asked, so
+// the next line is a command again. Twelve letters with Dj in them are a
+// name as any other.
+TEST_F(GameFlowTest, NameThatGrowsPastTwelveWhenSpeltIsRefusedWithTheReason) {
+    const std::string reason = "Ime DJDJDJDJDJDJDJ je duze od 12 znakova (dj se pise sa dva).";
+    const struct {
+        const char* command;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"snimi DjdjDjdjDjdjDj", {"=>snimi DjdjDjdjDjdjDj", kNotSaved, reason}},
+        {"ucitaj DjdjDjdjDjdjDj", {"=>ucitaj DjdjDjdjDjdjDj", kNotLoaded, reason}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ScriptedHost host;
+        host.Key(' ').Command(c.command);
+        ASSERT_TRUE(RunGame(host).exhausted);
+        EXPECT_EQ(WindowTail(c.said.size()), c.said);
+        EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>") << "the command line, not a name question";
+        EXPECT_TRUE(Files().empty());
+    }
+    ScriptedHost host;
+    host.Key(' ').Command("snimi DjdjDjdjDjdj");
+    ASSERT_TRUE(RunGame(host).exhausted);
+    EXPECT_EQ(LastMessage(), kSaved);
+    EXPECT_EQ(Files(), std::vector<std::string>{"DJDJDJDJDJDJ"});
 }
 
 TEST_F(GameFlowTest, LoadNameOfTwelveIsTakenThirteenAsksAndAnyTypedLengthIsUsed) {
@@ -177,14 +239,15 @@ struct FailedSaveCase {
     const char* command;  // KRAJ or UCITAJ L1
     const char* name;     // typed at the save question
     const char* message;
+    const char* reason = nullptr;  // the line after the message, if one must follow
 };
 void PrintTo(const FailedSaveCase& c, std::ostream* os) { *os << c.label; }
 
 const FailedSaveCase kFailedSaveCases[] = {
     {"quit_bad_name", "kraj", "NODIR/X", kBadName},
-    {"quit_read_only_file", "kraj", "RO", kNotSaved},
+    {"quit_read_only_file", "kraj", "RO", kNotSaved, kReadOnlyFile},
     {"load_bad_name", "ucitaj L1", "NODIR/X", kBadName},
-    {"load_read_only_file", "ucitaj L1", "RO", kNotSaved},
+    {"load_read_only_file", "ucitaj L1", "RO", kNotSaved, kReadOnlyFile},
 };
 
 class FailedSaveAtQuestionTest : public SavesTest, public ::testing::WithParamInterface<FailedSaveCase> {};
@@ -198,7 +261,12 @@ TEST_P(FailedSaveAtQuestionTest, GoesBackToTheGame) {
     host.Key(' ').Command("otvori prozor").Command(c.command).Key('d').Command(c.name);
     GameResult result = RunGame(host);
     ASSERT_TRUE(result.exhausted) << "the game waits for the next command";
-    EXPECT_EQ(LastMessage(), c.message);
+    if (c.reason != nullptr) {
+        EXPECT_EQ(LineAfter(c.message), c.reason);
+        EXPECT_EQ(LastMessage(), c.reason);
+    } else {
+        EXPECT_EQ(LastMessage(), c.message);
+    }
     EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>");
     EXPECT_EQ(objectTable[Noun::Prozor].opened, 1) << "nothing was loaded";
     EXPECT_EQ(moves, 1);

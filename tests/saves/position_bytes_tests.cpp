@@ -34,18 +34,21 @@ TEST_F(PositionFileTest, FreshGameSavesZerosButRoomAndRunningNodes) {
     EXPECT_FALSE(unsaved);
 }
 
+// Flags of 0 and 1 in a different pattern in each of the four places, so
+// that a flag read into the wrong record or place shows; the counters at
+// values whose two bytes differ.
 TEST_F(PositionFileTest, EveryFlagAndCounterSurvivesSaveAndLoad) {
     ScriptedHost host;
     StartDirect(host);
     for (int i = 1; i <= 42; ++i) {
-        objectTable[i].opened = static_cast<std::uint8_t>(i % 4);
-        objectTable[i].carried = static_cast<std::uint8_t>(i % 2 ? 7 : 0);
-        objectTable[i].active = static_cast<std::uint8_t>((i * 3) % 5);
-        objectTable[i].revealed = static_cast<std::uint8_t>(255 - i);
+        objectTable[i].opened = static_cast<std::uint8_t>(i % 2);
+        objectTable[i].carried = static_cast<std::uint8_t>(i / 2 % 2);
+        objectTable[i].active = static_cast<std::uint8_t>(i / 4 % 2);
+        objectTable[i].revealed = static_cast<std::uint8_t>(i % 3 == 0);
     }
     const Bytes flags = AllFlags();
     const Text description = objectTable[1].text;
-    const std::int16_t savedScore = -300, savedMoves = 0x1234, savedRoom = 0x0203;
+    const std::int16_t savedScore = 77, savedMoves = 0x1234, savedRoom = 21;
 
     score = savedScore;
     moves = savedMoves;
@@ -70,23 +73,20 @@ TEST_F(PositionFileTest, EveryFlagAndCounterSurvivesSaveAndLoad) {
     EXPECT_EQ(LastMessage(), kLoaded);
 }
 
-// A file made by hand, with a different value in every field, loaded from the
-// command line; bytes 4..9 of records 2..42 and anything after byte 420 are
-// not used.
-class HandMadeFileTest : public SavesTest, public ::testing::WithParamInterface<std::size_t> {};
-
-TEST_P(HandMadeFileTest, LoadsEveryFieldFromTheFirst420Bytes) {
+// A file made by hand, with a flag pattern of its own in each record,
+// loaded from the command line; bytes 4..9 of records 2..42 are not used.
+// (The same file with bytes after its 420th is refused: kFailedLoads.)
+TEST_F(PositionFileTest, HandMadeFileLoadsEveryField) {
     Bytes file(420, 0xEE);
     for (int i = 1; i <= 42; ++i) {
         std::uint8_t* rec = file.data() + (i - 1) * 10;
-        rec[0] = static_cast<std::uint8_t>(i);
-        rec[1] = static_cast<std::uint8_t>(i + 50);
-        rec[2] = static_cast<std::uint8_t>(i + 100);
-        rec[3] = static_cast<std::uint8_t>(i + 150);
+        rec[0] = static_cast<std::uint8_t>(i % 2);
+        rec[1] = static_cast<std::uint8_t>(i / 2 % 2);
+        rec[2] = static_cast<std::uint8_t>(i / 4 % 2);
+        rec[3] = static_cast<std::uint8_t>(i / 8 % 2);
     }
-    const std::uint8_t counters[6] = {0x34, 0x12, 0x03, 0x00, 0xFF, 0xFF};
+    const std::uint8_t counters[6] = {0x34, 0x00, 0x03, 0x00, 0xFF, 0xFF};
     std::copy(std::begin(counters), std::end(counters), file.begin() + 4);
-    file.insert(file.end(), GetParam(), 0x77);
     WriteWholeFile("HAND", file);
 
     ScriptedHost host;
@@ -94,19 +94,26 @@ TEST_P(HandMadeFileTest, LoadsEveryFieldFromTheFirst420Bytes) {
     ASSERT_TRUE(result.exhausted);
 
     for (int i = 1; i <= 42; ++i) {
-        EXPECT_EQ(objectTable[i].opened, i) << "record " << i;
-        EXPECT_EQ(objectTable[i].carried, i + 50) << "record " << i;
-        EXPECT_EQ(objectTable[i].active, i + 100) << "record " << i;
-        EXPECT_EQ(objectTable[i].revealed, i + 150) << "record " << i;
+        EXPECT_EQ(objectTable[i].opened, i % 2) << "record " << i;
+        EXPECT_EQ(objectTable[i].carried, i / 2 % 2) << "record " << i;
+        EXPECT_EQ(objectTable[i].active, i / 4 % 2) << "record " << i;
+        EXPECT_EQ(objectTable[i].revealed, i / 8 % 2) << "record " << i;
     }
-    EXPECT_EQ(score, 0x1234);
+    EXPECT_EQ(score, 0x34);
     EXPECT_EQ(room, 3);
     EXPECT_EQ(moves, -1);
     EXPECT_EQ(ConfirmationTones(host), 1);
     EXPECT_EQ(ReadWholeFile("HAND"), file);  // loading leaves the file alone
 }
 
-INSTANTIATE_TEST_SUITE_P(ExactAndLonger, HandMadeFileTest, ::testing::Values(0u, 1u, 80u));
+// A fresh game's position with one byte changed.
+Bytes FreshPositionWith(std::size_t at, std::uint8_t value) {
+    Bytes bytes(420, 0);
+    bytes[6] = 1;            // room 1
+    bytes[26 * 10 + 2] = 1;  // the running nodes
+    bytes[at] = value;
+    return bytes;
+}
 
 // Loads that fail change nothing: no flag, no counter, not unsaved, no tone.
 struct FailedLoad {
@@ -123,6 +130,20 @@ const FailedLoad kFailedLoads[] = {
     {"one_byte", [] { WriteWholeFile("BAD", Bytes(1, 1)); }, kDamaged},
     {"one_record", [] { WriteWholeFile("BAD", Bytes(10, 1)); }, kDamaged},
     {"one_byte_short", [] { WriteWholeFile("BAD", Bytes(419, 1)); }, kDamaged},
+    // Files of 420 bytes or more that the game could not have written.
+    {"one_byte_long", [] { Bytes b = FreshPositionWith(0, 0); b.push_back(0); WriteWholeFile("BAD", b); }, kDamaged},
+    {"text_file",
+     [] {
+         std::string text;
+         while (text.size() < 900) text += "# Notes\nA text file is no position, however long it is.\n";
+         WriteWholeFile("BAD", Bytes(text.begin(), text.end()));
+     },
+     kDamaged},
+    {"all_ff", [] { WriteWholeFile("BAD", Bytes(420, 0xFF)); }, kDamaged},
+    {"flag_two", [] { WriteWholeFile("BAD", FreshPositionWith(13, 2)); }, kDamaged},
+    {"no_such_room", [] { WriteWholeFile("BAD", FreshPositionWith(6, 8)); }, kDamaged},
+    {"points_81", [] { WriteWholeFile("BAD", FreshPositionWith(4, 81)); }, kDamaged},
+    {"points_negative", [] { Bytes b = FreshPositionWith(4, 0xFF); b[5] = 0xFF; WriteWholeFile("BAD", b); }, kDamaged},
     {"unreadable",
      [] {
          WriteWholeFile("BAD", Bytes(420, 1));

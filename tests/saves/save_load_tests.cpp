@@ -81,6 +81,7 @@ TEST_F(SaveLoadTest, NameThatCannotBeCreated) {
 struct InjectedFault {
     const char* label;
     void (*install)();
+    const char* reason = nullptr;  // the line after kNotSaved; none for an error that says nothing more
 };
 void PrintTo(const InjectedFault& c, std::ostream* os) { *os << c.label; }
 
@@ -91,7 +92,8 @@ const InjectedFault kFaults[] = {
              errno = ENOSPC;
              return -1;
          };
-     }},
+     },
+     kDiskFull},
     {"write_makes_no_progress",
      [] { fileCalls.write = [](int, const void*, size_t) -> ssize_t { return 0; }; }},
     {"fsync",
@@ -130,7 +132,11 @@ TEST_P(FailedSaveTest, LeavesOldFileAndGameAlone) {
         ScriptedHost host;
         StartDirect(host);
         SavePosition(name);
-        EXPECT_EQ(LastMessage(), kNotSaved);
+        if (GetParam().reason != nullptr) {
+            EXPECT_EQ(LineAfter(kNotSaved), GetParam().reason);
+        } else {
+            EXPECT_EQ(LastMessage(), kNotSaved);
+        }
         EXPECT_TRUE(unsaved);
         EXPECT_TRUE(host.ToneLog().empty());
         EXPECT_EQ(Files(), std::vector<std::string>{"OLD"});

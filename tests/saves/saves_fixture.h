@@ -38,6 +38,13 @@ inline constexpr const char* kLoadQuestion = "Ime snimljene pozicije (o - odusta
 inline constexpr const char* kDamaged = "Snimljena pozicija je ostecena.";
 inline constexpr const char* kNotFound = "Ne mogu da nadjem snimljenu poziciju.";
 inline constexpr const char* kNotSaved = "Pozicija nije snimljena.";
+// Why, on the line after kNotSaved.
+inline constexpr const char* kFolderGone = "Direktorijum u kome je igra pokrenuta je obrisan.";
+inline constexpr const char* kNoPermission = "Nemate pravo da pisete u taj direktorijum.";
+inline constexpr const char* kReadOnlyFile = "Datoteka te pozicije je zasticena od pisanja.";
+inline constexpr const char* kDiskFull = "Na disku nema mesta.";
+inline constexpr const char* kFileTooBig = "Datoteka bi bila veca nego sto je dozvoljeno (ulimit -f).";
+inline constexpr const char* kTooManyFiles = "Otvoreno je previse datoteka (ulimit -n).";
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -92,6 +99,15 @@ inline int ConfirmationTones(const ScriptedHost& host) {
 }
 
 inline std::string LastMessage() { return MessageWindow(CurrentScreen()).back(); }
+
+// The message window's line after the last one that reads `text`;
+// "(none)" when `text` is not there or is the last line.
+inline std::string LineAfter(const std::string& text) {
+    auto window = MessageWindow(CurrentScreen());
+    for (std::size_t i = window.size(); i-- > 0;)
+        if (window[i] == text) return i + 1 < window.size() ? window[i + 1] : "(none)";
+    return "(none)";
+}
 
 class SavesTest : public ::testing::Test {
 protected:

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "console/console.h"
+#include "saves/position_bytes.h"
+#include "saves/position_check.h"
 #include "world/game_state.h"
 #include "world/objects.h"
 
@@ -96,6 +98,10 @@ void CheckedHost::CheckState(const Screen& screen) {
         Fail("score differs from the " + std::to_string(accounted) + " points the flags and the room account for",
              screen);
     }
+    // A save here writes a position that the load takes again.
+    const PositionBytes position = EncodePosition();
+    if (CheckSavablePosition(position.data(), position.size()) != PositionFault::None)
+        Fail("a save here would write a position the load refuses", screen);
     if (moves < 0 || moves > commandLines) {
         Fail("move count outside 0.." + std::to_string(commandLines), screen);
     }

@@ -40,7 +40,8 @@ struct CheckOptions {
 //  state    - every flag byte of records 1..42 is 0 or 1; the score is within
 //             0..80 and equals PointsAccountedFor(room); the move count is
 //             within 0 and the number of empty command lines seen so far,
-//             this one included.
+//             this one included; a position saved here passes the load's
+//             check (CheckSavablePosition).
 // At every Present: the cursor lies inside the 80 x 25 screen.
 // The first failure is kept in failure() and ends the run by throwing
 // InvariantBroken out of ReadKey or Present.

@@ -8,7 +8,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import {mkdtempSync, writeFileSync, rmSync} from 'node:fs';
+import {mkdtempSync, writeFileSync, rmSync, truncateSync} from 'node:fs';
 import {request} from 'node:http';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
@@ -21,6 +21,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const kLoaded = 'Pozicija uspesno ucitana.';
 const kSaved = 'Pozicija snimljena. Mozete je ucitati ponovo sa UCITAJ.';
 const kNotSaved = 'Pozicija nije snimljena.';
+const kNoRoom = 'Na disku nema mesta.';  // the game's line after kNotSaved when the storage is full
 const kBadName = 'Nemoguce ime.';
 const kSaveQuestion = 'Trenutna pozicija nije snimljena. Snimi (Da/Ne) ?';
 
@@ -69,9 +70,11 @@ function Position(room, points, moves = 3) {
   return bytes;
 }
 
+// `bytes`, or a number: a sparse file of that many zero bytes.
 async function Upload(page, folder, name, bytes) {
   const path = join(folder, name);
-  writeFileSync(path, bytes);
+  writeFileSync(path, typeof bytes === 'number' ? '' : bytes);
+  if (typeof bytes === 'number') truncateSync(path, bytes);
   const before = await Notice(page);
   await (await page.$('#upload')).uploadFile(path);
   await page.waitForFunction((old) => document.getElementById('notice').textContent !== old, {polling: 20}, before);
@@ -150,13 +153,14 @@ test('positions in the browser', async (t) => {
       [new Uint8Array(419), /tacno 420 bajtova, a ova ima 419/],
       [new Uint8Array(421), /tacno 420 bajtova, a ova ima 421/],
       [new Uint8Array(100000), /tacno 420 bajtova, a ova ima 100000/],
+      [5 * 2 ** 30, /tacno 420 bajtova, a ova ima 5368709120\./],  // past what an int holds
       [new Uint8Array(420).fill(0xFF), /zastavice/],      // room -1, points -1, every flag 255
       [Position(99, 10), /soba koje nema/],
       [Position(1, 81), /poeni nisu od 0 do 80/],
     ];
     for (const [bytes, why] of cases) {
       const line = await Upload(page, folder, 'soba', bytes);
-      assert.match(line, why, `${bytes.length} bytes`);
+      assert.match(line, why, `${bytes.length ?? bytes} bytes`);
       assert.match(line, /^soba nije pozicija/);
       assert.deepEqual((await Stored(page)).SOBA, soba);
     }
@@ -218,17 +222,17 @@ test('positions in the browser', async (t) => {
     };
   };
   const blocked = [
-    // label, the browser, why the bar says a save failed, the bar at start
-    ['storage blocked', blockStorage, /blokiran/, /^Pozicije ne mogu da se cuvaju: .*blokiran/],
-    ['storage full', fillStorage, /nema mesta/, /^$/],
+    // label, the browser, why the bar says a save failed, the bar at start, the game's lines
+    ['storage blocked', blockStorage, /blokiran/, /^Pozicije ne mogu da se cuvaju: .*blokiran/, [kNotSaved]],
+    ['storage full', fillStorage, /nema mesta/, /^$/, [kNotSaved, kNoRoom]],
   ];
-  for (const [label, prepare, why, atStart] of blocked) {
+  for (const [label, prepare, why, atStart, notSaved] of blocked) {
     await t.test(`${label}: the save is said to have failed, the bar says why, the game goes on`, async (st) => {
       const context = await session.browser.createBrowserContext();
       st.after(() => context.close());
       const page = await Playing(context, session.url, prepare);
       assert.match(await Notice(page), atStart);
-      assert.deepEqual(await Command(page, 'snimi PRVA'), [kNotSaved]);
+      assert.deepEqual(await Command(page, 'snimi PRVA'), notSaved);
       assert.match(await Notice(page), /^Pozicija PRVA nije snimljena: /);
       assert.match(await Notice(page), why);
       // The quit question after a failed save: the game goes on.
@@ -237,7 +241,7 @@ test('positions in the browser', async (t) => {
       assert.equal(said.at(-1), kSaveQuestion);
       await page.keyboard.press('d');
       await Settled(page);
-      assert.deepEqual(await Command(page, 'DRUGA'), [kNotSaved]);
+      assert.deepEqual(await Command(page, 'DRUGA'), notSaved);
       assert.equal(await page.evaluate(() => window.tarven.exitCode), null);
       assert.ok((await Command(page, 'inv')).length > 0, 'the game answers the next command');
       assert.deepEqual(await Listed(page), []);
@@ -248,7 +252,7 @@ test('positions in the browser', async (t) => {
     const context = await session.browser.createBrowserContext();
     st.after(() => context.close());
     const page = await Playing(context, session.url, fillStorage);
-    assert.deepEqual(await Command(page, 'snimi PRVA'), [kNotSaved]);
+    assert.deepEqual(await Command(page, 'snimi PRVA'), [kNotSaved, kNoRoom]);
     assert.match(await Notice(page), /nema mesta/);
     await page.evaluate(() => { window.full = false; });
     assert.deepEqual(await Command(page, 'snimi PRVA'), [kSaved]);

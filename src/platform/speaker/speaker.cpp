@@ -4,6 +4,11 @@
 // its own sample) and writes them. After half a second of silence it drains
 // and closes the device and sleeps on a condition variable until the next
 // tone: while silent no stream is held and nothing wakes.
+//
+// A device can block for ever (a stuck sound server, a sink that stopped
+// taking samples): the writer then waits inside the library, but the game's
+// thread never waits on it. Play goes on silently with its own timing, and
+// at the end the writer is given a short deadline and then left behind.
 #include "platform/speaker/speaker.h"
 
 #if TARVEN_HAVE_ALSA
@@ -39,6 +44,12 @@ constexpr std::uint64_t kMaxBacklogFrames = kSampleRate / 5;
 // The stream stays open this long after the last tone, so that the rests of
 // a melody do not reopen it.
 constexpr auto kHold = 500ms;
+// At the program's end the writer has this long after the last tone was due
+// to play it out and close the device; after that it is left behind.
+constexpr auto kCloseDeadline = 200ms;
+// Changes kept while the writer does not take them (its device blocks): the
+// oldest go first, they could only be skipped as too late anyway.
+constexpr std::size_t kMaxQueuedChanges = 4096;
 constexpr float kAmplitude = 0.25f * 32767.0f;
 // The wave moves at most this far per sample: a full swing takes about
 // 0.14 ms, which takes the click out of the edges without dulling the tone.
@@ -49,15 +60,32 @@ struct Change {
     unsigned hz;
 };
 
-std::mutex mutex;
-std::condition_variable wake;
-std::deque<Change> changes;          // queued, not yet turned into samples
-SpeakerClock::time_point madeUpTo;   // samples before this time have been made
-bool streaming = false;              // the writer holds an open stream
-bool quitting = false;
-bool noDevice = false;               // the device did not open: silent from now on
-bool writerStarted = false;
-pthread_t writer;
+// What the two threads share. It is made once and never destroyed: a writer
+// left behind in a blocked device may still wake while the program ends, and
+// must find its lock and queue where they were.
+struct Shared {
+    std::mutex mutex;
+    std::condition_variable wake;          // the writer waits here for work
+    std::condition_variable finished;      // CloseSpeaker waits here for the writer
+    std::deque<Change> changes;            // queued, not yet turned into samples
+    SpeakerClock::time_point madeUpTo;     // samples before this time have been made
+    bool streaming = false;                // the writer holds an open stream
+    bool quitting = false;
+    bool writerDone = false;               // the writer has returned
+    bool noDevice = false;                 // the device did not open: silent from now on
+    bool writerStarted = false;
+    pthread_t writer;
+};
+Shared& shared = *new Shared;
+std::mutex& mutex = shared.mutex;
+std::condition_variable& wake = shared.wake;
+std::deque<Change>& changes = shared.changes;
+SpeakerClock::time_point& madeUpTo = shared.madeUpTo;
+bool& streaming = shared.streaming;
+bool& quitting = shared.quitting;
+bool& noDevice = shared.noDevice;
+bool& writerStarted = shared.writerStarted;
+pthread_t& writer = shared.writer;
 
 // A slew-limited square wave by a phase accumulator; the phase is kept when
 // the frequency changes.
@@ -180,13 +208,24 @@ void Play(snd_pcm_t* pcm, std::unique_lock<std::mutex>& lock) {
     }
 }
 
+void RunStreams(std::unique_lock<std::mutex>& lock);
+
 void* RunWriter(void*) {
     alsa = LoadAlsa();
     std::unique_lock<std::mutex> lock(mutex);
+    RunStreams(lock);
+    shared.writerDone = true;
+    shared.finished.notify_all();
+    return nullptr;
+}
+
+// Opens a stream for each tone after a silence and plays it, until the
+// program ends. Entered and left with the lock held.
+void RunStreams(std::unique_lock<std::mutex>& lock) {
     if (alsa == nullptr) {
         noDevice = true;
         changes.clear();
-        return nullptr;
+        return;
     }
     alsa->setErrorHandler(DiscardAlsaMessage);
     for (;;) {
@@ -210,7 +249,6 @@ void* RunWriter(void*) {
         alsa->pcmClose(pcm);
         lock.lock();
     }
-    return nullptr;
 }
 
 // The writer takes no signal: they go to the game's thread and its wait.
@@ -230,6 +268,7 @@ void SetSpeakerFrequency(unsigned hz, SpeakerClock::time_point at) {
     if (hz == 0 && !streaming && changes.empty()) return;  // silent already
     if (at < madeUpTo) at = madeUpTo;
     if (!changes.empty() && at < changes.back().at) at = changes.back().at;
+    if (changes.size() >= kMaxQueuedChanges) changes.pop_front();
     changes.push_back(Change{at, hz});
     if (!writerStarted) {
         StartWriter();
@@ -240,14 +279,17 @@ void SetSpeakerFrequency(unsigned hz, SpeakerClock::time_point at) {
 
 void CloseSpeaker() {
     SetSpeakerFrequency(0, SpeakerClock::now());
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        if (!writerStarted) return;
-        quitting = true;
-    }
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!writerStarted) return;
+    quitting = true;
+    SpeakerClock::time_point lastDue = SpeakerClock::now();
+    if (!changes.empty() && changes.back().at > lastDue) lastDue = changes.back().at;
     wake.notify_one();
-    pthread_join(writer, nullptr);
-    std::lock_guard<std::mutex> lock(mutex);
+    // A writer blocked in the device never returns: the program ends without it.
+    if (shared.finished.wait_until(lock, lastDue + kCloseDeadline, [] { return shared.writerDone; }))
+        pthread_join(writer, nullptr);
+    else
+        pthread_detach(writer);
     writerStarted = false;
 }
 

@@ -14,5 +14,6 @@ using SpeakerClock = std::chrono::steady_clock;
 void SetSpeakerFrequency(unsigned hz, SpeakerClock::time_point at);
 
 // Called once before the program ends: stops the sound, writes out what is
-// left and closes the device.
+// left and closes the device. It waits at most 200 ms after the last tone
+// was due; a device that has not answered by then is left behind.
 void CloseSpeaker();

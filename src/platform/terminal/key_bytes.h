@@ -26,6 +26,8 @@ public:
     void Take(std::string_view bytes, std::vector<CursesKey>& ready);
     // Whether the last bytes are the start of a key that waits for the rest.
     bool Waiting() const { return !held.empty(); }
+    // The bytes that wait, from the first.
+    std::string_view Held() const { return held; }
     // No more came in time: the waiting bytes as they are, and what follows
     // them read again.
     void GiveUpWaiting(std::vector<CursesKey>& ready);

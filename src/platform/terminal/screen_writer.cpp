@@ -18,6 +18,36 @@ std::string Str(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
+// A capability of plain parameters (text, "%i", "%p1%d", "%p2%d": the
+// cursor moves, erases and line moves of the ANSI terminals) made without
+// terminfo's parameter machine; false for any other.
+bool PlainParameters(const std::string& cap, int a, int b, std::string& out) {
+    out.clear();
+    int add = 0;
+    for (std::size_t i = 0; i < cap.size(); ++i) {
+        if (cap[i] != '%') {
+            out += cap[i];
+            continue;
+        }
+        if (cap.compare(i, 2, "%i") == 0) {
+            add = 1;
+            i += 1;
+        } else if (cap.compare(i, 5, "%p1%d") == 0 || cap.compare(i, 5, "%p2%d") == 0) {
+            int value = (cap[i + 2] == '1' ? a : b) + add;
+            if (value < 0 || (cap[i + 2] == '2' && b < 0)) return false;
+            char digits[12];
+            int n = 0;
+            do digits[n++] = static_cast<char>('0' + value % 10), value /= 10;
+            while (value > 0);
+            while (n > 0) out += digits[--n];
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 // A capability with its parameters, remembered: terminfo's parameter
 // machine costs more than the rest of an update. The few hundred kinds an
 // update asks for are kept in a table looked up by the capability's
@@ -41,7 +71,8 @@ const std::string& Param(const std::string& cap, int a, int b = -1) {
         slot.cap = cap;
         slot.a = a;
         slot.b = b;
-        slot.value = b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b);
+        if (!PlainParameters(cap, a, b, slot.value))
+            slot.value = b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b);
     }
     return slot.value;
 }
@@ -106,6 +137,7 @@ void ScreenWriter::ForgetMoves() {
 
 void ScreenWriter::Forget(int rows, int columns) {
     lastComplete = false;
+    justCleared = false;
     ForgetMoves();
     state = State{};
     state.cells.assign(static_cast<std::size_t>(rows), std::vector<Glyph>(static_cast<std::size_t>(columns), Glyph{kUnknown, {}}));
@@ -113,6 +145,7 @@ void ScreenWriter::Forget(int rows, int columns) {
 
 void ScreenWriter::Assume(const GlyphRows& cells, int cursorRow, int cursorColumn, const TerminalLook* look) {
     lastComplete = false;
+    justCleared = false;
     ForgetMoves();
     state = State{};
     state.cells = cells;
@@ -376,7 +409,20 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
     int rows = static_cast<int>(s.cells.size());
     int end = how == Scroll::DeleteBelow ? rows - 1 : bottom;
     Pen& pen = s.pen;
-    if (how == Scroll::Region) {
+    if (how == Scroll::LineFeed) {
+        // A line feed on the bottom row scrolls the whole screen, from any
+        // column; it leaves the column unknown (it may come out as CR LF).
+        if (top != 0 || bottom != rows - 1 || (caps.indn.empty() && caps.ind.empty())) return false;
+        if (pen.row != rows - 1) {
+            std::string down = Move(pen, rows - 1, 0);
+            if (pen.row >= 0 && pen.column >= 0) Keep(down, Move(pen, rows - 1, pen.column));
+            out += down;
+        }
+        pen.row = rows - 1, pen.column = 0;
+        if (caps.bce) out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, fill));
+        out += Counted(caps.indn, caps.ind, count);
+        pen.column = -1;
+    } else if (how == Scroll::Region) {
         if (caps.csr.empty() || (caps.indn.empty() && caps.ind.empty())) return false;
         out += Param(caps.csr, top, bottom);
         pen.row = pen.column = -1;  // the cursor goes home, or somewhere
@@ -397,7 +443,7 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
             out += put;
         }
     }
-    pen.row = pen.column = -1;
+    if (how != Scroll::LineFeed) pen.row = pen.column = -1;
     Glyph blank{U' ', caps.bce && pen.lookKnown ? pen.look : TerminalLook{}};
     for (int row = top; row <= end; ++row)
         s.cells[row] = row + count <= end ? s.cells[row + count] : Line(s.cells[row].size(), blank);
@@ -406,6 +452,7 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
 
 std::string ScreenWriter::Clear(const Glyph& blank) {
     lastComplete = false;
+    justCleared = true;
     std::string out = Recolour(state.pen, caps.bce ? blank.look : TerminalLook{});
     out += caps.clear;
     Glyph erased{U' ', caps.bce ? state.pen.look : TerminalLook{}};
@@ -440,6 +487,8 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
     int rows = static_cast<int>(target.size());
     if (!lastComplete || changes == nullptr || static_cast<int>(changes->size()) != rows) changes = nullptr;
     lastComplete = false;
+    bool cleared = justCleared;
+    justCleared = false;
     if (changes != nullptr) {
         int changedRow = -1, changedRows = 0;
         for (int row = 0; row < rows; ++row)
@@ -461,7 +510,9 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
             }
     }
     std::string best;
-    if (!moveRows || changed < 3) {  // no rows to move: drawn in place
+    // On a screen just cleared every row is the same blank: no move of rows
+    // spares one.
+    if (!moveRows || changed < 3 || cleared) {  // no rows to move: drawn in place
         DrawRows(state, target, cursorRow, cursorColumn, best, changes);
         lastComplete = true;
         return best;
@@ -476,7 +527,7 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
         };
         RowScroll found = FindScrollBy(0, rows - 1, same);
         if (found.count > 0) {
-            for (Scroll how : {Scroll::DeleteBelow, Scroll::DeleteInsert, Scroll::Region}) {
+            for (Scroll how : {Scroll::DeleteBelow, Scroll::DeleteInsert, Scroll::Region, Scroll::LineFeed}) {
                 State moved = state;
                 std::string out;
                 int fillRow = how == Scroll::DeleteBelow ? rows - 1 : found.bottom - found.count + 1;

@@ -4,7 +4,8 @@
 // cursor move of those terminfo offers, only the colours that change (they
 // stay as they are between updates), erasing to the end of a row where the
 // terminal erases in the colours set, and rows that moved up moved on the
-// terminal (a line delete, or a scroll region) when that is shorter.
+// terminal (a line delete, a scroll region, or for the whole screen a line
+// feed on its bottom row) when that is shorter.
 #pragma once
 
 #include <cstdint>
@@ -96,7 +97,7 @@ private:
         Pen pen;
     };
     using Line = std::vector<Glyph>;
-    enum class Scroll { DeleteBelow, DeleteInsert, Region };
+    enum class Scroll { DeleteBelow, DeleteInsert, Region, LineFeed };
 
     const std::string& Move(const Pen& pen, int row, int column) const;
     std::string CheapestMove(const Pen& pen, int row, int column) const;
@@ -127,4 +128,5 @@ private:
     mutable std::size_t depth = 0;
     State state;
     bool lastComplete = false;  // the state is what the last Update's target asked for
+    bool justCleared = false;   // nothing drawn since Clear: every row the same blank
 };

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "console/cp437.h"
 #include "platform/terminal/capability.h"
@@ -20,6 +21,18 @@ namespace {
 int restingPair = -1;
 // What erasing leaves (a resize, the too-small notice): light grey on black.
 int erasePair = 0;
+// The colour pairs are made when first used: where our own writer draws,
+// ncurses paints only its clear and the too-small notice, and making all
+// of them would cost the start more than the first screen does.
+ColourMode pairMode = ColourMode::None;
+std::vector<char> madePairs;
+
+void MakePair(int pair) {
+    if (pair <= 0 || pair >= static_cast<int>(madePairs.size()) || madePairs[pair]) return;
+    PairColours colours = ColoursOfPair(pair, pairMode);
+    init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(colours.bg));
+    madePairs[pair] = 1;
+}
 
 attr_t AttributesOf(const TerminalLook& look) {
     attr_t attrs = A_NORMAL;
@@ -81,11 +94,10 @@ ColourMode SetUpColours(bool restAtCommandLine) {
     } else {
         use_default_colors();
     }
-    for (int pair = 1; pair < PairCount(mode); ++pair) {
-        PairColours colours = ColoursOfPair(pair, mode);
-        init_pair(static_cast<short>(pair), static_cast<short>(colours.fg), static_cast<short>(colours.bg));
-    }
+    pairMode = mode;
+    madePairs.assign(static_cast<std::size_t>(PairCount(mode)), 0);
     erasePair = LookOf(0x07, mode).pair;
+    MakePair(erasePair);
     if (restAtCommandLine) SetRestingColours(mode);
     return mode;
 }
@@ -118,7 +130,9 @@ void EraseWindow() {
 std::uint8_t AttributeAtRest() { return restingPair < 0 ? 0x07 : kRestingAttribute; }
 
 short PairOnTerminal(const TerminalLook& look) {
-    return static_cast<short>(look.pair == restingPair ? 0 : look.pair);
+    short pair = static_cast<short>(look.pair == restingPair ? 0 : look.pair);
+    MakePair(pair);
+    return pair;
 }
 
 void DrawCell(int row, int column, const Cell& cell, bool utf8, ColourMode mode, WINDOW* window) {

@@ -1,6 +1,7 @@
 // TerminalHost: starting and ending ncurses, presenting the screen, resize
 // and suspend. Keys and waiting are in terminal_input.cpp.
 #include "platform/terminal/terminal_host.h"
+#include "platform/terminal/text_mode.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -74,7 +75,13 @@ TerminalHost::TerminalHost() {
     terminalFd = isatty(STDOUT_FILENO) ? STDOUT_FILENO : (isatty(STDIN_FILENO) ? STDIN_FILENO : -1);
     if (terminalFd >= 0) tcgetattr(terminalFd, &shellModes);
     inputIsTerminal = isatty(STDIN_FILENO) != 0;
-    if (newterm(nullptr, stdout, stdin) == nullptr) {
+    // The window's real size, always: exported LINES and COLUMNS (left from
+    // another window, or set by a shell for its own use) would make ncurses
+    // draw for a size the window does not have until the first resize.
+    // (The screen PlainTextWanted made was made so too.)
+    use_env(FALSE);
+    use_tioctl(TRUE);
+    if (!TakePreparedScreen() && newterm(nullptr, stdout, stdin) == nullptr) {
         const char* term = std::getenv("TERM");
         std::fputs(Fill(Tr("tarven: terminal ne moze da se koristi (TERM=%s)\n"), {term ? term : ""}).c_str(), stderr);
         std::exit(1);
@@ -88,7 +95,8 @@ TerminalHost::TerminalHost() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);  // the keypad sends its keys' strings, which ncurses' key table knows
     LeaveKeypadCharactersToUs();
-    keyBytes = std::make_unique<KeyBytes>(key_defined);
+    // ESCDELAY as ncurses took it from the environment (or its default).
+    keyReader = std::make_unique<KeyReader>(key_defined, utf8, KeyReader::WaitsFor(get_escdelay()));
     typeahead(-1);          // a pending key must not cut an update short
     idlok(stdscr, TRUE);    // scroll with the terminal's own line delete and insert
     scrollok(stdscr, FALSE);
@@ -305,9 +313,11 @@ void TerminalHost::Resize() {
         wrefresh(stdscr);
     } else if (haveShown) {
         Draw(true);
-    } else {
+    } else if (!writer) {
         wrefresh(stdscr);
     }
+    // (Before the first screen our own writer's first write clears the
+    // terminal, ncurses' refresh with it: one clear, not two.)
 }
 
 // ncurses keeps the terminal's modes on the fd it writes to, or on stderr

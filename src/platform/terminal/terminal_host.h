@@ -14,7 +14,7 @@
 #include "console/host.h"
 #include "console/screen.h"
 #include "platform/terminal/colours.h"
-#include "platform/terminal/key_bytes.h"
+#include "platform/terminal/key_reader.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/screen_view.h"
 #include "platform/terminal/screen_writer.h"
@@ -45,8 +45,6 @@ private:
     void HandleSignals();
     void TakeInput();
     void GiveUpWaitingKey();
-    void QueueKeys(const std::vector<CursesKey>& ready);
-    void TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready);
     [[noreturn]] void EndOfInput();
     short Wait(bool watchTerminal, const struct timespec* timeout);
     void EmptyWakePipe();
@@ -84,9 +82,7 @@ private:
     int wakeRead = -1;       // the self-pipe the signal handlers write to
     int wakeWrite = -1;
     int savedStderr = -1;
-    std::unique_ptr<KeyBytes> keyBytes;  // the terminal's bytes as keys
-    std::vector<CursesKey> readyKeys, typedKeys;  // kept, so that a key allocates little
+    std::unique_ptr<KeyReader> keyReader;  // the terminal's bytes as keys
     std::deque<DeviceKey> keys;  // typed keys not yet given to the game
-    std::string typedBytes;      // the first bytes of a character still coming
     bool inputEnded = false;     // the terminal went away, or the input file or pipe ended
 };

@@ -9,10 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cwchar>
 #include <vector>
 
-#include "console/utf8.h"
 #include "lang/catalogue.h"
 #include "platform/system/signals.h"
 #include "platform/terminal/curses_wide.h"
@@ -20,10 +18,6 @@
 #include "platform/terminal/terminal_host.h"
 
 namespace {
-// How long the start of a key's string (a lone Esc, above all) waits for
-// the rest before it is taken as it is.
-constexpr std::chrono::milliseconds kKeyRestWait{10};
-
 timespec ToTimespec(Host::Clock::duration d) {
     auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(d).count();
     if (ns < 0) ns = 0;
@@ -81,13 +75,13 @@ void TerminalHost::HangUp() { Finish(128 + SIGHUP, false, nullptr); }
 
 // Reads what the terminal has sent: one read, which waits for it when no
 // wait came before (the terminal gives what it has without waiting for
-// more). A signal ends the read with nothing. The bytes become keys in our own queue; the console's key path
-// makes them the PC's keys. The end of the input is noted, and comes into
-// effect once the keys read before it are taken.
+// more). A signal ends the read with nothing. The bytes become keys in our
+// own queue; the console's key path makes them the PC's keys. The end of
+// the input is noted, and comes into effect once the keys read before it
+// are taken.
 void TerminalHost::TakeInput() {
     char buffer[4096];
-    std::vector<CursesKey>& ready = readyKeys;
-    ready.clear();
+    bool resized = false;
     for (;;) {
         ssize_t n = read(inputFd, buffer, sizeof buffer);
         if (n < 0 && (errno == EINTR || errno == EAGAIN)) break;
@@ -96,69 +90,22 @@ void TerminalHost::TakeInput() {
             // ICANON there is no end-of-file key); a file or pipe at its end.
             if (waitInRead) HangUp();
             inputEnded = true;
-            keyBytes->GiveUpWaiting(ready);
+            resized = keyReader->GiveUp(keys) || resized;
             break;
         }
-        keyBytes->Take(std::string_view(buffer, static_cast<std::size_t>(n)), ready);
+        resized = keyReader->Take(std::string_view(buffer, static_cast<std::size_t>(n)), Clock::now(), keys) || resized;
         // A full buffer (a long paste): the rest is read before the keys
         // are decoded, so that no sequence is cut where the buffer ended.
         pollfd more{inputFd, POLLIN, 0};
         if (static_cast<std::size_t>(n) < sizeof buffer || poll(&more, 1, 0) <= 0 || !(more.revents & POLLIN)) break;
     }
-    QueueKeys(ready);
+    if (resized) Resize();
 }
 
 // No more bytes came in time for a key's string that had begun: its bytes
 // are taken as they are.
 void TerminalHost::GiveUpWaitingKey() {
-    std::vector<CursesKey>& ready = readyKeys;
-    ready.clear();
-    keyBytes->GiveUpWaiting(ready);
-    QueueKeys(ready);
-}
-
-// Bytes of characters become characters (UTF-8 or the locale's own), and
-// the keys of one moment are decoded together, so that an escape sequence
-// the key table does not know is read as one key.
-void TerminalHost::QueueKeys(const std::vector<CursesKey>& ready) {
-    if (ready.empty()) return;
-    std::vector<CursesKey>& typed = typedKeys;
-    typed.clear();
-    for (const CursesKey& key : ready) {
-        if (key.functionKey) {
-            typedBytes.clear();  // a character cut short by a key is no character
-            typed.push_back(key);
-        } else {
-            TakeTypedByte(static_cast<unsigned char>(key.code), typed);
-        }
-    }
-    if (typed.empty()) return;
-    bool resized = false;
-    for (const DeviceKey& key : DecodeKeys(typed, resized)) keys.push_back(key);
-    if (resized) Resize();
-}
-
-// A character's bytes become the character here, so that a byte that is not
-// UTF-8 is dropped alone and the characters after it arrive. A character
-// cut at the end of what has come waits for the rest.
-void TerminalHost::TakeTypedByte(unsigned char byte, std::vector<CursesKey>& ready) {
-    if (!utf8) {
-        wint_t ch = btowc(byte);
-        if (ch != WEOF) ready.push_back(CursesKey{false, static_cast<unsigned>(ch)});
-        return;
-    }
-    if (byte < 0x80 && typedBytes.empty()) {
-        ready.push_back(CursesKey{false, byte});
-        return;
-    }
-    typedBytes.push_back(static_cast<char>(byte));
-    for (;;) {
-        Utf8Decoded decoded = DecodeUtf8(typedBytes);
-        if (decoded.status == Utf8Status::Incomplete) return;
-        if (decoded.status == Utf8Status::Character)
-            ready.push_back(CursesKey{false, static_cast<unsigned>(decoded.ch)});
-        typedBytes.erase(0, decoded.length);
-    }
+    if (keyReader->GiveUp(keys)) Resize();
 }
 
 // The input has ended and every key read before the end was taken: a
@@ -180,12 +127,12 @@ DeviceKey TerminalHost::ReadKey() {
             if (inputEnded) EndOfInput();
         }
         // While the window is too small the game waits: keys stay queued.
-        bool rest = !tooSmall && keyBytes->Waiting();
+        bool rest = !tooSmall && keyReader->Waiting();
         if (!tooSmall && !rest && waitInRead) {
             TakeInput();
             continue;
         }
-        timespec keyRest = ToTimespec(kKeyRestWait);
+        timespec keyRest = ToTimespec(rest ? keyReader->WaitEnds() - Clock::now() : Clock::duration::zero());
         short events = Wait(!tooSmall, rest ? &keyRest : nullptr);
         if (tooSmall) continue;
         if (events & (POLLIN | POLLHUP | POLLERR)) {

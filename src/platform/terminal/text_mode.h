@@ -4,3 +4,8 @@
 #pragma once
 
 bool PlainTextWanted(bool asked);
+
+// After PlainTextWanted chose the full screen, ncurses' screen is already
+// made (its terminfo entry read): true, once, with the terminal put in the
+// modes ncurses set up; false when there is none to take.
+bool TakePreparedScreen();

@@ -199,6 +199,11 @@ var tarvenPage = (function () {
     console.error('the game stopped:', what);
     if (window.tarvenFailed) window.tarvenFailed(readyMs === null ? 'load' : 'abort');
   };
+  // A trap in the game's code, thrown out of a key or a timer the page
+  // handed it, stops the game as well.
+  window.addEventListener('error', function (event) {
+    if (event.error instanceof WebAssembly.RuntimeError && window.tarvenFailed) window.tarvenFailed('abort');
+  });
   // The wasm is asked for with the build this script came with (index.html
   // names it in the script's address), so that the service worker serves
   // the two of one build.

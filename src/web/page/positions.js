@@ -190,9 +190,10 @@ var tarvenPositions = (function () {
   }
 
   // The game's save, or an upload: one record in one transaction. done(true)
-  // once the transaction has completed; done(false, why) when it failed.
+  // once the transaction has completed; done(false, why, full) when it
+  // failed, full when the storage had no room left.
   function Write(name, bytes, done) {
-    var failed = function (error) { done(false, Why(error)); };
+    var failed = function (error) { done(false, Why(error), !!error && error.name === 'QuotaExceededError'); };
     try {
       Transaction('readwrite', function (store) { store.put(bytes, name); }).then(function () {
         known[name] = bytes;
@@ -207,17 +208,18 @@ var tarvenPositions = (function () {
   }
 
   // The game's save: a failure is said in the bar (the game says that
-  // the position was not saved).
+  // the position was not saved, and that there was no room if so):
+  // done(stored, full).
   function Save(name, bytes, done) {
-    Write(name, bytes, function (stored, why) {
+    Write(name, bytes, function (stored, why, full) {
       if (stored) Recovered();
       else Trouble(tarvenWords.Say('Pozicija %1$s nije snimljena: %2$s', name, why));
-      done(stored);
+      done(stored, !!full);
     });
   }
 
-  // The game's load: done(0, bytes) read, 1 no such position, 2 shorter
-  // than a position, 3 the store cannot be reached.
+  // The game's load: done(0, bytes) read, 1 no such position, 2 not a
+  // position's size, 3 the store cannot be reached.
   function Read(name, done, quiet) {
     var failed = function (error) {
       if (!quiet) Trouble(tarvenWords.Say('Pozicija %1$s nije ucitana: %2$s', name, Why(error)));
@@ -230,7 +232,7 @@ var tarvenPositions = (function () {
         if (value === undefined) { done(1); return; }
         var bytes = AsBytes(value);
         Recovered();
-        if (!bytes || bytes.length < size) { done(2); return; }
+        if (!bytes || bytes.length !== size) { done(2); return; }
         var listed = name in known;
         known[name] = bytes;
         if (!listed) Changed();
@@ -267,7 +269,7 @@ var tarvenPositions = (function () {
       HEAPU8.set(name, _web_upload_name());
       if (size === 0) throw new Error('the game has not started');
       HEAPU8.set(bytes.subarray(0, size), _web_upload_bytes());
-      _web_check_upload(name.length, Math.min(fileSize, 0x7FFFFFFF));
+      _web_check_upload(name.length, fileSize);
     } catch (error) {
       done(tarvenWords.Say('Igra se jos ucitava; dodajte poziciju malo kasnije.'));  // the game's code is not there yet
       return;
