@@ -6,7 +6,7 @@
 # types, and the parts of texts the game finds inside others, stay as the
 # English edition has them.
 case "${MSGFILTER_MSGCTXT-}" in
-verb* | noun | key | answer | cancel | articles | "command end" | "chat colour") exec cat ;;
+verb* | noun | key | answer | cancel | articles | "command end" | "chat colour" | "title letters") exec cat ;;
 esac
 # The header's fields with no room to spare (their room is the English
 # text's length) keep their length: the marks take the place of the first
