@@ -22,7 +22,7 @@ const nouns = new Set(readFileSync(join(top, 'po', 'en.po'), 'utf8').split('\n\n
 // What is the same in every edition (as tests/plain/pseudo_marks.sh has
 // it): the typed lines, the chat's handles and its people's lines, the who
 // list and the old computer's English at the end; and on the page the keys'
-// own names.
+// own names and figures.
 const same = [
   /^$/, /^=>( .*)?$/, /^[a-z]+ *(--|\*\*)( hi| ;>+)?$/, /^(hi|;>+|\.\.who|\.\.page zela|\.ex|< 2 MIN|R:\\>log\(d;\)|Zelazela Zela,)$/,
   /^[a-z]+ +\d\d:\d\d -- (Chat|File Transfer|Velor|Page Off)$/,
@@ -31,6 +31,7 @@ const same = [
   /^(\d+ bytes in 1 file\(s\)|\d+ bytes free|Bad command or file name\.|C:\\>.*|Username:.*)$/,
   /^(Users who tarven .*:|NONE\.|HAPPY END)$/,
   /^(F\d+|Tab|Esc|PgUp|PgDn|[\u2190-\u2193]|Esc|Alt\+P|,| )+$/,
+  /^[\d\s%.,]+$/,  // a figure alone, as a text size of "125 %"
 ];
 
 function Unmarked(texts) {
