@@ -197,7 +197,7 @@ TEST_F(English, TheQuestionsTakeTheEnglishLetters) {
     bool asked = false;
     for (const auto& read : host.reads)
         for (const std::string& row : MessageWindow(read.screen))
-            asked = asked || row == "Save the position under the name (c - cancel):";
+            asked = asked || row == "Save the position under the name (C to cancel):";
     EXPECT_TRUE(asked);
 }
 
