@@ -1,4 +1,4 @@
-# The pseudo-edition on the full screen: the whole game of commands_en.txt
+# The pseudo-edition on the full screen: the English game of the plain-text tests
 # typed into a real terminal, the help, both questions of a save, the chat
 # and the end; on every screen each text a reader sees carries the marks
 # ({...}) and none is cut short by its place (a row, a field of the header);
@@ -6,6 +6,8 @@
 source "$(dirname "$0")/lib.sh"
 # shellcheck source=../plain/pseudo_marks.sh
 source "$(dirname "$0")/../plain/pseudo_marks.sh"
+# shellcheck source=../fixtures/plain_game.sh
+source "$(dirname "$0")/../fixtures/plain_game.sh"
 
 # Waits until the screen has stayed the same for 150 ms (5 s at most) and
 # adds it to screens.txt, the frames' and the title's drawing characters,
@@ -32,7 +34,7 @@ while IFS= read -r line; do
     if [ -n "$line" ]; then send -l "$line"; fi
     send Enter
     settle
-done <"$(dirname "$0")/../plain/commands_en.txt"
+done < <(plain_game en)
 wait_for '^EXIT=' 10 || fail "the game did not end"
 [ "$(exit_code)" = 0 ] || fail "exit code $(exit_code)"
 grep -q '{F1  - help' "$WORK/screens.txt" || fail "the help was never shown"

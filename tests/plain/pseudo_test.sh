@@ -1,5 +1,6 @@
 # The pseudo-edition (--lang qps, built in for the tests only): the whole
-# game of commands_en.txt in plain mode, with the help, both questions of a
+# English game of the plain-text tests (tests/fixtures/plain_game.sh) in
+# plain mode, with the help, both questions of a
 # save and the end, and the command line's usage and mistakes; every text a
 # reader sees carries the marks and none is cut short.
 set -u
@@ -12,8 +13,10 @@ status=0
 fail() { echo "FAIL: $*"; status=1; }
 # shellcheck source=pseudo_marks.sh
 . "$HERE/pseudo_marks.sh"
+# shellcheck source=../fixtures/plain_game.sh
+. "$HERE/../fixtures/plain_game.sh"
 
-"$TARVEN" --lang qps --plain --fast <"$HERE/commands_en.txt" >game.txt 2>err.txt
+plain_game en | "$TARVEN" --lang qps --plain --fast >game.txt 2>err.txt
 code=$?
 [ $code = 0 ] || fail "the game: exit code $code"
 [ ! -s err.txt ] || fail "the game: stderr: $(head -3 err.txt)"

@@ -1,11 +1,12 @@
 // The pseudo-edition in headless chromium (?lang=qps; the test site is built
-// with it): the page's words, the whole game of commands_en.txt on the
+// with it): the page's words, the English game of the plain-text tests on the
 // screen and in the text view, the help, both questions of a save, the end,
 // the answers to files from the disk and a store that fails. Every text a
 // reader sees or hears carries the marks ({...}: it came through the
 // catalogue) and none is cut short. Usage: node pseudo.test.mjs [SITE_FOLDER]
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
@@ -14,7 +15,9 @@ import {Open, Settled, Screen, defaultSite} from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const top = join(dirname(fileURLToPath(import.meta.url)), '..', '..');
-const commands = readFileSync(join(top, 'tests', 'plain', 'commands_en.txt'), 'utf8').replace(/\n$/, '').split('\n');
+// The commands of the plain-text tests' English game (tests/fixtures/plain_game.sh).
+const commands = spawnSync('bash', ['-c', 'source "$0"; plain_game en', join(top, 'tests', 'fixtures', 'plain_game.sh')],
+                           {encoding: 'utf8'}).stdout.replace(/\n$/, '').split('\n');
 // The nouns as the inventory lists them: the words a player types.
 const nouns = new Set(readFileSync(join(top, 'po', 'en.po'), 'utf8').split('\n\n')
   .filter((entry) => /^msgctxt "noun"$/m.test(entry))
