@@ -326,19 +326,23 @@ std::vector<std::string> LeastBytes::FirstSteps(const TerminalEmulator& before, 
     std::vector<std::string> firsts{std::string()};
     const GlyphRows& now = before.Cells();
     if (std::equal(now.begin(), now.end(), target.begin(), RowsEqual)) return firsts;
-    // Fills: the rendition in effect, or a blank's of the new screen (its
-    // own, or the one in effect with its background).
+    // Fills, the rendition set before rows move or the screen clears: the
+    // one in effect, or one of the new screen's at the ends of its rows (a
+    // blank's, which the rows that come in may want, or the first cell's,
+    // which the text written next may want), or the one in effect with
+    // such a cell's background.
     const TerminalLook& look = before.Look();
     std::vector<TerminalLook> fills{look};
-    for (int r = rows - 1; r >= 0 && fills.size() < 4; --r) {
-        const Glyph& g = target[r][columns - 1];
-        if (g.ch != U' ') continue;
-        TerminalLook keep = look;
-        keep.bg = g.look.bg;
-        for (const TerminalLook& f : {g.look, keep})
-            if (std::none_of(fills.begin(), fills.end(), [&](const TerminalLook& x) { return SameLook(x, f); }))
-                fills.push_back(f);
-    }
+    for (int r = rows - 1; r >= 0 && fills.size() < 8; --r)
+        for (int c : {columns - 1, 0}) {
+            const Glyph& g = target[r][c];
+            TerminalLook keep = look;
+            keep.bg = g.look.bg;
+            for (const TerminalLook& f : {g.look, keep})
+                if (fills.size() < 8 &&
+                    std::none_of(fills.begin(), fills.end(), [&](const TerminalLook& x) { return SameLook(x, f); }))
+                    fills.push_back(f);
+        }
     for (const TerminalLook& fill : fills) firsts.push_back(Transition(look, fill) + caps.clear);
     RowsMovedUp(before, target, fills, firsts);
     RowsMovedDown(before, target, fills, firsts);
