@@ -4,11 +4,12 @@
 #
 # Where dpkg-buildflags exists the flags are its own (with hardening=+all),
 # so the game is hardened as Debian hardens its packages; elsewhere the same
-# flags are named here. Stack clash and control-flow protection are added
-# where the compiler has them (newer dpkg-buildflags give them itself). Only the hardening flags are taken from it: the
+# flags are named here. Only the hardening flags are taken from it: the
 # optimisation level stays the build type's. When the builder already passes
 # hardening flags (a Debian package build hands dpkg-buildflags' flags to
-# CMake in CXXFLAGS and LDFLAGS), nothing is added twice.
+# CMake in CXXFLAGS and LDFLAGS), nothing is added twice. Stack clash and
+# control-flow protection are added where the compiler has them (newer
+# dpkg-buildflags name them itself).
 #
 # The sanitizer and fuzz builds go without: _FORTIFY_SOURCE and the
 # sanitizers' own checks of the same calls do not mix.

@@ -32,6 +32,16 @@ configure_file(${packaging_source}/tarven.metainfo.xml.in ${packaging_build}/${T
 
 install(TARGETS tarven RUNTIME DESTINATION ${TARVEN_GAMES_DIR})
 install(PROGRAMS ${packaging_build}/tarven-menu DESTINATION ${TARVEN_LAUNCHER_DIR})
+# The door for callers over ssh, beside the menu's launcher; it finds the
+# game by the same relative path. Its sshd configuration is an example,
+# not enabled: README.Debian says how.
+if(TARGET tarven-door)
+  target_link_options(tarven-door PRIVATE LINKER:-z,relro,-z,now)
+  target_compile_definitions(tarven-door PRIVATE TARVEN_DOOR_TO_GAME="${TARVEN_LAUNCHER_TO_GAME}")
+  install(TARGETS tarven-door RUNTIME DESTINATION ${TARVEN_LAUNCHER_DIR})
+  install(FILES ${packaging_source}/door/tarven-door.conf DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+  install(FILES ${packaging_source}/door/README.Debian DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 install(FILES ${packaging_build}/tarven.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${packaging_source}/tarven-48x48.png DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps
         RENAME tarven.png)
@@ -94,6 +104,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The staged tree gets what Debian wants of a package: the man page and the
 # changelog compressed (CPACK_TARVEN_* reach the CPack run).
 set(CPACK_TARVEN_CHANGELOG ${TARVEN_DEBIAN_CHANGELOG})
+set(CPACK_TARVEN_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/debian/tarven.lintian-overrides)
 set(CPACK_TARVEN_DOCDIR ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_TARVEN_MANDIR ${CMAKE_INSTALL_MANDIR})
 set(CPACK_PRE_BUILD_SCRIPTS ${packaging_source}/finish-deb-tree.cmake)

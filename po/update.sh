@@ -12,7 +12,7 @@ only_template=no
 if [ "${1:-}" = --template ]; then template="$2"; only_template=yes; fi
 
 cd "$top"
-mapfile -t sources < <(find src/console src/play src/world src/actions src/saves src/finale src/shell src/lang src/platform src/web \
+mapfile -t sources < <(find src/console src/play src/world src/actions src/saves src/finale src/shell src/lang src/platform src/web src/door \
     -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 xgettext --language=C++ --from-code=UTF-8 --no-wrap --sort-by-file \
     --keyword=Tr --keyword=TrIn:1c,2 --keyword=TrMark --keyword=TrMarkIn:1c,2 \

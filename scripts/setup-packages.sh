@@ -21,5 +21,15 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# No package's service is started by the install (openssh-server would
+# start the system's sshd): a policy-rc.d that refuses, for the install's
+# length, where the system has none of its own.
+policy=/usr/sbin/policy-rc.d
+if [ ! -e "$policy" ]; then
+    printf '#!/bin/sh\n# Left by tarven'"'"'s setup-packages.sh while it installs.\nexit 101\n' |
+        "${as_root[@]}" tee "$policy" >/dev/null
+    "${as_root[@]}" chmod 755 "$policy"
+    trap '"${as_root[@]}" rm -f "$policy"' EXIT
+fi
 "${as_root[@]}" apt-get update -qq
 "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null

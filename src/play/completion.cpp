@@ -3,7 +3,6 @@
 
 #include "play/editor.h"
 #include "console/letter_case.h"
-#include "play/sound.h"
 
 namespace {
 CompletionWords words;
@@ -25,28 +24,38 @@ int LastMatch(const Word* table, int count, const Text& partial) {
 
 void SetCompletionWords(const CompletionWords& newWords) { words = newWords; }
 
-void CompleteWord(Text& line) {
+namespace {
+// The completed line, or false when no table entry begins with its last word.
+bool Completed(Text& line) {
     std::string_view text = line.View();
     std::size_t blank = text.rfind(' ');
     if (blank != std::string_view::npos) {
         Text partial = UpperCase(Text(text.substr(blank + 1)));
         int noun = LastMatch(words.nouns, words.nounCount, partial);
-        if (noun == 0) {
-            PlayTone(1000, 300);
-            return;
-        }
+        if (noun == 0) return false;
         Text completed(text.substr(0, blank + 1));
         completed.Append(words.nouns[noun].View());
         line = completed;
     } else {
         Text partial = UpperCase(Text(text));
         int verb = LastMatch(words.verbs, words.verbCount, partial);
-        if (verb == 0) {
-            PlayTone(1000, 300);
-            return;
-        }
+        if (verb == 0) return false;
         Text completed(words.verbs[verb].View());
         completed.Append(' ');
         line = completed;
     }
+    return true;
+}
+}  // namespace
+
+TabOutcome CompleteCommandLine(const Text& line) {
+    TabOutcome outcome;
+    outcome.line = line;
+    if (line.Length() < 2) {
+        outcome.beeps = true;
+        return outcome;
+    }
+    outcome.beeps = !Completed(outcome.line);
+    outcome.line = LowerCase(outcome.line);
+    return outcome;
 }

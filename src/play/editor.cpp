@@ -167,17 +167,17 @@ void EditLine(Text& line, int colour) {
                 GotoXY(kFirstColumn, kCommandRow);
                 cursorColumn = kFirstColumn;
                 break;
-            case kTab:
-                if (line.Length() >= 2) {
-                    CompleteWord(line);
-                    line = LowerCase(line);
-                    cursorColumn = static_cast<int>(line.Length()) + 3;
-                    RedrawCommandLine(line);
-                    GotoXY(cursorColumn, kCommandRow);
-                } else {
-                    PlayTone(1000, 300);
-                }
+            case kTab: {
+                bool tooShort = line.Length() < 2;
+                TabOutcome outcome = CompleteCommandLine(line);
+                if (outcome.beeps) PlayTone(kRefusalHz, kRefusalMs);
+                if (tooShort) break;
+                line = outcome.line;
+                cursorColumn = static_cast<int>(line.Length()) + 3;
+                RedrawCommandLine(line);
+                GotoXY(cursorColumn, kCommandRow);
                 break;
+            }
             default:
                 GotoXY(cursorColumn, kCommandRow);
                 WriteText(key);

@@ -60,20 +60,11 @@ Text PositionNameFromArgument(std::string_view argument) {
     return typed;
 }
 
-// The game a host handed over to continue, and the call after each turn.
-bool continuing = false;
-PositionBytes continuedPosition{};
-std::string continuedLine;
-void (*turnEnded)() = nullptr;
+// The host's keeper of the game in progress, if any.
+GameKeeper keeper{};
 }  // namespace
 
-void ContinueGame(const PositionBytes& position, std::string_view line) {
-    continuing = true;
-    continuedPosition = position;
-    continuedLine = line;
-}
-
-void OnTurnEnd(void (*afterTurn)()) { turnEnded = afterTurn; }
+void SetGameKeeper(const GameKeeper& given) { keeper = given; }
 
 void GameMain(int argc, const char* const* argv) {
     soundOn = true;
@@ -109,7 +100,10 @@ void GameMain(int argc, const char* const* argv) {
     SetTextColor(Colour::Yellow);
     HighIntensity();
     ClearScreen();
-    if (continuing) DecodePosition(continuedPosition);
+    PositionBytes kept{};
+    std::string continuedLine;
+    const bool continuing = keeper.continued != nullptr && keeper.continued(kept, continuedLine);
+    if (continuing) DecodePosition(kept);
     DescribeRoom(room);
     unsaved = false;
     if (continuing) {
@@ -119,6 +113,6 @@ void GameMain(int argc, const char* const* argv) {
     }
     for (;;) {
         RunTurn();
-        if (turnEnded != nullptr) turnEnded();
+        if (keeper.afterTurn != nullptr) keeper.afterTurn();
     }
 }

@@ -58,11 +58,16 @@ mergeInto(LibraryManager.library, {
   // The game in progress (kept_game.cpp): the position after a turn, and
   // the one to continue at start.
   web_keep_game: function (bytes, size) { tarvenKept.Keep(HEAPU8.slice(bytes, bytes + size)); },
+  // After the title: waits for the page's look in its store if it is
+  // still going on.
   web_kept_game: function (bytes, size) {
-    var kept = tarvenKept.Continued();
-    if (!kept || kept.length !== size) return 0;
-    HEAPU8.set(kept, bytes);
-    return 1;
+    return Asyncify.handleSleep(function (wake) {
+      tarvenKept.Found(function (kept) {
+        if (!kept || kept.length !== size) return wake(0);
+        HEAPU8.set(kept, bytes);
+        wake(1);
+      });
+    });
   },
   web_upload_answer: function (accepted, text, length) {
     tarvenPositions.UploadAnswer(accepted !== 0, tarvenPositions.Text(HEAPU8.slice(text, text + length)));

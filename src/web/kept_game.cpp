@@ -3,6 +3,7 @@
 #include "web/kept_game.h"
 
 #include <cstdint>
+#include <string>
 
 #include "lang/catalogue.h"
 #include "saves/position_bytes.h"
@@ -14,7 +15,8 @@ extern "C" {
 // writes the record in its own time, the game goes on.
 void web_keep_game(const std::uint8_t* bytes, int size);
 // 1 and the position in `bytes` when the page has a game in progress for
-// this tab; 0 when it starts a new game.
+// this tab; 0 when it starts a new game. Waits (Asyncify) while the page is
+// still looking in its store.
 int web_kept_game(std::uint8_t* bytes, int size);
 // The page's sizes, taken from the game: a position's bytes.
 void web_position_size(int size);
@@ -27,19 +29,22 @@ void KeepTurn() {
     web_keep_game(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// A kept record the game could not have written (a damaged store) is no
+// game to continue: a new one starts.
+bool Continued(PositionBytes& bytes, std::string& line) {
+    if (web_kept_game(bytes.data(), static_cast<int>(bytes.size())) == 0 ||
+        CheckSavablePosition(bytes.data(), bytes.size()) != PositionFault::None)
+        return false;
+    // TRANSLATORS: the first line after the title when the browser page
+    // continues the game in progress of the last visit; "Nova igra" is
+    // the page's button that starts over, named as the page names it.
+    line = Tr("Igra se nastavlja gde ste stali; \"Nova igra\" pocinje ispocetka.");
+    return true;
+}
+
 }  // namespace
 
 void KeepGameInProgress() {
     web_position_size(static_cast<int>(kPositionFileSize));
-    PositionBytes bytes{};
-    // A kept record the game could not have written (a damaged store) is no
-    // game to continue: a new one starts.
-    if (web_kept_game(bytes.data(), static_cast<int>(bytes.size())) != 0 &&
-        CheckSavablePosition(bytes.data(), bytes.size()) == PositionFault::None) {
-        // TRANSLATORS: the first line after the title when the browser page
-        // continues the game in progress of the last visit; "Nova igra" is
-        // the page's button that starts over, named as the page names it.
-        ContinueGame(bytes, Tr("Igra se nastavlja gde ste stali; \"Nova igra\" pocinje ispocetka."));
-    }
-    OnTurnEnd(KeepTurn);
+    SetGameKeeper(GameKeeper{Continued, KeepTurn});
 }

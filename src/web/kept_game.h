@@ -6,7 +6,7 @@
 // were.
 #pragma once
 
-// Called by main before GameMain, after the edition is chosen: continues
-// the game the page kept, if it has one the game could have saved, and
-// hands every later turn's position to the page.
+// Called by main before GameMain: after the title the game continues the
+// game the page kept, if it has one the game could have saved, and hands
+// every turn's position to the page.
 void KeepGameInProgress();

@@ -49,6 +49,16 @@ const char* const kPageWords[] = {
     TrMarkIn("page", "Igra je stala zbog greske. Ucitajte stranicu ponovo; igra u toku je sacuvana do "
                      "poslednjeg poteza."),
     TrMarkIn("page", "Ucitaj ponovo"),
+    // The page on phones and the text view: the menu the bar folds into, the
+    // text size, the keyboard help on request, the transcript box's name,
+    // the button back to the newest lines, and the page's description.
+    TrMarkIn("page", "Meni"),
+    TrMarkIn("page", "Slova:"),
+    TrMarkIn("page", "Pomoc za tastaturu"),
+    TrMarkIn("page", "Tok igre"),
+    TrMarkIn("page", "Novi redovi ispod"),
+    TrMarkIn("page", "Misterija TARVEN-a: tekstualna avantura iz 1992, na ekranu kao na PC-u ili kao tekst, "
+                     "sa komandama i tasterima igre."),
     // The key buttons: what a screen reader calls an arrow, and what each
     // key does in the game.
     TrMarkIn("page", "strelica gore"),

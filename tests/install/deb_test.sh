@@ -79,14 +79,18 @@ alsa=$(dpkg -S "$(readlink -f /usr/lib/*/libasound.so.2 | head -1)" 2>/dev/null 
 # The contents: every file, owned by root, the programs executable.
 expected=$(sort <<'EOF'
 ./usr/games/tarven
+./usr/libexec/tarven/tarven-door
 ./usr/libexec/tarven/tarven-menu
 ./usr/share/applications/tarven.desktop
 ./usr/share/doc/tarven/NEWS
+./usr/share/doc/tarven/README.Debian
 ./usr/share/doc/tarven/README.md
 ./usr/share/doc/tarven/changelog.Debian.gz
 ./usr/share/doc/tarven/copyright
+./usr/share/doc/tarven/examples/tarven-door.conf
 ./usr/share/icons/hicolor/48x48/apps/tarven.png
 ./usr/share/icons/hicolor/scalable/apps/tarven.svg
+./usr/share/lintian/overrides/tarven
 ./usr/share/man/man6/tarven.6.gz
 ./usr/share/metainfo/org.example.tarven.metainfo.xml
 EOF
@@ -96,7 +100,7 @@ actual=$(echo "$listing" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$actual" = "$expected" ] || fail "the package's files differ from the table:
 $(diff <(echo "$expected") <(echo "$actual"))"
 echo "$listing" | awk '$2 != "root/root" { exit 1 }' || fail "files not owned by root: $listing"
-for program in ./usr/games/tarven ./usr/libexec/tarven/tarven-menu; do
+for program in ./usr/games/tarven ./usr/libexec/tarven/tarven-menu ./usr/libexec/tarven/tarven-door; do
     echo "$listing" | grep -Eq "^-rwxr-xr-x .* $program\$" || fail "$program is not mode 755"
 done
 readelf -S "$game" | grep -Eq '\.(symtab|debug_info)' && fail "the packaged game is not stripped"
@@ -118,10 +122,11 @@ if command -v appstreamcli >/dev/null; then
         fail "the packaged AppStream metadata is not valid: $report"
 fi
 
-# lintian: its findings are shown; an error fails the test.
+# lintian: its findings are shown; an error or a warning fails the test
+# (the package carries debian/'s overrides, each with its reason).
 if command -v lintian >/dev/null; then
-    lintian --fail-on error "$deb" 2>&1 | tee "$work/lintian.txt"
-    [ "${PIPESTATUS[0]}" = 0 ] || fail "lintian reports errors"
+    lintian --fail-on error,warning "$deb" 2>&1 | tee "$work/lintian.txt"
+    [ "${PIPESTATUS[0]}" = 0 ] || fail "lintian reports errors or warnings"
 else
     echo "lintian is not installed: the package was not checked by it"
 fi

@@ -20,17 +20,25 @@ done
 (cd "$source_dir" && dpkg-checkbuilddeps) >/dev/null 2>&1 ||
     skip "build dependencies are missing: $(cd "$source_dir" && dpkg-checkbuilddeps 2>&1)"
 
-# An ordinary user builds. As root (CI), a system user made for it; the
-# network is taken away by a namespace of its own.
+# An ordinary user builds. As root (CI), a system user made for it (and
+# kept for the next run); the network is taken away by a namespace of its
+# own where one can be made.
 runner=()
 if [ "$(id -u)" = 0 ]; then
     builder=tarven-builder
     id -u "$builder" >/dev/null 2>&1 || useradd --system --user-group --create-home \
         --home-dir "/var/lib/$builder" --shell /bin/sh "$builder" 2>/dev/null || id -u "$builder" >/dev/null ||
         fail "no user $builder could be made"
-    runner=(unshare --net runuser -u "$builder" --)
+    runner=(runuser -u "$builder" --)
+    if unshare --net true 2>/dev/null; then
+        runner=(unshare --net "${runner[@]}")
+    else
+        echo "no network namespace can be made here: the build runs with the network as it is"
+    fi
 elif unshare --user --map-current-user --net true 2>/dev/null; then
     runner=(unshare --user --map-current-user --net)
+else
+    echo "no network namespace can be made here: the build runs with the network as it is"
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tarven-debian-XXXXXX")
@@ -41,17 +49,19 @@ tree=$work/tarven-$version
 # The source as it stands: the files git knows (committed or not) and new
 # ones it does not ignore; without git, the folder without its builds.
 mkdir "$tree"
-if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
-    (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
+# (A checkout another user owns is read all the same.)
+git_here() { git -c safe.directory='*' -C "$source_dir" "$@"; }
+if git_here rev-parse --show-toplevel >/dev/null 2>&1; then
+    (cd "$source_dir" && git_here ls-files -z --cached --others --exclude-standard |
         xargs -0 sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
         tar --null -T - -cf -) | tar -xf - -C "$tree"
 else
-    tar -C "$source_dir" --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$tree"
+    tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude=node_modules -cf - . | tar -xf - -C "$tree"
 fi
 [ -f "$tree/debian/control" ] || fail "the copied tree has no debian/control"
 tar -C "$work" --exclude="tarven-$version/debian" --sort=name --owner=0 --group=0 --numeric-owner \
     -czf "$work/tarven_$version.orig.tar.gz" "tarven-$version"
-[ "${#runner[@]}" = 0 ] || [ "$(id -u)" != 0 ] || chown -R "$builder:" "$work"
+if [ "$(id -u)" = 0 ]; then chown -R "$builder:" "$work"; fi
 
 # No terminal (setsid, no controlling one; input from /dev/null), no
 # network, a plain environment.

@@ -14,11 +14,14 @@ DESTDIR=$root cmake --install "$build" --prefix /usr >"$WORK/install.log" 2>&1 |
 # Every file, and nothing else.
 expected=$(sort <<'EOF'
 usr/games/tarven
+usr/libexec/tarven/tarven-door
 usr/libexec/tarven/tarven-menu
 usr/share/applications/tarven.desktop
 usr/share/doc/tarven/NEWS
+usr/share/doc/tarven/README.Debian
 usr/share/doc/tarven/README.md
 usr/share/doc/tarven/copyright
+usr/share/doc/tarven/examples/tarven-door.conf
 usr/share/icons/hicolor/48x48/apps/tarven.png
 usr/share/icons/hicolor/scalable/apps/tarven.svg
 usr/share/man/man6/tarven.6
@@ -28,7 +31,7 @@ EOF
 actual=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] || fail "installed files differ from the table:
 $(diff <(echo "$expected") <(echo "$actual"))"
-for program in usr/games/tarven usr/libexec/tarven/tarven-menu; do
+for program in usr/games/tarven usr/libexec/tarven/tarven-menu usr/libexec/tarven/tarven-door; do
     [ -x "$root/$program" ] || fail "$program is not executable"
 done
 game=$root/usr/games/tarven

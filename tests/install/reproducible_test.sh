@@ -15,12 +15,12 @@ fail() { echo "FAIL (reproducible_test): $*" >&2; exit 1; }
 changelog_epoch=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -STimestamp)
 
 # Each entry of a package (or tree) whose mode is not the one it should
-# have: programs are the two executables, everything else a data file.
+# have: programs are the three executables, everything else a data file.
 wrong_modes() {
     awk '{
         path = $NF; mode = $1
         if (mode ~ /^d/) want = "drwxr-xr-x"
-        else if (path ~ /\/(games\/tarven|libexec\/tarven\/tarven-menu)$/) want = "-rwxr-xr-x"
+        else if (path ~ /\/(games\/tarven|libexec\/tarven\/tarven-(menu|door))$/) want = "-rwxr-xr-x"
         else want = "-rw-r--r--"
         if (mode != want) print path " is " mode ", not " want
     }'

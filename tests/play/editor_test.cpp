@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "play/completion.h"
 #include "play/editor.h"
 #include "play/layout.h"
 #include "play/sound_switch.h"
@@ -117,29 +118,31 @@ TEST_F(Editor, PlainKeys) {
     }
 }
 
+// TAB's cases: what was typed, the line after TAB, and whether it beeps.
+struct TabCase {
+    std::string typed;
+    std::string completed;
+    bool beeps;
+};
+const TabCase kTabCases[] = {
+    {"is", "iseci ", false},
+    {"IS", "iseci ", false},
+    {"isp", "ispitaj ", false},
+    {"uz", "uzmi ", false},
+    {"uzmi b", "uzmi baterijsku lampu", false},
+    {"uzmi cmos bat", "uzmi cmos baterijsku lampu", false},
+    {"uzmi ", "uzmi resetku", false},
+    {"ispitaj sto", "ispitaj stolicu", false},
+    {" s", " server", false},
+    {"xq", "xq", true},
+    {"XQ", "xq", true},
+    {"UZMI QQ", "uzmi qq", true},
+    {"U", "U", true},
+    {"", "", true},
+};
+
 TEST_F(Editor, TabCompletion) {
-    struct Case {
-        std::string typed;
-        std::string completed;
-        bool beeps;
-    };
-    const Case cases[] = {
-        {"is", "iseci ", false},
-        {"IS", "iseci ", false},
-        {"isp", "ispitaj ", false},
-        {"uz", "uzmi ", false},
-        {"uzmi b", "uzmi baterijsku lampu", false},
-        {"uzmi cmos bat", "uzmi cmos baterijsku lampu", false},
-        {"uzmi ", "uzmi resetku", false},
-        {"ispitaj sto", "ispitaj stolicu", false},
-        {" s", " server", false},
-        {"xq", "xq", true},
-        {"XQ", "xq", true},
-        {"UZMI QQ", "uzmi qq", true},
-        {"U", "U", true},
-        {"", "", true},
-    };
-    for (const Case& c : cases) {
+    for (const TabCase& c : kTabCases) {
         ScriptedHost h;
         InstallHost(&h);
         h.Type(c.typed).Key(9).Command("!");
@@ -159,6 +162,17 @@ TEST_F(Editor, TabCompletion) {
             EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>" + c.completed + "!") << c.typed;
         }
     }
+}
+
+// The answer without the screen (the browser's text view asks it) is the
+// line the editor shows after TAB, and beeps where the editor beeps.
+TEST_F(Editor, TabOutcomeIsTheEditorsTab) {
+    for (const TabCase& c : kTabCases) {
+        TabOutcome outcome = CompleteCommandLine(Text(c.typed));
+        EXPECT_EQ(outcome.line.Str(), c.completed) << c.typed;
+        EXPECT_EQ(outcome.beeps, c.beeps) << c.typed;
+    }
+    EXPECT_TRUE(host.Tones().empty()) << "asking plays nothing";
 }
 
 TEST_F(Editor, CompletionPastTheFieldIsKeptAndTypingStaysRefused) {

@@ -8,33 +8,24 @@
 // storage). Usage: node kept.test.mjs [SITE_FOLDER]
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
-import {dirname, join} from 'node:path';
-import {fileURLToPath} from 'node:url';
-import {Open, defaultSite} from './browser.mjs';
+import {AxeViolations, Command as Typed, Open, SaidLines, Settled, defaultSite} from './browser.mjs';
 
 const site = process.argv[2] ?? defaultSite;
-const here = dirname(fileURLToPath(import.meta.url));
-const axeSource = readFileSync(join(here, 'node_modules', 'axe-core', 'axe.min.js'), 'utf8');
 
 const kContinued = {sr: 'Igra se nastavlja gde ste stali; "Nova igra" pocinje ispocetka.',
                     en: 'Your game goes on where you left it; "New game" starts over.'};
 
-const Settled = (page) => page.waitForFunction(() => window.tarven.waitingForKey(), {polling: 20, timeout: 20000});
-const Lines = (page, kind) => page.evaluate((k) => window.tarven.lines().filter((l) => l.kind === k).map((l) => l.text), kind);
 // Points and moves, from the last status line the game told.
 const Figures = async (page) => {
-  const [points, , moves] = ((await Lines(page, 'status')).at(-1) ?? '').match(/\d+/g).map(Number);
+  const status = await page.evaluate(() => window.tarven.lines().filter((l) => l.kind === 'status').at(-1)?.text);
+  const [points, , moves] = (status ?? '').match(/\d+/g).map(Number);
   return [points, moves];
 };
 
+// A command in one of several tabs: a tab behind another gets no keys.
 async function Command(page, text) {
-  await page.bringToFront();  // a tab behind another gets no clicks
-  const before = (await Lines(page, 'said')).length;
-  await page.keyboard.type(text);
-  await page.keyboard.press('Enter');
-  await Settled(page);
-  return (await Lines(page, 'said')).slice(before);
+  await page.bringToFront();
+  return Typed(page, text);
 }
 
 // Past the title of a page that is loading (or loaded): what the game said
@@ -42,11 +33,11 @@ async function Command(page, text) {
 async function PastTitle(page) {
   await Settled(page);
   await page.bringToFront();
-  const before = (await Lines(page, 'said')).length;
+  const before = (await SaidLines(page)).length;
   await page.click('#frame');
   await page.keyboard.press('Enter');
   await Settled(page);
-  return (await Lines(page, 'said')).slice(before);
+  return (await SaidLines(page)).slice(before);
 }
 
 async function Tab(context, address) {
@@ -284,11 +275,7 @@ test('a game that cannot load says so, in the edition\'s words, and offers a rel
       assert.match(notice.text, said);
       assert.equal(notice.button, button);
       assert.ok(notice.focused, 'the reload button has the focus');
-      await page.addScriptTag({content: axeSource});
-      const violations = await page.evaluate(async () => (await window.axe.run(document, {
-        runOnly: {type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice']},
-      })).violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-      assert.deepEqual(violations, []);
+      assert.deepEqual(await AxeViolations(page), []);
       // The button loads the page again; with the connection back the game runs.
       refusing = false;
       await Promise.all([page.waitForNavigation(), page.click('#failure button')]);
@@ -296,5 +283,27 @@ test('a game that cannot load says so, in the edition\'s words, and offers a rel
       assert.equal(await page.$eval('#failure', (element) => element.hidden), true);
       await context.close();
     });
+  }
+});
+
+test('a game that stops on a fault says so and offers a reload', async (t) => {
+  const session = await Open(site);
+  t.after(() => session.Close());
+  for (const [address, said, button] of [['', /^Igra je stala zbog greske/, 'Ucitaj ponovo'],
+                                         ['?lang=en', /^The game stopped on an error/, 'Reload']]) {
+    const context = await session.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.goto(session.url + address);
+    await PastTitle(page);
+    // A trap as the game's code meets one: thrown inside the game's next
+    // call to the page (it shows the screen after a key), out through the
+    // game to the key that woke it.
+    await page.evaluate(() => { tarvenPage.Present = () => { throw new WebAssembly.RuntimeError('unreachable'); }; });
+    await page.keyboard.press('x');
+    await page.waitForSelector('#failure:not([hidden])', {timeout: 10000});
+    assert.match(await page.$eval('#failure p', (p) => p.textContent), said, address);
+    assert.equal(await page.$eval('#failure button', (b) => b.textContent), button, address);
+    assert.deepEqual(await AxeViolations(page), [], address);
+    await context.close();
   }
 });

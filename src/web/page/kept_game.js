@@ -1,8 +1,8 @@
 // The game in progress, kept for the tab so that a reload, a closed tab or
 // the language link loses nothing. After every turn the game hands over its
 // position (the bytes a save writes); it becomes this tab's record in the IndexedDB database 'tarven-kept', apart from the named
-// positions, which it never writes. Before the game starts the page finds
-// the game to continue: this tab's own (a reload, the language link); for a
+// positions, which it never writes. As the page starts it looks for the
+// game to continue, which the game asks for after its title: this tab's own (a reload, the language link); for a
 // tab that has not played yet, the one that moved last (a new tab, the
 // app); none for a tab whose game ended or that asked for a new game.
 // A tab holds a Web Lock named after its record while it is open: a new tab
@@ -19,6 +19,8 @@ var tarvenKept = (function () {
 
   var tabId = null;
   var continued = null;  // the position to continue, or null
+  var found = false;     // the look in the store is over
+  var onFound = [];
   var opening = null;
 
   function Session(name, value) {
@@ -150,6 +152,9 @@ var tarvenKept = (function () {
       if (chosen.game) continued = chosen.game.position;
       return chosen.id ? Hold(chosen.id).then(function (held) { return held ? chosen.id : null; }) : null;
     }).then(function (id) {
+      // Past the store's patience the game started anew: it goes under a
+      // record of its own, leaving the one it did not continue as it was.
+      if (found) continued = id = null;
       if (id === null) {
         id = NewId();
         Hold(id);
@@ -163,19 +168,16 @@ var tarvenKept = (function () {
     });
   }
 
-  // Called as the runtime starts (Emscripten's run dependencies are in
-  // scope here): the game waits for the choice, but not longer than the
-  // store's patience.
+  // Called as the runtime starts: the look in the store goes on beside
+  // the title, for no longer than the store's patience.
   function Mount() {
-    addRunDependency('tarven-kept');
-    var done = false;
     var Go = function () {
-      if (done) return;
-      done = true;
-      removeRunDependency('tarven-kept');
+      if (found) return;
+      found = true;
+      onFound.splice(0).forEach(function (callback) { callback(continued); });
     };
     setTimeout(function () {
-      if (!done) console.warn('the game in progress was not looked up: the store does not answer');
+      if (!found) console.warn('the game in progress was not looked up: the store does not answer');
       Go();
     }, kPatienceMs);
     try {
@@ -213,7 +215,8 @@ var tarvenKept = (function () {
 
   return {
     Mount: Mount, Keep: Keep, End: End, NewGame: NewGame,
-    Continued: function () { return continued; },
+    // callback(position or null) once the look in the store is over.
+    Found: function (callback) { if (found) callback(continued); else onFound.push(callback); },
     Tab: function () { return tabId; },
   };
 })();

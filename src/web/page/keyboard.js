@@ -16,6 +16,7 @@ var tarvenKeyboard = (function () {
   var pending = [];      // keys typed before the game asked
   var waiting = null;    // the game's wake-up while it waits for a key
   var onFirstKey = [];
+  var onLineKey = null;  // told of TAB, Backspace and Esc on the screen
 
   function SetKeyNames(names) {
     named = {};
@@ -58,9 +59,11 @@ var tarvenKeyboard = (function () {
   }
 
   function OnKeyDown(event) {
-    if (event.isComposing || event.metaKey) return;
+    if (event.isComposing || tarvenBrowserKeys.Keeps(event) || event.metaKey) return;
     var key = event.key, modifiers = Modifiers(event);
     if (key in named) {
+      if (onLineKey && (key === 'Tab' || key === 'Backspace' || key === 'Escape') && !(modifiers & (kCtrl | kAlt)))
+        onLineKey(key);
       // F1 help, F5 reload, F10 menu, TAB: the game's keys here; with Ctrl
       // or Alt the browser keeps its own meaning as well.
       if (!(modifiers & (kCtrl | kAlt))) event.preventDefault();
@@ -114,14 +117,18 @@ var tarvenKeyboard = (function () {
     else waiting = wake;
   }
 
-  // A key pressed by the page's own buttons, as the key event of that name
-  // ('F4', 'Tab', 'Enter', or one character) would be.
-  function Press(key) {
-    OnKeyDown({key: key, preventDefault: function () {}});
+  // A key pressed by the page's own buttons or the text view, as the key
+  // event of that name ('F4', 'Tab', 'Enter', or one character) would be,
+  // with the Shift, Ctrl and Alt of `held` (a key event) if given.
+  function Press(key, held) {
+    held = held || {};
+    OnKeyDown({key: key, shiftKey: !!held.shiftKey, ctrlKey: !!held.ctrlKey, altKey: !!held.altKey,
+               preventDefault: function () {}});
   }
 
   return {Attach: Attach, Next: Next, Press: Press, Type: DeliverText, SetKeyNames: SetKeyNames,
           Pending: function () { return pending.length; },
           Waiting: function () { return waiting !== null; },
-          OnFirstKey: function (callback) { onFirstKey.push(callback); }};
+          OnFirstKey: function (callback) { onFirstKey.push(callback); },
+          OnLineKey: function (callback) { onLineKey = callback; }};
 })();

@@ -9,6 +9,8 @@ var tarvenPage = (function () {
   var readyMs = null;     // when the game first waited for a key
   var lineKinds = ['said', 'status', 'prompt', 'typed'];
   var lines = [];
+  var prompted = false;   // the game has asked for a line: the title is over
+  var sayLine = false;    // the command line is said at the next key wait
 
   function Element(id) { return document.getElementById(id); }
 
@@ -25,25 +27,81 @@ var tarvenPage = (function () {
     var text = Cp437(bytes);
     if (name !== 'prompt') text = text.replace(/\s+$/, '');
     lines.push({kind: name, text: text});
+    if (name === 'prompt') prompted = true;
     tarvenText.Line(name, text);
     tarvenReader.Line(name, text);
   }
 
   // A key from the text view or the key buttons: what was typed on the
   // input line goes first, as keys, so that the key acts on it as on the
-  // screen.
+  // screen. At the title a key ends the title first, so that the whole of
+  // a command typed there reaches the game's command line.
   function TypeInput() {
     var input = Element('command');
+    if (input.value !== '' && !prompted && exitCode === null) tarvenKeyboard.Press('Enter');
     tarvenKeyboard.Type(input.value);
     input.value = '';
   }
 
-  function PressKey(name) {
+  function PressKey(name, held) {
     TypeInput();
-    tarvenKeyboard.Press(name);
+    tarvenKeyboard.Press(name, held);
+  }
+
+  // The game's command line on the screen (row 21 after its two-character
+  // prompt), or null when the game waits elsewhere.
+  function ScreenCommandLine() {
+    var row = tarvenScreen.Text()[20] || '';
+    return row.slice(0, 2) === '=>' ? row.slice(2).replace(/\s+$/, '') : null;
+  }
+
+  // TAB on the text view's line: the game's own completion answers, and a
+  // screen reader hears the new line.
+  function CompleteInput() {
+    var input = Element('command');
+    if (typeof _web_complete_line !== 'function') return;
+    var bytes = new TextEncoder().encode(input.value).subarray(0, 500);
+    var buffer = _web_line_buffer();
+    HEAPU8.set(bytes, buffer);
+    var length = _web_complete_line(bytes.length);
+    input.value = new TextDecoder().decode(HEAPU8.slice(buffer, buffer + length));
+    input.setSelectionRange(input.value.length, input.value.length);
+    tarvenReader.Say('=> ' + input.value);
+  }
+
+  // The text view's input line is the game's command line: the F-keys with
+  // their modifiers act as on the screen, ArrowUp and ArrowDown walk the
+  // commands typed in this game, TAB completes, Esc clears the line (and
+  // Esc then TAB leaves it, as on the screen). The browser's own chords
+  // stay the browser's.
+  var inputEscaped = false;
+  function OnCommandKey(event) {
+    var key = event.key, plain = !event.altKey && !event.ctrlKey && !event.metaKey;
+    var escaped = inputEscaped;
+    inputEscaped = false;
+    if (event.isComposing || tarvenBrowserKeys.Keeps(event) || event.metaKey) return;
+    if (/^F([1-9]|10)$/.test(key)) {
+      event.preventDefault();
+      PressKey(key, event);
+    } else if (plain && !event.shiftKey && (key === 'ArrowUp' || key === 'ArrowDown')) {
+      event.preventDefault();
+      tarvenText.Recall(key === 'ArrowUp' ? -1 : 1);
+    } else if (plain && !event.shiftKey && key === 'Tab' && !escaped) {
+      event.preventDefault();
+      CompleteInput();
+    } else if (plain && key === 'Escape') {
+      event.preventDefault();
+      event.target.value = '';
+      inputEscaped = true;
+    }
   }
 
   function ReadKey(wake) {
+    if (sayLine) {
+      sayLine = false;
+      var line = ScreenCommandLine();
+      if (line !== null) tarvenReader.Say('=> ' + line);
+    }
     if (readyMs === null) readyMs = performance.now();
     tarvenSpeaker.Anchor();
     tarvenKeyboard.Next(wake);
@@ -83,9 +141,21 @@ var tarvenPage = (function () {
     tarvenScreen.Attach(Element('frame'), Element('screen'), Element('cursor'));
     tarvenKeyboard.Attach(field, Element('frame'));
     tarvenKeyboard.OnFirstKey(tarvenSpeaker.Start);
-    tarvenText.Attach(Element('transcript'), Element('figures'), Element('prompt'), Element('command'));
+    tarvenText.Attach(Element('transcript'), Element('figures'), Element('prompt'), Element('command'),
+                      Element('new-lines'));
     tarvenReader.Attach(Element('said'));
-    tarvenKeyButtons.Attach(Element('key-row'), PressKey);
+    // On the screen, a line changed by TAB, Backspace or Esc is said once
+    // the game has redrawn it; typed letters are not repeated.
+    tarvenKeyboard.OnLineKey(function () { if (!tarvenControls.TextShown()) sayLine = true; });
+    // On the text view, the key buttons' TAB and Esc act on its own line.
+    tarvenKeyButtons.Attach(Element('key-row'), function (name) {
+      if (tarvenControls.TextShown() && name === 'Tab') return CompleteInput();
+      if (tarvenControls.TextShown() && name === 'Escape') {
+        Element('command').value = '';
+        return;
+      }
+      PressKey(name);
+    });
     // Switching views loses nothing: what waits on the input line goes to
     // the game's own line on the screen.
     tarvenControls.OnView(function (text) {
@@ -97,15 +167,9 @@ var tarvenPage = (function () {
     Element('command-line').addEventListener('submit', function (event) {
       event.preventDefault();
       PressKey('Enter');
+      if (tarvenControls.TextShown()) Element('command').focus();  // not the button: Enter must not press it again
     });
-    // The game's function keys work on the input line too; the arrows
-    // stay the field's own.
-    Element('command').addEventListener('keydown', function (event) {
-      if (/^F([1-9]|10)$/.test(event.key) && !event.altKey && !event.ctrlKey && !event.metaKey) {
-        event.preventDefault();
-        PressKey(event.key);
-      }
-    });
+    Element('command').addEventListener('keydown', OnCommandKey);
     Element('say-status').addEventListener('click', tarvenReader.SayStatus);
     Element('save-transcript').addEventListener('click', tarvenText.Download);
     Element('upload-button').addEventListener('click', function () { Element('upload').click(); });
@@ -157,6 +221,7 @@ var tarvenPage = (function () {
     var other = edition === 'en' ? 'sr' : 'en';
     var query = location.search.slice(1).replace(/(^|&)lang=[a-z]*/g, '').replace(/^&/, '');
     link.id = 'language';
+    link.className = 'folds';
     link.href = '?' + (query ? query + '&' : '') + 'lang=' + other;
     link.lang = other;
     link.textContent = other === 'en' ? 'In English' : 'Srpski';
@@ -202,6 +267,11 @@ var tarvenPage = (function () {
     console.error('the game stopped:', what);
     if (window.tarvenFailed) window.tarvenFailed(readyMs === null ? 'load' : 'abort');
   };
+  // A trap in the game's code, thrown out of a key or a timer the page
+  // handed it, stops the game as well.
+  window.addEventListener('error', function (event) {
+    if (event.error instanceof WebAssembly.RuntimeError && window.tarvenFailed) window.tarvenFailed('abort');
+  });
   // The wasm is asked for with the build this script came with (index.html
   // names it in the script's address), so that the service worker serves
   // the two of one build.

@@ -68,6 +68,7 @@ var tarvenScreen = (function () {
     canvas.height = h * kRows;
     canvas.style.width = (w * kColumns / ratio) + 'px';
     canvas.style.height = (h * kRows / ratio) + 'px';
+    canvas.parentNode.classList.add('fitted');  // shown from its first fitted frame: no jump on a cold load
     font = Math.min(h, Math.floor(w / 0.61)) + 'px "DejaVu Sans Mono", "Liberation Mono", monospace';
     drawnValid = false;
     Draw();
