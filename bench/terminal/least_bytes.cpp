@@ -271,7 +271,20 @@ void LeastBytes::RowsMovedUp(const TerminalEmulator& before, const GlyphRows& ta
                 }
                 std::string scroll = Counted(caps.indn, caps.ind, count);
                 if (scroll.empty()) continue;
-                if (top == 0 && bottom == rows - 1) firsts.push_back(toBottom + colour + scroll);
+                if (top == 0 && bottom == rows - 1) {
+                    firsts.push_back(toBottom + colour + scroll);
+                    // Each row that comes in painted with blanks of the fill
+                    // as it comes: where the terminal scrolls in the default
+                    // colours, a row of the screen's own blanks is written.
+                    if (!caps.cr.empty() && !caps.ind.empty()) {
+                        std::string painted = toBottom + colour;
+                        for (int i = 0; i < count; ++i) {
+                            painted += caps.ind + caps.cr;
+                            painted.append(static_cast<std::size_t>(SkipCell(rows - 1, columns - 1) ? columns - 1 : columns), ' ');
+                        }
+                        firsts.push_back(painted);
+                    }
+                }
                 if (!caps.csr.empty())
                     firsts.push_back(Param(caps.csr, top, bottom) + MoveString(Where{0, 0, false}, bottom, 0) +
                                      colour + scroll + Param(caps.csr, 0, rows - 1));
