@@ -271,7 +271,20 @@ void LeastBytes::RowsMovedUp(const TerminalEmulator& before, const GlyphRows& ta
                 }
                 std::string scroll = Counted(caps.indn, caps.ind, count);
                 if (scroll.empty()) continue;
-                if (top == 0 && bottom == rows - 1) firsts.push_back(toBottom + colour + scroll);
+                if (top == 0 && bottom == rows - 1) {
+                    firsts.push_back(toBottom + colour + scroll);
+                    // Each row that comes in painted with blanks of the fill
+                    // as it comes: where the terminal scrolls in the default
+                    // colours, a row of the screen's own blanks is written.
+                    if (!caps.cr.empty() && !caps.ind.empty()) {
+                        std::string painted = toBottom + colour;
+                        for (int i = 0; i < count; ++i) {
+                            painted += caps.ind + caps.cr;
+                            painted.append(static_cast<std::size_t>(SkipCell(rows - 1, columns - 1) ? columns - 1 : columns), ' ');
+                        }
+                        firsts.push_back(painted);
+                    }
+                }
                 if (!caps.csr.empty())
                     firsts.push_back(Param(caps.csr, top, bottom) + MoveString(Where{0, 0, false}, bottom, 0) +
                                      colour + scroll + Param(caps.csr, 0, rows - 1));
@@ -326,19 +339,23 @@ std::vector<std::string> LeastBytes::FirstSteps(const TerminalEmulator& before, 
     std::vector<std::string> firsts{std::string()};
     const GlyphRows& now = before.Cells();
     if (std::equal(now.begin(), now.end(), target.begin(), RowsEqual)) return firsts;
-    // Fills: the rendition in effect, or a blank's of the new screen (its
-    // own, or the one in effect with its background).
+    // Fills, the rendition set before rows move or the screen clears: the
+    // one in effect, or one of the new screen's at the ends of its rows (a
+    // blank's, which the rows that come in may want, or the first cell's,
+    // which the text written next may want), or the one in effect with
+    // such a cell's background.
     const TerminalLook& look = before.Look();
     std::vector<TerminalLook> fills{look};
-    for (int r = rows - 1; r >= 0 && fills.size() < 4; --r) {
-        const Glyph& g = target[r][columns - 1];
-        if (g.ch != U' ') continue;
-        TerminalLook keep = look;
-        keep.bg = g.look.bg;
-        for (const TerminalLook& f : {g.look, keep})
-            if (std::none_of(fills.begin(), fills.end(), [&](const TerminalLook& x) { return SameLook(x, f); }))
-                fills.push_back(f);
-    }
+    for (int r = rows - 1; r >= 0 && fills.size() < 8; --r)
+        for (int c : {columns - 1, 0}) {
+            const Glyph& g = target[r][c];
+            TerminalLook keep = look;
+            keep.bg = g.look.bg;
+            for (const TerminalLook& f : {g.look, keep})
+                if (fills.size() < 8 &&
+                    std::none_of(fills.begin(), fills.end(), [&](const TerminalLook& x) { return SameLook(x, f); }))
+                    fills.push_back(f);
+        }
     for (const TerminalLook& fill : fills) firsts.push_back(Transition(look, fill) + caps.clear);
     RowsMovedUp(before, target, fills, firsts);
     RowsMovedDown(before, target, fills, firsts);

@@ -92,7 +92,7 @@ TEST_P(LeastBytesOnEveryTerminal, MakesEachScreenWithNoMoreBytesThanTheWriter) {
         TerminalLook look = terminal.Look();
         writer.Assume(terminal.Cells(), terminal.Row(), terminal.Column(), &look);
         std::string written = writer.Update(change.screen.rows, change.row, change.column);
-        EXPECT_LE(least.size(), written.size());
+        EXPECT_LE(least.size(), written.size()) << "least: " << least << "\nwriter: " << written;
         if (std::string(change.what) == "a typed key") {
             EXPECT_EQ(least, "x");
         }

@@ -438,12 +438,16 @@ bool ScreenWriter::MoveRows(State& s, Scroll how, int top, int bottom, int count
         pen.row = top, pen.column = 0;
         if (caps.bce) out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, fill));
         out += take;
+        // A line delete or insert leaves the cursor in its row; its column
+        // is not the same on every terminal.
+        pen.column = -1;
         if (how == Scroll::DeleteInsert) {
             out += Move(pen, bottom - count + 1, 0);
             out += put;
+            pen.row = bottom - count + 1, pen.column = -1;
         }
     }
-    if (how != Scroll::LineFeed) pen.row = pen.column = -1;
+    if (how == Scroll::Region) pen.row = pen.column = -1;  // setting the region moves the cursor
     Glyph blank{U' ', caps.bce && pen.lookKnown ? pen.look : TerminalLook{}};
     for (int row = top; row <= end; ++row)
         s.cells[row] = row + count <= end ? s.cells[row + count] : Line(s.cells[row].size(), blank);
