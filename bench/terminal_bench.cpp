@@ -30,7 +30,7 @@
 #include "support/temp_dir.h"
 #include "support/winning_game.h"
 #include "least_bytes.h"
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "terminal_emulator.h"
 #include "terminal_session.h"
 

@@ -11,6 +11,7 @@ site="$(realpath -m "${1:-$here/build/web}")"
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
 tree="$here/build/web-cmake"
 emcmake cmake -S "$here" -B "$tree" -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DTARVEN_TESTS=OFF -DTARVEN_BENCH=OFF -DTARVEN_WEB_SITE="$site" >/dev/null
+    -DTARVEN_TESTS=OFF -DTARVEN_BENCH=OFF -DTARVEN_WEB_SITE="$site" \
+    -DTARVEN_PSEUDO_EDITION="${TARVEN_PSEUDO_EDITION:-OFF}" >/dev/null
 cmake --build "$tree" -j"${TARVEN_JOBS:-4}"
 ls "$site/index.html" "$site/tarven.js" "$site/tarven.wasm" >/dev/null

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "least_bytes_row.h"
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/curses_wide.h"
 
 using namespace least_bytes;

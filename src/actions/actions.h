@@ -11,6 +11,8 @@ void DoTake(const Text& phrase);
 void DoDrop(const Text& phrase);
 void ShowInventory();
 void DoOpen(const Text& phrase);
+void DoMove(const Text& phrase);  // OPEN, with replies of its own where OPEN's reads wrong
+void DoPull(const Text& phrase);
 void DoClose(const Text& phrase);
 void DoInsert(const Text& phrase);
 void DoSwitchOn(const Text& phrase);

@@ -12,6 +12,24 @@ namespace {
 
 bool InPlayersRoom() { return room == Room::PlayersRoom; }
 
+// The verbs that share OPEN's handler ("move", "pull") may have replies of
+// their own where OPEN's would read wrong: the same Serbian texts, in the
+// verb's context, so that the game's own edition says what it always did.
+const char* verbContext = nullptr;
+
+[[maybe_unused]] constexpr const char* kVerbReplies[] = {
+    TrMarkIn("move", "Vec je otvoreno!"), TrMarkIn("move", "To se ne moze otvoriti."),
+    TrMarkIn("pull", "Vec je otvoreno!"), TrMarkIn("pull", "To se ne moze otvoriti."),
+};
+
+const char* OpenReply(const char* source) { return verbContext ? TrIn(verbContext, source) : Tr(source); }
+
+void OpenAs(const char* context, const Text& phrase) {
+    verbContext = context;
+    DoOpen(phrase);
+    verbContext = nullptr;
+}
+
 // The things of the player's room that open and close, by state record.
 bool IsOpenable(int record) {
     return record == Noun::Kompjuter || record == Noun::GornjuFioku || record == Noun::DonjuFioku ||
@@ -53,7 +71,7 @@ void ReplyInRoom(int itsRoom, const char* reply) {
 void DoOpen(const Text& phrase) {
     const int record = StateRecord(FindNoun(phrase));
     if (InPlayersRoom() && IsOpenable(record) && objectTable[record].opened) {
-        ShowMessage(Tr("Vec je otvoreno!"));
+        ShowMessage(OpenReply(TrMark("Vec je otvoreno!")));
     }
 
     switch (record) {
@@ -114,10 +132,14 @@ void DoOpen(const Text& phrase) {
         }
         break;
     default:
-        ShowMessage(Tr("To se ne moze otvoriti."));
+        ShowMessage(OpenReply(TrMark("To se ne moze otvoriti.")));
         break;
     }
 }
+
+void DoMove(const Text& phrase) { OpenAs("move", phrase); }
+
+void DoPull(const Text& phrase) { OpenAs("pull", phrase); }
 
 void DoClose(const Text& phrase) {
     const int record = StateRecord(FindNoun(phrase));

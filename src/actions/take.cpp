@@ -18,10 +18,12 @@ bool IsPortable(int record) {
 
 bool IsComputerPart(int record) { return record >= Noun::Cip && record <= Noun::Ploca; }
 
-// The reply names the object as the player typed it; the flag is the record's.
+// The reply names the object as the player typed it in the game's own
+// edition (its words are the forms the sentence needs), and in another as
+// the inventory names it; the flag is the record's.
 void Take(int record, const Text& phrase, int points) {
     objectTable[record].carried = 1;
-    ShowMessage(Fill(Tr("Uzeo si %s."), {phrase.View()}));
+    ShowMessage(Fill(Tr("Uzeo si %s."), {SerbianEdition() ? phrase.View() : NounName(record)}));
     AddPoints(points);
 }
 

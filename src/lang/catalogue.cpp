@@ -57,7 +57,7 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
 std::vector<Edition> Editions() {
     std::vector<Edition> editions = {{"sr", "srpski"}};
     for (std::size_t i = 0; i < embeddedCatalogueCount; ++i)
-        editions.push_back({embeddedCatalogues[i].code, embeddedCatalogues[i].name});
+        if (embeddedCatalogues[i].listed) editions.push_back({embeddedCatalogues[i].code, embeddedCatalogues[i].name});
     return editions;
 }
 
@@ -71,8 +71,9 @@ std::string EditionList() {
 }
 
 bool IsEdition(std::string_view code) {
-    for (const Edition& edition : Editions())
-        if (code == edition.code) return true;
+    if (code == "sr") return true;
+    for (std::size_t i = 0; i < embeddedCatalogueCount; ++i)
+        if (code == embeddedCatalogues[i].code) return true;
     return false;
 }
 

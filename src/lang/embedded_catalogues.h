@@ -9,6 +9,7 @@ struct EmbeddedCatalogue {
     const char* name;  // the language's name in itself: "English"
     const unsigned char* bytes;
     std::size_t size;
+    bool listed;  // false: an edition for the tests, chosen by its code but never offered
 };
 
 extern const EmbeddedCatalogue embeddedCatalogues[];

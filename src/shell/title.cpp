@@ -1,5 +1,6 @@
 // The title screen: the two logos and the series band in white and red,
 // the title words in blue block letters, and the credit row.
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
@@ -12,22 +13,38 @@
 #include "lang/catalogue.h"
 
 namespace {
-// Block letters five rows high, '#' for ▒.
+// Block letters five rows high, '#' for ▒: an edition gives its own.
+// TRANSLATORS: the "title letters" are the rows of the title's block
+// letters, '#' for a block: five rows of the first line, then five of the
+// second; a row may be up to 80 wide and is centred.
 const char* const kMisterija[5] = {
-    "#     # ### ##### ####### ##### ####  ###     #  #### ",
-    "##   ##  #  #        #    #     #   #  #      # #    #",
-    "# # # #  #  #####    #    ####  ####   #      # ######",
-    "#  #  #  #      #    #    #     #  #   #  #   # #    #",
-    "#     # ### #####    #    ##### #   # ###  ###  #    #",
+    TrMarkIn("title letters", "#     # ### ##### ####### ##### ####  ###     #  #### "),
+    TrMarkIn("title letters", "##   ##  #  #        #    #     #   #  #      # #    #"),
+    TrMarkIn("title letters", "# # # #  #  #####    #    ####  ####   #      # ######"),
+    TrMarkIn("title letters", "#  #  #  #      #    #    #     #  #   #  #   # #    #"),
+    TrMarkIn("title letters", "#     # ### #####    #    ##### #   # ###  ###  #    #"),
 };
 const char* const kTarvenA[5] = {
-    "#####  ####  ####  #     # ##### #    #      #### ",
-    "  #   #    # #   # #     # #     ##   #     #    #",
-    "  #   ###### ####   #   #  ####  # #  # ### ######",
-    "  #   #    # #  #    # #   #     #  # #     #    #",
-    "  #   #    # #   #    #    ##### #   ##     #    #",
+    TrMarkIn("title letters", "#####  ####  ####  #     # ##### #    #      #### "),
+    TrMarkIn("title letters", "  #   #    # #   # #     # #     ##   #     #    #"),
+    TrMarkIn("title letters", "  #   ###### ####   #   #  ####  # #  # ### ######"),
+    TrMarkIn("title letters", "  #   #    # #  #    # #   #     #  # #     #    #"),
+    TrMarkIn("title letters", "  #   #    # #   #    #    ##### #   ##     #    #"),
 };
 
+// The five rows of a line of the title's block letters in the edition,
+// centred as one block on the screen.
+void FillTitleLetters(const char* const (&rows)[5], int firstRow) {
+    std::string letters[5];
+    std::size_t width = 0;
+    for (int r = 0; r < 5; ++r) {
+        letters[r] = TrIn("title letters", rows[r]);
+        if (letters[r].size() > 80) letters[r].resize(80);
+        width = std::max(width, letters[r].size());
+    }
+    for (int r = 0; r < 5; ++r)
+        screenLines[firstRow + r] = ScreenLine(std::string((80 - width) / 2, ' ') + Cp437Art(letters[r].c_str(), Glyph::MediumShade));
+}
 
 std::string LogoRow(int row) {
     std::string line = "  ";
@@ -57,9 +74,9 @@ void FillTitleLines() {
     screenLines[2] = "  ";
     for (int r = 1; r <= 5; ++r) screenLines[2 + r] = ScreenLine(LogoRow(r));
     screenLines[8] = "  ";
-    for (int r = 1; r <= 5; ++r) screenLines[8 + r] = ScreenLine(std::string(13, ' ') + Cp437Art(kMisterija[r - 1], Glyph::MediumShade));
+    FillTitleLetters(kMisterija, 9);
     screenLines[14] = "  ";
-    for (int r = 1; r <= 5; ++r) screenLines[14 + r] = ScreenLine(std::string(15, ' ') + Cp437Art(kTarvenA[r - 1], Glyph::MediumShade));
+    FillTitleLetters(kTarvenA, 15);
     for (int r = 20; r <= 23; ++r) screenLines[r] = "  ";
     screenLines[24] = Tr("  (c) 1992 VELOR U PRAKSI          tekstualna avantura          pritisni taster");
 }

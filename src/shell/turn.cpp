@@ -9,8 +9,10 @@
 #include "console/line_stream.h"
 #include "play/sound.h"
 #include "saves/load.h"
+#include "saves/position_bytes.h"
 #include "saves/save.h"
 #include "shell/banner.h"
+#include "shell/command_forms.h"
 #include "shell/verbs.h"
 #include "world/game_state.h"
 #include "world/rooms.h"
@@ -72,6 +74,48 @@ void DropArticles(Text& phrase) {
 void SayNotUnderstood(const Text& word) {
     ShowMessage(Fill(Tr("Zao mi je. Ne razumem \"%s\"."), {word.View()}));
 }
+
+void DescribeIfMoved(std::int16_t oldRoom) {
+    if (room == oldRoom) return;
+    SetTextColor(Colour::Yellow);
+    HighIntensity();
+    DescribeRoom(room);
+}
+
+// The turn's own words of an edition (AGAIN, WAIT, UNDO). The position
+// before the last turn that may have changed it is kept whole, so that UNDO
+// gives it back byte for byte; UNDO once, and never across a save or a load.
+enum class UndoState { Nothing, Kept, Undone, Stored };
+UndoState undoState = UndoState::Nothing;
+PositionBytes beforeLastTurn{};
+Text lastTurnCommand;  // the command of the turn kept
+Text lastCommand;      // the last command, for AGAIN
+
+void KeepPositionBefore(const Text& command) {
+    beforeLastTurn = EncodePosition();
+    lastTurnCommand = command;
+    undoState = UndoState::Kept;
+}
+
+void Undo() {
+    switch (undoState) {
+    case UndoState::Kept:
+        DecodePosition(beforeLastTurn);
+        unsaved = true;
+        undoState = UndoState::Undone;
+        ShowMessage(Fill(Tr("Poslednji potez je vracen (%s)."), {lastTurnCommand.View()}));
+        return;
+    case UndoState::Undone:
+        ShowMessage(Tr("Vraca se samo jedan potez."));
+        return;
+    case UndoState::Stored:
+        ShowMessage(Tr("Snimanje i ucitavanje ne mogu da se vrate."));
+        return;
+    case UndoState::Nothing:
+        ShowMessage(Tr("Nema poteza koji bi se vratio."));
+        return;
+    }
+}
 }  // namespace
 
 void QuitGame() {
@@ -101,31 +145,63 @@ void RunTurn() {
     quitTurnedBack = false;
     Text command, word, phrase;
     ReadCommand(command);
+    TurnWord turnWord = ApplyCommandForms(command);
+    if (turnWord == TurnWord::Again) {
+        if (lastCommand.Empty()) {
+            ShowMessage(Tr("Nema komande koja bi se ponovila."));
+            return;
+        }
+        command = lastCommand;
+        turnWord = ApplyCommandForms(command);
+    }
+    const std::int16_t oldScore = score;
+    const std::int16_t oldRoom = room;
+    if (turnWord == TurnWord::Undo) {
+        // No move and no melody: the books are those of the position given back.
+        LowIntensity();
+        SetTextColor(Colour::Brown);
+        Undo();
+        DescribeIfMoved(oldRoom);
+        return;
+    }
+    lastCommand = command;
+    if (turnWord == TurnWord::Wait) {
+        KeepPositionBefore(command);
+        LowIntensity();
+        SetTextColor(Colour::Brown);
+        ShowMessage(Tr("Vreme prolazi."));
+        moves = static_cast<std::int16_t>(moves + 1);
+        unsaved = true;
+        return;
+    }
+    if (AskedWhichWay(command)) {
+        LowIntensity();
+        SetTextColor(Colour::Brown);
+        ShowMessage(Tr("Kuda? Sever, jug, istok, zapad, gore ili dole."));
+        return;
+    }
     SplitCommand(command, word, phrase);
     TakeVerbOfSeveralWords(command, word, phrase);
-    const Verb& verb = verbEntries[FindVerb(word)];
+    const int verbNumber = FindVerb(word);
+    const Verb& verb = verbEntries[verbNumber];
     // A position's name (save, load) is taken as it stands.
     if (verb.marksUnsaved) DropArticles(phrase);
+    if (verb.marksUnsaved) KeepPositionBefore(command);
 
     LowIntensity();
     SetTextColor(Colour::Brown);
     LowIntensity();
-    const std::int16_t oldScore = score;
-    const std::int16_t oldRoom = room;
     if (verb.handler != nullptr) {
         verb.handler(phrase);
     } else {
         SayNotUnderstood(word);
     }
+    if (SavesOrLoads(verbNumber)) undoState = UndoState::Stored;
 
     if (score < oldScore) PlayLossMelody();
     if (score > oldScore) PlayGainMelody();
     // A quit that came back (its save failed) is no move, like the save itself.
     if (verb.countsMove && !quitTurnedBack) moves = static_cast<std::int16_t>(moves + 1);
     if (verb.marksUnsaved) unsaved = true;
-    if (room != oldRoom) {
-        SetTextColor(Colour::Yellow);
-        HighIntensity();
-        DescribeRoom(room);
-    }
+    DescribeIfMoved(oldRoom);
 }

@@ -45,7 +45,7 @@ constinit const Verb verbEntries[kVerbCount + 1] = {
     Action(TrMarkIn("verb", "UZMI"), DoTake),                Action(TrMarkIn("verb", "PODIGNI"), DoTake),
     Action(TrMarkIn("verb", "ISCUPAJ"), DoTake),             Action(TrMarkIn("verb", "OSTAVI"), DoDrop),
     Action(TrMarkIn("verb", "BACI"), DoDrop),                Action(TrMarkIn("verb", "OTVORI"), DoOpen),
-    Action(TrMarkIn("verb", "IZVUCI"), DoOpen),              Action(TrMarkIn("verb", "ZATVORI"), DoClose),
+    Action(TrMarkIn("verb", "IZVUCI"), DoPull),              Action(TrMarkIn("verb", "ZATVORI"), DoClose),
     Action(TrMarkIn("verb", "VRATI"), DoClose),              Action(TrMarkIn("verb", "UBACI"), DoInsert),
     Action(TrMarkIn("verb", "STAVI"), DoInsert),             Action(TrMarkIn("verb", "UKLJUCI"), DoSwitchOn),
     Action(TrMarkIn("verb", "UPALI"), DoSwitchOn),           Action(TrMarkIn("verb", "TESTERISI"), DoSaw),
@@ -57,7 +57,7 @@ constinit const Verb verbEntries[kVerbCount + 1] = {
     Action(TrMarkIn("verb", "J"), South),                    Action(TrMarkIn("verb", "ZAPAD"), West),
     Action(TrMarkIn("verb", "Z"), West),                     Action(TrMarkIn("verb", "GORE"), Up),
     Action(TrMarkIn("verb", "G"), Up),                       Action(TrMarkIn("verb", "DOLE"), Down),
-    Action(TrMarkIn("verb", "D"), Down),                     Action(TrMarkIn("verb", "POMERI"), DoOpen),
+    Action(TrMarkIn("verb", "D"), Down),                     Action(TrMarkIn("verb", "POMERI"), DoMove),
     Action(TrMarkIn("verb", "POGLEDAJ"), DoExamine),         Action(TrMarkIn("verb", "KRAJ"), QuitAfterAsking),
     Action(TrMarkIn("verb", "INVENTAR"), Inventory),         Action(TrMarkIn("verb", "INV"), Inventory),
     Book(TrMarkIn("verb", "POMOC"), Help),                   Book(TrMarkIn("verb", "SNIMI"), Save),
@@ -78,6 +78,18 @@ const EditionWords& VerbWords() {
         builtFor = Language();
     }
     return words;
+}
+
+bool IsDirection(int number) {
+    if (number < 1 || number > kVerbCount) return false;
+    const VerbHandler handler = verbEntries[number].handler;
+    return handler == North || handler == East || handler == South || handler == West || handler == Up ||
+           handler == Down;
+}
+
+bool SavesOrLoads(int number) {
+    if (number < 1 || number > kVerbCount) return false;
+    return verbEntries[number].handler == Save || verbEntries[number].handler == LoadAfterAsking;
 }
 
 int FindVerb(const Text& verb) { return VerbWords().Find(verb.View()); }

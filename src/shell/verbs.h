@@ -33,6 +33,12 @@ const EditionWords& VerbWords();
 // The number of the verb equal to the whole word (the last equal entry), or 0.
 int FindVerb(const Text& verb);
 
+// Whether the verb of that number walks in a direction (SEVER, S, GORE...).
+bool IsDirection(int number);
+
+// Whether a turn with the verb of that number saves or loads a position.
+bool SavesOrLoads(int number);
+
 // When the command begins with a verb of several words of the edition
 // ("TURN ON", followed by a blank or nothing), makes it the verb and the
 // rest the phrase (the longest such verb); else leaves both as they are.

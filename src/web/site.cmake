@@ -3,7 +3,9 @@
 # service worker written with the digests of the build
 # (stamp_service_worker.cmake). The code target's link writes tarven.js and
 # tarven.wasm into the site folder.
-#   TarvenWebSite(CODE_TARGET SITE_FOLDER PAGE_FOLDER ICON_FILE PO_FOLDER)
+#   TarvenWebSite(CODE_TARGET SITE_FOLDER PAGE_FOLDER ICON_FILE PO_FOLDER [MORE_FILE...])
+# MORE_FILE: further files the build makes in SITE_FOLDER (the home-screen
+# icons), stamped into the worker and kept offline too.
 # PAGE_FOLDER holds index.html, manifest.webmanifest and
 # service_worker.js.in; PO_FOLDER the catalogues whose page words
 # index.html says.
@@ -20,10 +22,18 @@ function(TarvenWebSite code site page icon po)
       VERBATIM)
     list(APPEND site_files ${site}/${to})
   endforeach()
+  set(more_names "")
+  foreach(more ${ARGN})
+    get_filename_component(name ${more} NAME)
+    list(APPEND more_names ${name})
+    list(APPEND site_files ${more})
+  endforeach()
+  string(REPLACE ";" "," more_names "${more_names}")
   file(GLOB catalogues ${po}/*.po)
   add_custom_command(OUTPUT ${site}/index.html ${site}/service_worker.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DPAGE=${page}/index.html
-            -DTEMPLATE=${page}/service_worker.js.in -DPO_FOLDER=${po} -P ${tarven_web_stamp}
+            -DTEMPLATE=${page}/service_worker.js.in -DPO_FOLDER=${po}
+            -DEXTRA_FILES=${more_names} -P ${tarven_web_stamp}
     # configure_file leaves a file that did not change as it was: dated anew,
     # so that the next build knows it is made.
     COMMAND ${CMAKE_COMMAND} -E touch ${site}/index.html ${site}/service_worker.js

@@ -1,6 +1,8 @@
 # Writes the site's index.html and its service worker, the last step of a
 # build of the site:
-#   cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -DPO_FOLDER=... -P this file
+#   cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -DPO_FOLDER=... [-DEXTRA_FILES=a.png,b.png] -P this file
+# EXTRA_FILES names more files of the site (the home-screen icons), stamped
+# and kept offline like the rest.
 # index.html names the game's code (tarven.js, tarven.wasm) with the digest
 # of those two files in their addresses, so that every request of a page
 # load says which build it belongs to; the worker is stamped with the digest
@@ -43,8 +45,16 @@ endforeach()
 string(REPLACE "${semicolon}" ";" TARVEN_PAGE_WORDS "{${editions}}")
 configure_file("${PAGE}" "${SITE}/index.html" @ONLY)
 
+set(extra "")
+if(DEFINED EXTRA_FILES AND NOT EXTRA_FILES STREQUAL "")
+  string(REPLACE "," ";" extra "${EXTRA_FILES}")
+endif()
+set(TARVEN_WEB_EXTRA "")
+foreach(name ${extra})
+  string(APPEND TARVEN_WEB_EXTRA ", '${name}'")
+endforeach()
 set(digests "")
-foreach(name index.html tarven.js tarven.wasm manifest.webmanifest icon.svg)
+foreach(name index.html tarven.js tarven.wasm manifest.webmanifest icon.svg ${extra})
   file(SHA256 "${SITE}/${name}" digest)
   string(APPEND digests "${digest}")
 endforeach()

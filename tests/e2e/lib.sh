@@ -1,5 +1,8 @@
 # Shared by the end-to-end scripts: the game in a tmux pane of 80 x 25 on a
 # socket of its own, with helpers to type, look and wait. Sourced, not run.
+# The plain-text and install tests take its start too (the program's path
+# as $TARVEN, a work folder $WORK removed at the end, a UTF-8 locale); the
+# plain ones define a fail of their own that goes on to the next check.
 
 set -u
 

@@ -109,6 +109,8 @@ TEST(Catalogues, EveryTextFitsThePlaceItIsDrawn) {
     ASSERT_GT(embeddedCatalogueCount, 0u);
     for (std::size_t i = 0; i < embeddedCatalogueCount; ++i) {
         SCOPED_TRACE(embeddedCatalogues[i].code);
+        // The tests' pseudo-edition is checked by playing it (pseudo_test).
+        if (!embeddedCatalogues[i].listed) continue;
         MoCatalogue catalogue(embeddedCatalogues[i].bytes, embeddedCatalogues[i].size);
         ASSERT_GT(catalogue.Count(), 300u);
         for (std::size_t n = 1; n < catalogue.Count(); ++n) CheckEntry(EntryAt(catalogue, n));

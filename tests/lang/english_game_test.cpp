@@ -4,6 +4,7 @@
 // English letters; the English words find the same verbs and nouns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <set>
 #include <string>
@@ -21,10 +22,25 @@
 
 namespace {
 
-const std::vector<std::string> kEnglishWin = {
-    "move chair", "take saw", "open upper drawer", "pull lower drawer", "take plan", "take lamp",
-    "take manual", "open pc", "take battery", "i", "put battery in saw", "start chainsaw", "light lamp",
-    "d", "s", "s", "s", "e", "e", "n", "saw bars", "n", "examine nodes"};
+// The English won game (tests/fixtures), three of its commands in other
+// words the edition knows: those must find the same verbs and nouns.
+std::vector<std::string> EnglishWinInOtherWords() {
+    const struct {
+        const char* fixture;
+        const char* other;
+    } kOtherWords[] = {
+        {"inventory", "i"},
+        {"put battery in chainsaw", "put battery in saw"},
+        {"start saw", "start chainsaw"},
+    };
+    std::vector<std::string> commands = WinningCommands("en");
+    for (const auto& words : kOtherWords) {
+        auto found = std::find(commands.begin(), commands.end(), words.fixture);
+        EXPECT_NE(found, commands.end()) << words.fixture << " is not in the English won game";
+        if (found != commands.end()) *found = words.other;
+    }
+    return commands;
+}
 
 std::set<std::string> WordsOf(const std::string& text) {
     std::set<std::string> words;
@@ -72,7 +88,7 @@ TEST_F(English, NoSerbianWordOnTheTitleAPlayScreenTheHelpAndTheEnd) {
 
     RecordingHost host;
     host.Key(' ').Command("help");
-    for (const std::string& command : kEnglishWin) host.Command(command);
+    for (const std::string& command : EnglishWinInOtherWords()) host.Command(command);
     host.Key(' ').Command("dir").Command("tarven").Command("Pat");
     const GameResult result = RunGame(host);
     ASSERT_TRUE(result.halted);
@@ -181,7 +197,7 @@ TEST_F(English, TheQuestionsTakeTheEnglishLetters) {
     bool asked = false;
     for (const auto& read : host.reads)
         for (const std::string& row : MessageWindow(read.screen))
-            asked = asked || row == "Save the position under the name (c - cancel):";
+            asked = asked || row == "Save the position under the name (C to cancel):";
     EXPECT_TRUE(asked);
 }
 

@@ -1,18 +1,17 @@
 # The English edition with files and pipes: a whole game from
-# commands_en.txt to the English end, compared line by line with
+# tests/fixtures/plain_game.sh to the English end, compared line by line with
 # expected_en.txt; positions saved in either edition loaded in the other
 # with the same bytes and the same state; and --lang's mistakes.
-set -u
-TARVEN=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+source "$(dirname "$0")/../e2e/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarven-english-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+source "$HERE/../fixtures/plain_game.sh"
+plain_game en >"$WORK/commands_en.txt"
 cd "$WORK" || exit 1
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 has() { grep -qxF -- "$2" "$1" || fail "$1 lacks the line: $2"; }
 
-"$TARVEN" --lang en --plain --fast <"$HERE/commands_en.txt" >out.txt 2>err.txt
+"$TARVEN" --lang en --plain --fast <commands_en.txt >out.txt 2>err.txt
 code=$?
 [ $code = 0 ] || fail "the English game: exit code $code"
 diff -u --label expected_en --label got "$HERE/expected_en.txt" out.txt || fail "the English game's lines differ"

@@ -1,12 +1,11 @@
-# A whole game in the plain-text mode, from commands.txt to HAPPY END,
+# A whole game in the plain-text mode (tests/fixtures/plain_game.sh) to HAPPY END,
 # compared line by line with expected.txt: once with --plain from a file,
 # once chosen by itself from a pipe with a transcript appended to a file
 # that already holds a line.
-set -u
-TARVEN=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+source "$(dirname "$0")/../e2e/lib.sh"
 HERE=$(cd "$(dirname "$0")" && pwd)
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarven-plain-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+source "$HERE/../fixtures/plain_game.sh"
+plain_game sr >"$WORK/commands.txt"
 cd "$WORK" || exit 1
 status=0
 fail() { echo "FAIL: $*"; status=1; }
@@ -24,11 +23,11 @@ check_run() {
     rm -f SOBA
 }
 
-"$TARVEN" --plain --fast <"$HERE/commands.txt" >out.txt 2>err.txt
+"$TARVEN" --plain --fast <commands.txt >out.txt 2>err.txt
 check_run "--plain --fast < commands.txt" $? out.txt err.txt
 
 printf 'an earlier session\n' >transcript.txt
-cat "$HERE/commands.txt" | "$TARVEN" --fast --transcript transcript.txt >piped.txt 2>err.txt
+cat commands.txt | "$TARVEN" --fast --transcript transcript.txt >piped.txt 2>err.txt
 check_run "commands | tarven --fast --transcript" "${PIPESTATUS[1]}" piped.txt err.txt
 { printf 'an earlier session\n'; cat "$HERE/expected.txt"; } | diff -u --label expected --label transcript - transcript.txt ||
     fail "the transcript is not the earlier line followed by the session's lines"

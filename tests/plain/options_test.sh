@@ -1,10 +1,7 @@
 # The program's options and the choice of the plain-text mode, as a table:
 # for each command line and input, the exit code and what stdout and stderr
 # must hold. Nothing here has a terminal: no output may hold an escape byte.
-set -u
-TARVEN=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/tarven-options-XXXXXX")
-trap 'rm -rf "$WORK"' EXIT
+source "$(dirname "$0")/../e2e/lib.sh"
 cd "$WORK" || exit 1
 status=0
 

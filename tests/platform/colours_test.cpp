@@ -1,5 +1,5 @@
 // DOS colours on ANSI terminals and the allocation of colour pairs.
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 
 #include <gtest/gtest.h>
 

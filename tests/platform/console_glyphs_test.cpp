@@ -1,6 +1,6 @@
 // The glyphs drawn with a console font that lacks some of the code page's
 // characters: the half blocks of Debian's console fonts, lines and shades.
-#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/cell_look.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "terminal_emulator.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Finding the rows that moved up between two screens, and moving a screen's
 // rows the way the terminal's line delete and insert do.
-#include "platform/terminal/screen_scroll.h"
+#include "platform/terminal/screen_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 // A host for tests: keys come from a script, the clock is virtual and
 // advances instantly, tones are logged with their times, and Halt ends the
 // scripted run by throwing HaltSignal. RunGame drives the real game code.
+// Making one installs the disk position store (saves/position_store.h), so
+// the scripted game saves and loads files in the current folder.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +55,7 @@ public:
     std::vector<ToneSpan> Tones() const;  // the log as spans, stops removed
     // Screen as last presented (the console's own screen is CurrentScreen()).
     const Screen& LastPresented() const { return lastPresented; }
-    // Called on every key read with the virtual time; tests may hook it.
+    // The virtual time of every key read, in ms since the host was made.
     std::vector<long long> keyReadTimesMs;
 
     // Host

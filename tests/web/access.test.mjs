@@ -7,16 +7,17 @@
 // worker's cache with the server gone. Usage: node access.test.mjs [SITE]
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {Open, defaultSite, Settled, Screen, Focused, Command, Press, AxeViolations, FastClock, NewPage}
   from './browser.mjs';
+import {WonGame} from '../fixtures/fixtures.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const here = dirname(fileURLToPath(import.meta.url));
-const commands = readFileSync(join(here, '..', 'plain', 'commands.txt'), 'utf8').split('\n');
+const won = WonGame('sr');
 
 const Said = (page) => page.evaluate(() => Array.from(document.querySelectorAll('#said p')).map((p) => p.textContent));
 const kFaster = 20;
@@ -100,8 +101,7 @@ test('the keyboard, the screen reader and axe, from the title to the end', async
   });
 
   await t.test('the finale: the node\'s prompts are said, its English lines marked as English', async () => {
-    const rest = ['uzmi testeru'].concat(commands.slice(commands.indexOf('otvori gornju fioku', commands.indexOf('ucitaj SOBA')),
-                                commands.indexOf('ispitaj node') + 1));
+    const rest = ['uzmi testeru'].concat(won.slice(won.indexOf('otvori gornju fioku')));
     for (const line of rest) await Command(page, line);
     await page.waitForFunction(() => Array.from(document.querySelectorAll('#said p')).some((p) => p.textContent.startsWith('Press any key')),
                                {polling: 50, timeout: 60000});
@@ -378,7 +378,8 @@ test('after one visit the game loads and plays from the service worker with the 
   await page.evaluate(() => navigator.serviceWorker.ready);
   const [[firstCache, files]] = await Caches();
   assert.match(firstCache, /^tarven-[0-9a-f]{16}$/);
-  assert.equal(files, 6);
+  // Every file the site serves but the worker itself, and the page's own address.
+  assert.equal(files, readdirSync(site).filter((name) => name !== 'service_worker.js').length + 1);
   // Chromium's own judgement: the manifest, its icon and the worker make an installable app.
   const cdp = await page.createCDPSession();
   assert.deepEqual((await cdp.send('Page.getInstallabilityErrors')).installabilityErrors, []);

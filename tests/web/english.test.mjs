@@ -9,6 +9,7 @@ import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {Open, defaultSite, Settled, Screen, Command} from './browser.mjs';
+import {WonGame} from '../fixtures/fixtures.mjs';
 
 const site = process.argv[2] ?? defaultSite;
 const plainDir = join(dirname(fileURLToPath(import.meta.url)), '..', 'plain');
@@ -34,9 +35,7 @@ const NoSerbian = (what, text) => {
 const serbianWords = SerbianWords();
 const plainLines = new Set(readFileSync(join(plainDir, 'expected_en.txt'), 'utf8').split('\n').map((l) => l.replace(/\s+$/, '')));
 // A won game in 23 English commands, every one of them also in the plain game.
-const winning = ['move chair', 'take saw', 'open upper drawer', 'pull lower drawer', 'take plan', 'take lamp',
-  'take manual', 'open pc', 'take battery', 'inventory', 'put battery in chainsaw', 'start saw', 'light lamp',
-  'd', 's', 's', 's', 'e', 'e', 'n', 'saw bars', 'n', 'examine nodes'];
+const winning = WonGame('en');
 
 // The message window's rows; a command that scrolled up into it reads as
 // the plain mode writes it after its prompt.

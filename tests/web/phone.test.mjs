@@ -10,17 +10,14 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
-import {join, dirname} from 'node:path';
-import {fileURLToPath} from 'node:url';
+import {join} from 'node:path';
 import {Open, defaultSite, Settled, Screen, Focused, Command, Press, Chord, AxeViolations, FastClock, NewPage}
   from './browser.mjs';
+import {WonGame} from '../fixtures/fixtures.mjs';
 
 const site = process.argv[2] ?? defaultSite;
-const here = dirname(fileURLToPath(import.meta.url));
-const commands = readFileSync(join(here, '..', 'plain', 'commands.txt'), 'utf8').split('\n');
-// A won game: the plain test's commands without its detour through a save.
-const winning = ['pomeri stolicu', 'uzmi testeru'].concat(
-  commands.slice(commands.indexOf('otvori gornju fioku', commands.indexOf('ucitaj SOBA')), commands.indexOf('ispitaj node') + 1));
+// A won game (tests/fixtures).
+const winning = WonGame('sr');
 
 const kPhones = [
   {name: '360 x 640', viewport: {width: 360, height: 640}, share: 0.6},

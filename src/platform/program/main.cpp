@@ -1,8 +1,8 @@
 // The program's entry: options first; then the machine the game runs on:
 // the full-screen terminal, or plain lines of text when there is no
-// terminal to draw on (or --plain asks for them), wrapped for --fast; a
-// transcript file listens to the line stream in either mode. The game ends
-// the program through Halt.
+// terminal to draw on (or --plain asks for them), wrapped for --fast and
+// for --record or --replay; a transcript file listens to the line stream
+// in either mode. The game ends the program through Halt.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,17 +14,19 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/console.h"
 #include "console/line_stream.h"
 #include "lang/catalogue.h"
 #include "platform/program/fast_host.h"
 #include "platform/program/options.h"
+#include "platform/program/session_hosts.h"
 #include "platform/plain/plain_host.h"
 #include "platform/plain/plain_lines.h"
 #include "platform/system/standard_files.h"
 #include "platform/terminal/terminal_host.h"
-#include "platform/terminal/text_mode.h"
+#include "platform/terminal/terminal_type.h"
 #include "saves/file_store.h"
 #include "shell/game.h"
 
@@ -78,6 +80,13 @@ int main(int argc, char** argv) {
     std::setlocale(LC_MESSAGES, "");
     if (!options.language.empty()) SetLanguage(options.language);
 
+    // The session files are opened before the terminal is taken, so that a
+    // mistake is said on the shell's screen.
+    Session replayed;
+    if (!options.replay.empty() && !ReadSessionFile(options.replay, replayed)) return 2;
+    int recordFd = -1;
+    if (!options.record.empty() && (recordFd = OpenSessionForRecording(options.record)) < 0) return 2;
+
     const bool plainText = PlainTextWanted(options.plain);
     if (!options.transcript.empty()) {
         int fd = OpenTranscript(options.transcript);
@@ -100,12 +109,16 @@ int main(int argc, char** argv) {
     std::optional<TerminalHost> terminal;
     Host* host = nullptr;
     if (plainText) {
-        host = &plain.emplace(!options.fast);
+        host = &plain.emplace(!options.fast && options.replay.empty());
     } else {
         host = &terminal.emplace();
     }
     std::optional<FastHost> fast;
-    if (options.fast) host = &fast.emplace(*host);
+    if (options.fast && options.replay.empty()) host = &fast.emplace(*host);
+    std::optional<RecordingSession> recording;
+    if (recordFd >= 0) host = &recording.emplace(*host, recordFd);
+    std::optional<ReplaySession> replay;
+    if (!options.replay.empty()) host = &replay.emplace(*host, std::move(replayed));
 
     InstallHost(host);
     static DiskPositionStore positions;

@@ -1,4 +1,5 @@
-// Command-line options: -h/--help, --version, --plain, --fast, --transcript, --lang.
+// Command-line options: -h/--help, --version, --plain, --fast, --transcript, --lang,
+// --record, --replay.
 #include "platform/program/options.h"
 
 #include "lang/catalogue.h"
@@ -34,6 +35,8 @@ std::string UsageText(const char* program) {
                "                     ili terminal ne ume da pomera kursor (TERM=dumb)\n"
                "  --fast             bez pauza i melodija (za skripte i testove)\n"
                "  --transcript FAJL  dopisuj u FAJL sve sto je receno, i komande\n"
+               "  --record FAJL      zapisi u FAJL tastere igre, sa vremenom svakog\n"
+               "  --replay FAJL      odigraj ponovo igru zapisanu u FAJL\n"
                "  --lang en|sr       izdanje igre: en engleski (in English), sr srpski\n"
                "  -h, --help         ovaj tekst\n"
                "  --version          verzija igre\n"
@@ -72,7 +75,7 @@ int ChooseEdition(int argc, char** argv, const char* program, Options& options) 
     for (int i = 1; i < argc; ++i) {
         std::string_view argument(argv[i]);
         if (argument == "--") break;
-        if (argument == "--transcript") {
+        if (argument == "--transcript" || argument == "--record" || argument == "--replay") {
             ++i;  // its file name, whatever it reads
             continue;
         }
@@ -100,6 +103,43 @@ int ChooseEdition(int argc, char** argv, const char* program, Options& options) 
     return -1;
 }
 
+// A file option's name, as "--NAME FILE" or "--NAME=FILE": true when the
+// argument is that option; `file` then holds its value, and `i` has moved
+// past a separate one. An empty name is an error (2, said on stderr).
+bool FileOption(std::string_view name, int argc, char** argv, int& i, std::string& file, int& error) {
+    std::string_view argument(argv[i]);
+    if (argument.substr(0, name.size()) != name) return false;
+    std::string_view rest = argument.substr(name.size());
+    if (!rest.empty() && rest[0] != '=') return false;
+    if (!rest.empty()) {
+        file = std::string(rest.substr(1));
+    } else if (i + 1 < argc) {
+        file = argv[++i];
+    } else {
+        file.clear();
+    }
+    if (file.empty()) {
+        std::fputs(Fill(Tr("%1$s: %2$s trazi ime fajla\n"), {argv[0], name}).c_str(), stderr);
+        error = 2;
+    }
+    return true;
+}
+
+// --record FILE or --replay FILE at argv[i]: -1 when it is neither, 0 when
+// taken, 2 after saying what is wrong (no file, or both of them).
+int SessionOption(int argc, char** argv, int& i, Options& options) {
+    int error = 0;
+    if (!FileOption("--record", argc, argv, i, options.record, error) &&
+        !FileOption("--replay", argc, argv, i, options.replay, error))
+        return -1;
+    if (error != 0) return error;
+    if (!options.record.empty() && !options.replay.empty()) {
+        std::fputs(Fill(Tr("%1$s: --record i --replay ne idu zajedno\n"), {argv[0]}).c_str(), stderr);
+        return 2;
+    }
+    return 0;
+}
+
 int NeedsFileName(const char* program) {
     std::fputs(Fill(Tr("%1$s: --transcript trazi ime fajla\n"), {program}).c_str(), stderr);
     return 2;
@@ -125,6 +165,8 @@ int ParseOptions(int argc, char** argv, Options& options) {
             ++i;  // chosen already
         } else if (argument.substr(0, 7) == "--lang=") {
             // chosen already
+        } else if (int taken = SessionOption(argc, argv, i, options); taken >= 0) {
+            if (taken > 0) return taken;
         } else if (argument == "--help" || argument == "-h") {
             std::fputs(UsageText(program).c_str(), stdout);
             return 0;

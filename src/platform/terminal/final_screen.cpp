@@ -8,8 +8,8 @@
 #include "console/cp437.h"
 #include "console/utf8.h"
 #include "platform/system/write_all.h"
-#include "platform/terminal/capability.h"
-#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/terminal_type.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/curses_wide.h"
 
 #include <term.h>  // tputs, tparm; after curses, and last, for its many macros

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/screen.h"
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 
 // How many rows from the top are worth printing: down to the last row that
 // shows something, and at least to the row above the cursor (or the

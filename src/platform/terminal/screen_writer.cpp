@@ -3,9 +3,9 @@
 #include "platform/terminal/screen_writer.h"
 
 #include "console/utf8.h"
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/curses_wide.h"
-#include "platform/terminal/screen_scroll.h"
+#include "platform/terminal/screen_view.h"
 
 #include <cstdint>
 #include <utility>

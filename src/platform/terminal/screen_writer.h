@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 
 // The capabilities the writer uses, as terminfo gives them (an empty string
 // where the entry lacks one).

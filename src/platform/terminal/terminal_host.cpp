@@ -1,7 +1,6 @@
 // TerminalHost: starting and ending ncurses, presenting the screen, resize
 // and suspend. Keys and waiting are in terminal_input.cpp.
 #include "platform/terminal/terminal_host.h"
-#include "platform/terminal/text_mode.h"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -17,16 +16,16 @@
 #include "lang/catalogue.h"
 #include "platform/system/clock_seed.h"
 #include "platform/system/write_all.h"
-#include "platform/terminal/capability.h"
-#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/terminal_type.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/final_screen.h"
 #include "platform/terminal/keys.h"
-#include "platform/terminal/screen_scroll.h"
 #include "platform/terminal/screen_view.h"
 #include "platform/system/signals.h"
 #include "platform/speaker/speaker.h"
-#include "platform/terminal/terminal_draw.h"
+#include "platform/terminal/curses_renderer.h"
+#include "platform/terminal/writer_renderer.h"
 
 namespace {
 // A capability without its padding ("$<5>"), for the fatal-signal handler,
@@ -82,8 +81,7 @@ TerminalHost::TerminalHost() {
     use_env(FALSE);
     use_tioctl(TRUE);
     if (!TakePreparedScreen() && newterm(nullptr, stdout, stdin) == nullptr) {
-        const char* term = std::getenv("TERM");
-        std::fputs(Fill(Tr("tarven: terminal ne moze da se koristi (TERM=%s)\n"), {term ? term : ""}).c_str(), stderr);
+        std::fputs(Fill(Tr("tarven: terminal ne moze da se koristi (TERM=%s)\n"), {TerminalType()}).c_str(), stderr);
         std::exit(1);
     }
     utf8 = LocaleIsUtf8();
@@ -108,11 +106,15 @@ TerminalHost::TerminalHost() {
     bool ownBytes = utf8 && caps.CanDraw() && has_colors() &&
                     ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs")) != ColourMode::None;
     colourMode = SetUpColours(!ownBytes);
-    if (ownBytes && colourMode != ColourMode::None) writer = std::make_unique<ScreenWriter>(caps);
-    // Without our own bytes, the game's message window scrolls through
-    // MoveScrolledRows where the terminal allows it; elsewhere ncurses finds
-    // the scroll itself.
-    scrollRows = colourMode != ColourMode::None && CanScrollRows();
+    if (ownBytes && colourMode != ColourMode::None) {
+        renderer = std::make_unique<WriterRenderer>(caps, colourMode);
+    } else {
+        // Without our own bytes, the game's message window scrolls through
+        // the terminal's line delete where the terminal allows it;
+        // elsewhere ncurses finds the scroll itself.
+        bool scrollRows = colourMode != ColourMode::None && CanScrollRows();
+        renderer = std::make_unique<CursesRenderer>(utf8, colourMode, scrollRows);
+    }
     hasAlternateScreen = TerminalCapability("smcup") != nullptr && TerminalCapability("rmcup") != nullptr;
 
     int pipeFds[2];
@@ -156,147 +158,14 @@ void TerminalHost::Present(const Screen& screen) {
     KeepFinalScreen(shown);
 }
 
-// Puts the cells that changed since the last draw into the window (all of
-// them after a resize, or when the window shows other rows now) and lets
-// ncurses send the difference. The view says where each cell goes.
+// The renderer draws; the host only knows whether there is anything to draw.
 void TerminalHost::Draw(bool everything) {
-    if (!haveShown) return;
-    if (writer) {
-        Write(everything);
-        return;
-    }
-    Screen view = shown;
-    QuietBlanks(view);
-    ScreenPlacement place = PlaceScreen(shown, LINES, COLS);
-    int first = place.firstRow, last = place.lastRow;
-    if (first != drawnFirstRow) everything = true;
-    if (!everything && drawnValid && scrollRows && COLS == Screen::kColumns) MoveScrolledRows(view, place);
-    for (int row = first; row <= last; ++row) {
-        for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& cell = view.At(column, row);
-            const Cell& old = drawn.At(column, row);
-            if (everything || !drawnValid || cell.ch != old.ch || cell.attr != old.attr)
-                DrawCell(place.WindowRow(row), place.WindowColumn(column), cell, utf8, colourMode);
-        }
-    }
-    drawn = view;
-    drawnValid = true;
-    drawnFirstRow = first;
-    int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
-    int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
-    wmove(stdscr, place.WindowRow(y), place.WindowColumn(x));
-    wrefresh(stdscr);
-}
-
-// The screen through our own writer. After a resize or a suspension (and at
-// the start) ncurses takes the terminal back and clears it first; the
-// writer then clears it to black and draws everything.
-void TerminalHost::Write(bool everything) {
-    ScreenPlacement place = PlaceScreen(shown, LINES, COLS);
-    int first = place.firstRow, last = place.lastRow;
-    if (first != drawnFirstRow) everything = true;
-    if (looks.empty())
-        for (int attr = 0; attr < 256; ++attr) looks.push_back(LookOf(static_cast<std::uint8_t>(attr), colourMode));
-    const Glyph blank{U' ', looks[0x07]};
-    // The window's cells: all of them after a change of size or place, else
-    // only the rows of the screen that changed since the last write.
-    bool whole = everything || !drawnValid || last != writtenLastRow || static_cast<int>(target.size()) != LINES ||
-                 (LINES > 0 && static_cast<int>(target[0].size()) != COLS);
-    if (whole) {
-        target.resize(static_cast<std::size_t>(LINES));
-        for (std::vector<Glyph>& line : target) line.assign(static_cast<std::size_t>(COLS), blank);
-    }
-    changes.assign(static_cast<std::size_t>(LINES), ChangedColumns{});
-    for (int row = first; row <= last; ++row) {
-        int windowRow = place.WindowRow(row);
-        if (windowRow < 0 || windowRow >= LINES) continue;
-        Cell* before = written.cells[row - 1];
-        const Cell* now = shown.cells[row - 1];
-        if (!whole && std::memcmp(now, before, sizeof shown.cells[0]) == 0) continue;
-        ChangedColumns& span = changes[static_cast<std::size_t>(windowRow)];
-        // Of a row that changed, only the cells that changed are made again.
-        for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& cell = now[column - 1];
-            Cell& old = before[column - 1];
-            if (!whole && cell.ch == old.ch && cell.attr == old.attr) continue;
-            old = cell;
-            int windowColumn = place.WindowColumn(column);
-            if (windowColumn < 0 || windowColumn >= COLS) continue;
-            target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), looks[cell.attr]};
-            if (span.None()) span.first = windowColumn;
-            span.last = windowColumn;
-        }
-    }
-    std::string out;
-    if (everything || !drawnValid) {
-        wrefresh(stdscr);
-        writer->Forget(LINES, COLS);
-        out = writer->Clear(blank);
-    }
-    drawnValid = true;
-    drawnFirstRow = first;
-    writtenLastRow = last;
-    if (whole) written = shown;  // else its changed rows were taken above
-    written.cursorX = shown.cursorX, written.cursorY = shown.cursorY;
-    int x = shown.cursorX < 1 ? 1 : (shown.cursorX > Screen::kColumns ? Screen::kColumns : shown.cursorX);
-    int y = shown.cursorY < first ? first : (shown.cursorY > last ? last : shown.cursorY);
-    out += writer->Update(target, place.WindowRow(y), place.WindowColumn(x), true, whole ? nullptr : &changes);
-    std::fflush(stdout);
-    WriteAll(STDOUT_FILENO, out.data(), out.size());
+    if (haveShown) renderer->Draw(shown, everything);
 }
 
 // Before ncurses gives the terminal back: the normal rendition, so that
 // what comes after is not in the game's colours.
-void TerminalHost::LeaveRendition() {
-    if (!writer) return;
-    std::fflush(stdout);
-    std::string normal = writer->Normal();
-    WriteAll(STDOUT_FILENO, normal.data(), normal.size());
-    drawnValid = false;
-}
-
-// When rows of the new screen are rows of the drawn one moved up (the
-// message window scrolling), the terminal deletes lines to move them and
-// `drawn` follows: ncurses then sends only the rows that came in. Where the
-// rows below the moved ones are blanks of one background down to the
-// window's bottom, they move up as well and the line delete is all it
-// takes (about 18 bytes, against some 40 for ncurses' scroll region);
-// otherwise a line insert puts them back.
-void TerminalHost::MoveScrolledRows(const Screen& view, const ScreenPlacement& place) {
-    int first = place.firstRow, last = place.lastRow;
-    RowScroll scroll = FindScroll(drawn, view, first, last);
-    if (scroll.count == 0) return;
-    std::uint8_t fill = view.At(1, scroll.bottom).attr;
-    bool rowsBelowFollow = false;
-    if (place.WindowRow(last) == LINES - 1) {
-        std::uint8_t below = 0;
-        if (scroll.bottom == last) {
-            rowsBelowFollow = true;
-        } else if (RowsBlank(drawn, scroll.bottom + 1, last, below) && RowsBlank(view, scroll.bottom + 1, last, below)) {
-            rowsBelowFollow = true;
-            fill = below;
-        }
-    }
-    // A blank of the colours in effect needs no colour change first.
-    std::uint8_t atRest = AttributeAtRest();
-    fill = (fill & 0xF0) == (atRest & 0xF0) ? atRest : static_cast<std::uint8_t>((fill & 0xF0) | 0x07);
-    ScrollRows(place.WindowRow(scroll.top), place.WindowRow(scroll.bottom), scroll.count, rowsBelowFollow, fill,
-               colourMode);
-    ApplyScroll(drawn, scroll, last, rowsBelowFollow, fill);
-    // The rows that came in, and with rowsBelowFollow the blank rows that
-    // moved up: where the new screen has a blank of the same background
-    // there, that cell is taken as it stands.
-    int firstIn = scroll.bottom - scroll.count + 1;
-    int lastIn = rowsBelowFollow ? last : scroll.bottom;
-    for (int row = firstIn; row <= lastIn; ++row)
-        for (int column = 1; column <= Screen::kColumns; ++column) {
-            const Cell& wanted = view.At(column, row);
-            Cell& now = drawn.At(column, row);
-            if (IsBlankCharacter(wanted.ch) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
-            DrawCellEverywhere(place.WindowRow(row), place.WindowColumn(column), now, utf8, colourMode);
-        }
-    ForgetTouches();
-}
+void TerminalHost::LeaveRendition() { renderer->Leave(); }
 
 // The window changed size (or came back from a suspension): take the new
 // size and repaint everything from the last presented screen.
@@ -307,17 +176,15 @@ void TerminalHost::Resize() {
     tooSmall = !WindowFits(LINES, COLS);
     EraseWindow();
     clearok(curscr, TRUE);
-    drawnValid = false;
+    renderer->Forget();
     if (tooSmall) {
         DrawTooSmallNotice();
         wrefresh(stdscr);
     } else if (haveShown) {
         Draw(true);
-    } else if (!writer) {
-        wrefresh(stdscr);
+    } else {
+        renderer->ShowErased();
     }
-    // (Before the first screen our own writer's first write clears the
-    // terminal, ncurses' refresh with it: one clear, not two.)
 }
 
 // ncurses keeps the terminal's modes on the fd it writes to, or on stderr

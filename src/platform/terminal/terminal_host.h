@@ -13,11 +13,10 @@
 
 #include "console/host.h"
 #include "console/screen.h"
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/key_reader.h"
 #include "platform/terminal/keys.h"
-#include "platform/terminal/screen_view.h"
-#include "platform/terminal/screen_writer.h"
+#include "platform/terminal/renderer.h"
 #include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
@@ -37,9 +36,7 @@ public:
 
 private:
     void Draw(bool everything);
-    void Write(bool everything);
     void LeaveRendition();
-    void MoveScrolledRows(const Screen& view, const ScreenPlacement& place);
     void Resize();
     void Suspend();
     void HandleSignals();
@@ -56,20 +53,11 @@ private:
     [[noreturn]] void Finish(int code, bool printScreen, const char* message);
 
     Screen shown;            // the screen as the game last presented it
-    Screen drawn;            // what the ncurses window holds of it
     bool haveShown = false;
-    bool drawnValid = false;
-    int drawnFirstRow = 1;   // the screen's row on the window's first row
     bool tooSmall = false;
-    bool scrollRows = false;  // MoveScrolledRows may move rows on the terminal
     // Our own bytes for the screen where the terminal allows (colours, a
-    // UTF-8 locale); elsewhere ncurses draws it.
-    std::unique_ptr<ScreenWriter> writer;
-    GlyphRows target;                // the window's cells for the writer
-    Screen written;                  // the screen `target` was made from
-    int writtenLastRow = 0;          // and its last row shown
-    RowChanges changes;               // the window's cells changed since the last write, by row
-    std::vector<TerminalLook> looks;  // the look of each attribute byte
+    // UTF-8 locale); elsewhere ncurses draws it (renderer.h).
+    std::unique_ptr<Renderer> renderer;
     bool utf8 = true;
     bool hasAlternateScreen = false;
     bool finalScreenReady = false;  // PrepareFinalScreen has run

@@ -249,13 +249,10 @@ var tarvenPage = (function () {
     document.title = tarvenWords.Say('Misterija TARVEN-a');
     tarvenWords.Apply(document);
     Help();
-    document.body.classList.remove('wordless');
   }
 
   var edition = Edition();
   if (edition !== 'sr') document.documentElement.lang = edition;
-  // Another edition's page waits for its words before it shows its own.
-  if (edition !== 'sr') document.body.classList.add('wordless');
   LanguageSwitch(edition);
   // The address's ?bz is the command line's /bz.
   Module.arguments = /(^|[?&])bz(=|&|$)/.test(location.search.slice(1)) ? ['/bz'] : [];

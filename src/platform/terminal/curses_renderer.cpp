@@ -1,8 +1,9 @@
-// Cells, colour pairs and the too-small notice on the ncurses window.
-#include "platform/terminal/terminal_draw.h"
+// Cells, colour pairs and the too-small notice on the ncurses window, and
+// CursesRenderer, which draws the game's screen there.
+#include "platform/terminal/curses_renderer.h"
 
 #include "lang/catalogue.h"
-#include "platform/terminal/console_glyphs.h"
+#include "platform/terminal/cell_look.h"
 
 #include <langinfo.h>
 #include <strings.h>
@@ -12,8 +13,9 @@
 #include <vector>
 
 #include "console/cp437.h"
-#include "platform/terminal/capability.h"
+#include "platform/terminal/terminal_type.h"
 #include "platform/terminal/curses_wide.h"
+#include "platform/terminal/screen_view.h"
 
 namespace {
 // The colour pair that stands for pair 0 (see SetRestingColours); -1 while
@@ -278,4 +280,70 @@ void DrawTooSmallNotice() {
         mvwaddnstr(stdscr, row++, 0, line.c_str(), COLS);
     }
     wattr_set(stdscr, before, beforePair, nullptr);
+}
+
+void CursesRenderer::Draw(const Screen& shown, bool everything) {
+    Screen view = shown;
+    QuietBlanks(view);
+    ScreenPlacement place = PlaceScreen(shown, LINES, COLS);
+    int first = place.firstRow, last = place.lastRow;
+    if (first != drawnFirstRow) everything = true;
+    if (!everything && drawnValid && scrollRows && COLS == Screen::kColumns) MoveScrolledRows(view, place);
+    for (int row = first; row <= last; ++row) {
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& cell = view.At(column, row);
+            const Cell& old = drawn.At(column, row);
+            if (everything || !drawnValid || cell.ch != old.ch || cell.attr != old.attr)
+                DrawCell(place.WindowRow(row), place.WindowColumn(column), cell, utf8, colourMode);
+        }
+    }
+    drawn = view;
+    drawnValid = true;
+    drawnFirstRow = first;
+    CursorCell cursor = CursorOnRows(shown, first, last);
+    wmove(stdscr, place.WindowRow(cursor.y), place.WindowColumn(cursor.x));
+    wrefresh(stdscr);
+}
+
+// When rows of the new screen are rows of the drawn one moved up (the
+// message window scrolling), the terminal deletes lines to move them and
+// `drawn` follows: ncurses then sends only the rows that came in. Where the
+// rows below the moved ones are blanks of one background down to the
+// window's bottom, they move up as well and the line delete is all it
+// takes (about 18 bytes, against some 40 for ncurses' scroll region);
+// otherwise a line insert puts them back.
+void CursesRenderer::MoveScrolledRows(const Screen& view, const ScreenPlacement& place) {
+    int first = place.firstRow, last = place.lastRow;
+    RowScroll scroll = FindScroll(drawn, view, first, last);
+    if (scroll.count == 0) return;
+    std::uint8_t fill = view.At(1, scroll.bottom).attr;
+    bool rowsBelowFollow = false;
+    if (place.WindowRow(last) == LINES - 1) {
+        std::uint8_t below = 0;
+        if (scroll.bottom == last) {
+            rowsBelowFollow = true;
+        } else if (RowsBlank(drawn, scroll.bottom + 1, last, below) && RowsBlank(view, scroll.bottom + 1, last, below)) {
+            rowsBelowFollow = true;
+            fill = below;
+        }
+    }
+    // A blank of the colours in effect needs no colour change first.
+    std::uint8_t atRest = AttributeAtRest();
+    fill = (fill & 0xF0) == (atRest & 0xF0) ? atRest : static_cast<std::uint8_t>((fill & 0xF0) | 0x07);
+    ScrollRows(place.WindowRow(scroll.top), place.WindowRow(scroll.bottom), scroll.count, rowsBelowFollow, fill,
+               colourMode);
+    ApplyScroll(drawn, scroll, last, rowsBelowFollow, fill);
+    // The rows that came in, and with rowsBelowFollow the blank rows that
+    // moved up: where the new screen has a blank of the same background
+    // there, that cell is taken as it stands.
+    int firstIn = scroll.bottom - scroll.count + 1;
+    int lastIn = rowsBelowFollow ? last : scroll.bottom;
+    for (int row = firstIn; row <= lastIn; ++row)
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& wanted = view.At(column, row);
+            Cell& now = drawn.At(column, row);
+            if (IsBlankCharacter(wanted.ch) && (wanted.attr & 0xF0) == (fill & 0xF0)) now = wanted;
+            DrawCellEverywhere(place.WindowRow(row), place.WindowColumn(column), now, utf8, colourMode);
+        }
+    ForgetTouches();
 }

@@ -1,11 +1,39 @@
-// Putting the in-memory screen into ncurses' window: one cell at a time in
-// Unicode or in ASCII with line-drawing characters, the colour pairs, and
-// the notice shown while the window is too small.
+// The screen through ncurses (CursesRenderer), and the drawing into its
+// window the host uses either way: one cell at a time in Unicode or in ASCII
+// with line-drawing characters, the colour pairs, and the notice shown while
+// the window is too small.
 #pragma once
 
 #include "console/screen.h"
-#include "platform/terminal/colours.h"
+#include "platform/terminal/cell_look.h"
 #include "platform/terminal/curses_wide.h"
+#include "platform/terminal/renderer.h"
+#include "platform/terminal/screen_view.h"
+
+// The cells that changed since the last draw go into the window (all of them
+// after a resize, or when the window shows other rows now) and ncurses sends
+// the difference. Where the terminal allows it (scrollRows), the message
+// window's scrolling moves rows with the terminal's own line delete first.
+class CursesRenderer : public Renderer {
+public:
+    CursesRenderer(bool inUtf8, ColourMode mode, bool mayScrollRows)
+        : utf8(inUtf8), colourMode(mode), scrollRows(mayScrollRows) {}
+
+    void Draw(const Screen& shown, bool everything) override;
+    void Forget() override { drawnValid = false; }
+    void ShowErased() override { wrefresh(stdscr); }
+    void Leave() override {}  // ncurses leaves its own rendition
+
+private:
+    void MoveScrolledRows(const Screen& view, const ScreenPlacement& place);
+
+    bool utf8;
+    ColourMode colourMode;
+    bool scrollRows;         // MoveScrolledRows may move rows on the terminal
+    Screen drawn;            // what the ncurses window holds of the screen
+    bool drawnValid = false;
+    int drawnFirstRow = 1;   // the screen's row on the window's first row
+};
 
 // Called once after ncurses starts: chooses the colour mode the terminal
 // supports and sets up its pairs. restAtCommandLine: ncurses draws, and

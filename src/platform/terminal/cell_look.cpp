@@ -1,5 +1,6 @@
-// Choosing glyphs for the Linux console from its font's map.
-#include "platform/terminal/console_glyphs.h"
+// How a cell looks on a terminal: glyphs for the Linux console from its
+// font's map, and DOS colours on ANSI terminals with their colour pairs.
+#include "platform/terminal/cell_look.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "console/cp437.h"
+#include "platform/terminal/terminal_type.h"
 
 namespace {
 std::array<char32_t, 256> shown = [] {
@@ -73,8 +75,7 @@ char32_t SingleForm(LineGlyph glyph) {
 }
 
 bool OnLinuxConsole() {
-    const char* term = std::getenv("TERM");
-    return term != nullptr && std::strncmp(term, "linux", 5) == 0;
+    return std::strncmp(TerminalType(), "linux", 5) == 0;
 }
 
 // The characters the console's font can show, from its map; empty when the
@@ -121,3 +122,72 @@ void ChooseConsoleGlyphs(int terminalFd, bool utf8) {
 char32_t ShownCharacter(std::uint8_t code) { return shown[code]; }
 
 bool LineCharsetWanted() { return lineCharset; }
+
+
+namespace {
+constexpr int kDosToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+constexpr int kLightGrey = 7;
+
+int Foregrounds(ColourMode mode) { return mode == ColourMode::Sixteen ? 16 : 8; }
+
+// With 8 colours, pair numbers run background-major; light grey on black and
+// black on black trade places so that the commonest combination is pair 0,
+// which holds the default colours (plain xterm has only 64 pairs).
+int SwapWithZero(int pair) {
+    if (pair == kLightGrey) return 0;
+    if (pair == 0) return kLightGrey;
+    return pair;
+}
+}  // namespace
+
+int DosToAnsi(int dos) {
+    dos &= 15;
+    return dos < 8 ? kDosToAnsi[dos] : 8 + kDosToAnsi[dos - 8];
+}
+
+ColourMode ChooseColourMode(bool hasColours, int colours, int pairs) {
+    if (!hasColours) return ColourMode::None;
+    if (colours >= 16 && pairs >= PairCount(ColourMode::Sixteen)) return ColourMode::Sixteen;
+    if (colours >= 8 && pairs >= PairCount(ColourMode::Eight)) return ColourMode::Eight;
+    return ColourMode::None;
+}
+
+int PairCount(ColourMode mode) {
+    switch (mode) {
+        case ColourMode::Sixteen: return 16 * 8 + 1;  // pair 0 left to the terminal
+        case ColourMode::Eight: return 8 * 8;
+        default: return 1;
+    }
+}
+
+PairColours ColoursOfPair(int pair, ColourMode mode) {
+    if (mode == ColourMode::None || pair < 0 || pair >= PairCount(mode)) return {};
+    if (pair == 0) return mode == ColourMode::Eight ? PairColours{kLightGrey, 0} : PairColours{};
+    if (mode == ColourMode::Sixteen) {
+        int combined = pair - 1;
+        return {DosToAnsi(combined % 16), DosToAnsi(combined / 16)};
+    }
+    int combined = SwapWithZero(pair);
+    return {DosToAnsi(combined % Foregrounds(mode)), DosToAnsi(combined / Foregrounds(mode))};
+}
+
+TerminalLook LookOf(std::uint8_t attribute, ColourMode mode) {
+    int fg = attribute & 0x0F;
+    int bg = (attribute >> 4) & 0x07;
+    TerminalLook look;
+    look.blink = (attribute & 0x80) != 0;
+    if (mode == ColourMode::None) {
+        look.bold = fg >= 8;
+        look.reverse = bg != 0;
+        return look;
+    }
+    if (mode == ColourMode::Eight) {
+        look.bold = fg >= 8;
+        fg &= 7;
+    }
+    look.pair = mode == ColourMode::Sixteen ? bg * 16 + fg + 1 : SwapWithZero(bg * Foregrounds(mode) + fg);
+    PairColours colours = ColoursOfPair(look.pair, mode);
+    look.fg = colours.fg;
+    look.bg = colours.bg;
+    return look;
+}

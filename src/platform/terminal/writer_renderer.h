@@ -1,0 +1,39 @@
+// The screen through our own writer (screen_writer.h): the cells of the
+// window that changed since the last write become the fewest bytes the
+// writer finds for them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "console/screen.h"
+#include "platform/terminal/cell_look.h"
+#include "platform/terminal/renderer.h"
+#include "platform/terminal/screen_view.h"
+#include "platform/terminal/screen_writer.h"
+
+class WriterRenderer : public Renderer {
+public:
+    WriterRenderer(const TerminalCaps& caps, ColourMode colourMode);
+
+    void Draw(const Screen& shown, bool everything) override;
+    void Forget() override { drawnValid = false; }
+    void ShowErased() override {}  // the first Draw clears the terminal, ncurses' refresh with it
+    void Leave() override;
+
+private:
+    bool WholeWindow(bool everything, int lastRow) const;
+    void ClearTarget();
+    void TakeChangedRows(const Screen& shown, const ScreenPlacement& place, bool whole);
+    void TakeChangedCells(const Cell* now, Cell* before, int windowRow, const ScreenPlacement& place, bool whole);
+
+    ScreenWriter writer;
+    std::vector<TerminalLook> looks;  // the look of each attribute byte
+    Glyph blank;                      // light grey on black: the window around the screen
+    GlyphRows target;                 // the window's cells for the writer
+    Screen written;                   // the screen `target` was made from
+    int writtenLastRow = 0;           // and its last row shown
+    RowChanges changes;               // the window's cells changed since the last write, by row
+    bool drawnValid = false;          // the terminal shows what the writer last sent
+    int drawnFirstRow = 1;            // the screen's row on the window's first row
+};
