@@ -22,8 +22,7 @@ std::string Cell(double value, int decimals, const char* unit) {
     return cell;
 }
 
-void PrintRow(const char* what, const std::string& game, const std::string& peer,
-              const std::string& namePrompt) {
+void PrintRow(const char* what, const std::string& game, const std::string& peer, const std::string& namePrompt) {
     std::printf("  %-28s %14s %14s %14s\n", what, game.c_str(), peer.c_str(), namePrompt.c_str());
 }
 
@@ -75,8 +74,7 @@ void PrintSideBySide(const SideBySide& f) {
         "\nThe game beside a roguelike, %s%s: TERM=%s, 80 x 25; rounds of %d keys,\n"
         "\"a\" and delete, each waited for until echoed, the median of %d rounds taken in turn;\n"
         "start-up the median of %d starts\n",
-        f.peerName.c_str(), f.ok ? "" : " (a step did not finish)", kPeerTerm, kKeysPerRound,
-        kRounds, kStarts);
+        f.peerName.c_str(), f.ok ? "" : " (a step did not finish)", kPeerTerm, kKeysPerRound, kRounds, kStarts);
     PrintRow("", "the game", "the peer", "the peer");
     PrintRow("", "command line", "in a game, #", "name prompt");
     auto bytes = [](std::size_t value) { return Cell(static_cast<double>(value), 0, "B"); };
@@ -84,10 +82,10 @@ void PrintSideBySide(const SideBySide& f) {
              bytes(f.peerNamePrompt.keyEchoBytes));
     PrintRow("echo of a delete", bytes(f.game.deleteEchoBytes), bytes(f.peer.deleteEchoBytes),
              bytes(f.peerNamePrompt.deleteEchoBytes));
-    PrintRow("CPU per echoed key", Cell(f.game.cpuPerKeyUs, 1, "us"),
-             Cell(f.peer.cpuPerKeyUs, 1, "us"), Cell(f.peerNamePrompt.cpuPerKeyUs, 1, "us"));
-    PrintRow("start to its first screen", Cell(f.game.startMs, 1, "ms"),
-             Cell(f.peer.startMs, 1, "ms"), Cell(f.peerNamePrompt.startMs, 1, "ms"));
+    PrintRow("CPU per echoed key", Cell(f.game.cpuPerKeyUs, 1, "us"), Cell(f.peer.cpuPerKeyUs, 1, "us"),
+             Cell(f.peerNamePrompt.cpuPerKeyUs, 1, "us"));
+    PrintRow("start to its first screen", Cell(f.game.startMs, 1, "ms"), Cell(f.peer.startMs, 1, "ms"),
+             Cell(f.peerNamePrompt.startMs, 1, "ms"));
     PrintRounds(f);
     PrintByTerm(f);
 }
@@ -95,11 +93,9 @@ void PrintSideBySide(const SideBySide& f) {
 void ReportCpuPerEchoedKey(const std::string& term, double cpuPerKeyUs) {
     const SideBySide& f = MeasuredSideBySide();
     if (f.peerInstalled && f.ok) {
-        ReportFigure(term + ": CPU per echoed key, goal the peer's", cpuPerKeyUs, "us",
-                     f.peer.cpuPerKeyUs);
+        ReportFigure(term + ": CPU per echoed key, goal the peer's", cpuPerKeyUs, "us", f.peer.cpuPerKeyUs);
     } else {
-        ReportFigure(term + ": CPU per echoed key, goal the set 102 us", cpuPerKeyUs, "us",
-                     kSetGoalUs);
+        ReportFigure(term + ": CPU per echoed key, goal the set 102 us", cpuPerKeyUs, "us", kSetGoalUs);
     }
 }
 

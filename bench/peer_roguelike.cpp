@@ -32,8 +32,7 @@ const char* const kPeerData = "/usr/lib/games/nethack";
 
 bool PeerInstalled() {
     std::error_code error;
-    return access(kPeerCommand, X_OK) == 0 &&
-           std::filesystem::exists(std::string(kPeerData) + "/nhdat", error);
+    return access(kPeerCommand, X_OK) == 0 && std::filesystem::exists(std::string(kPeerData) + "/nhdat", error);
 }
 
 std::string Text(const Step& step) {
@@ -94,10 +93,8 @@ double StartMs(const Program& program) {
     for (int i = 0; i < kStarts; ++i) {
         TerminalSession session;
         auto start = SteadyClock::now();
-        if (!program.start(session) || !session.Play("start", "", 0, program.firstScreen, 5000))
-            return -1;
-        times.push_back(
-            std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
+        if (!program.start(session) || !session.Play("start", "", 0, program.firstScreen, 5000)) return -1;
+        times.push_back(std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -128,10 +125,8 @@ bool MeasureEchoes(const std::vector<const Program*>& programs, std::vector<Echo
     for (std::size_t i = 0; i < programs.size(); ++i) {
         sessions.push_back(std::make_unique<TerminalSession>());
         TerminalSession& session = *sessions.back();
-        if (!programs[i]->start(session) ||
-            !session.Play("start", "", 300, programs[i]->firstScreen) ||
-            !programs[i]->toPrompt(session) || !session.Play("key", "a", 300) ||
-            !session.Play("delete", "\x7f", 300)) {
+        if (!programs[i]->start(session) || !session.Play("start", "", 300, programs[i]->firstScreen) ||
+            !programs[i]->toPrompt(session) || !session.Play("key", "a", 300) || !session.Play("delete", "\x7f", 300)) {
             ok = false;
             continue;
         }
@@ -176,8 +171,7 @@ std::string PeerName(const PeerPlace& place) {
     std::size_t at = text.find("Version ");
     if (at == std::string::npos) return "NetHack";
     std::size_t end = text.find_first_of(" \r\n\x1b", at + 8);
-    return "NetHack " +
-           text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+    return "NetHack " + text.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
 }
 
 SideBySide Measure() {

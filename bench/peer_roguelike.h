@@ -16,8 +16,8 @@
 // How the side-by-side figures are taken.
 constexpr const char* kPeerTerm = "xterm-256color";
 constexpr int kKeysPerRound = 1000;  // "a" and delete in turn
-constexpr int kRounds = 11;         // taken in turn by the programs; the median counts
-constexpr int kStarts = 5;          // starts of each; the median counts
+constexpr int kRounds = 11;          // taken in turn by the programs; the median counts
+constexpr int kStarts = 5;           // starts of each; the median counts
 
 // One program's figures; -1 or 0 where not measured.
 struct EchoFigures {
@@ -30,9 +30,9 @@ struct EchoFigures {
 
 struct SideBySide {
     bool peerInstalled = false;
-    bool ok = false;             // every measurement finished
-    std::string peerName;        // as the peer names itself on its first screen
-    EchoFigures game;            // at its command line, on kPeerTerm
+    bool ok = false;       // every measurement finished
+    std::string peerName;  // as the peer names itself on its first screen
+    EchoFigures game;      // at its command line, on kPeerTerm
     // The game's CPU per echoed key on each terminal type, in the same rounds.
     std::vector<std::pair<std::string, double>> gameCpuPerKeyByTerm;
     EchoFigures peer;            // at its extended-command prompt, in a game

@@ -126,7 +126,8 @@ void IdleCpu(benchmark::State& state, bool withSound, const char* label) {
     state.counters["all_threads_wakeups"] = static_cast<double>(allWakeups);
     state.counters["cpu_ms"] = 1000.0 * static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
     state.SetLabel(label);
-    if (withSound) ReportFigure("wake-ups in 10 s silent at the prompt, sound device", static_cast<double>(allWakeups), "", 0);
+    if (withSound)
+        ReportFigure("wake-ups in 10 s silent at the prompt, sound device", static_cast<double>(allWakeups), "", 0);
     else ReportFigure("CPU ticks in 10 s at the prompt", static_cast<double>(ticks), "", 0);
 }
 
@@ -166,8 +167,10 @@ void PeakMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK_CAPTURE(IdleCpu, no_sound_device, false, "CPU while waiting 10 s at the prompt, goal 0 ticks")
-    ->Unit(benchmark::kSecond)->Iterations(1);
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 // With a sound device, after a tone: no thread may wake while it is silent.
 BENCHMARK_CAPTURE(IdleCpu, sound_device, true, "the same with a sound device after a tone, goal 0 wake-ups")
-    ->Unit(benchmark::kSecond)->Iterations(1);
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 BENCHMARK(PeakMemory)->Unit(benchmark::kSecond)->Iterations(1);

@@ -132,8 +132,7 @@ std::vector<std::vector<double>> LaunchRound(const std::string& word, int count,
         double ms = 0;
         if (std::sscanf(line, "%d %lf", &index, &ms) != 2 || index < 0 || index >= static_cast<int>(programs.size()))
             failed = true;
-        else
-            times[index].push_back(ms);
+        else times[index].push_back(ms);
     }
     if (pclose(launcher) != 0 || failed) return {};
     for (const std::vector<double>& t : times)
@@ -199,12 +198,14 @@ void StartToTitle(benchmark::State& state) {
         overTiny.push_back(roundMedians[0][round] / roundMedians[1][round]);
         overStatic.push_back(roundMedians[0][round] / roundMedians[2][round]);
     }
-    std::printf("\nStart to the title's last word, TERM=xterm-256color, 80 x 25, from a launcher of the C library\n"
-                "alone, every program started in turn; %d rounds of %d starts each: the median of the rounds'\n"
-                "medians [their spread]:\n",
-                kRoundCount, kStartsPerRound);
+    std::printf(
+        "\nStart to the title's last word, TERM=xterm-256color, 80 x 25, from a launcher of the C library\n"
+        "alone, every program started in turn; %d rounds of %d starts each: the median of the rounds'\n"
+        "medians [their spread]:\n",
+        kRoundCount, kStartsPerRound);
     for (std::size_t i = 0; i < programs.size(); ++i) {
-        std::printf("  %-46s %6.2f ms %-14s", programs[i].what, Median(roundMedians[i]), spread(roundMedians[i]).c_str());
+        std::printf("  %-46s %6.2f ms %-14s", programs[i].what, Median(roundMedians[i]),
+                    spread(roundMedians[i]).c_str());
         for (int round = 0; round < kRoundCount; ++round) std::printf(" %6.2f", roundMedians[i][round]);
         std::printf("\n");
     }

@@ -66,17 +66,18 @@ struct Below {
         auto shown = [](const std::string& bytes) {
             std::string out;
             for (unsigned char c : bytes)
-                out += c == 0x1B ? std::string("\\E") : c < 0x20 ? std::string("^") + static_cast<char>(c + 64)
-                                                              : std::string(1, static_cast<char>(c));
+                out += c == 0x1B  ? std::string("\\E")
+                       : c < 0x20 ? std::string("^") + static_cast<char>(c + 64)
+                                  : std::string(1, static_cast<char>(c));
             return out;
         };
-        first = step + ": " + std::to_string(sent.size()) + " B < " + std::to_string(least.size()) + " B\n    sent:  " +
-                shown(sent) + "\n    limit: " + shown(least);
+        first = step + ": " + std::to_string(sent.size()) + " B < " + std::to_string(least.size()) +
+                " B\n    sent:  " + shown(sent) + "\n    limit: " + shown(least);
     }
 };
 
-std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, bool rowsSentAgain,
-                          int& unknown, int& unproven, Below& below) {
+std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, bool rowsSentAgain, int& unknown,
+                          int& unproven, Below& below) {
     TerminalEmulator screen(25, 80, caps.bce);
     LeastBytes search(caps, 25, 80);
     const char* leave = TerminalCapability("rmcup");
@@ -97,7 +98,9 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 burst.resize(leaving);
                 left.Feed(burst + rest);
                 std::size_t printed = rmcup.size() + rmkx.size() + search.Printed(left.Cells(), left.Row());
-                if (rest.size() < printed) below.Add(step.name + " (leaving)", rest, std::string("(") + std::to_string(printed) + " B of printed rows)");
+                if (rest.size() < printed)
+                    below.Add(step.name + " (leaving)", rest,
+                              std::string("(") + std::to_string(printed) + " B of printed rows)");
                 priced.bytes += rest.size();
                 priced.limit += printed;
             }
@@ -180,9 +183,9 @@ struct TermFigures {
     std::string term;
     bool ok = false;
     int unknown = 0, unproven = 0;
-    Below below;  // updates sent in fewer bytes than their limit
+    Below below;                                        // updates sent in fewer bytes than their limit
     Priced echo, firstTurn, turn, reply, game, finale;  // turn: the median of the typical turns
-    Priced worst;  // the step of the won game furthest above its limit
+    Priced worst;                                       // the step of the won game furthest above its limit
     std::string worstStep;
     double cpuPerKeyUs = -1;
 };
@@ -209,7 +212,8 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     for (std::size_t i = 0; i < g.size(); ++i) {
         f.game.Add(g[i]);
         if (i >= game.finaleStep) f.finale.Add(g[i]);
-        if (f.worstStep.empty() || g[i].Ratio() > f.worst.Ratio()) f.worst = g[i], f.worstStep = game.game.Steps()[i].name;
+        if (f.worstStep.empty() || g[i].Ratio() > f.worst.Ratio())
+            f.worst = g[i], f.worstStep = game.game.Steps()[i].name;
     }
     f.unknown = unknownTurns + unknownGame;
     f.unproven = unprovenTurns + unprovenGame;
@@ -221,10 +225,10 @@ void PrintRow(const char* what, const Priced& p) {
 }
 
 void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
-    std::printf("\nBytes %s (limit: the least bytes found for the same cells; melodies on, keys typed one at a "
-                "time)\n",
-                rowsSentAgain ? "the screen writer sends for the same screens with moved rows sent again"
-                              : "sent by the game");
+    std::printf(
+        "\nBytes %s (limit: the least bytes found for the same cells; melodies on, keys typed one at a "
+        "time)\n",
+        rowsSentAgain ? "the screen writer sends for the same screens with moved rows sent again" : "sent by the game");
     for (const TermFigures& f : figures) {
         std::printf("TERM=%s%s%s%s %*s %11s %11s %7s\n", f.term.c_str(), f.ok ? "" : " (a step did not finish)",
                     f.unknown ? " (unknown sequences)" : "",
@@ -274,9 +278,13 @@ void TerminalBytes(benchmark::State& state) {
     PrintTable(figures, false);
     PrintTable(again, true);
     for (const TermFigures& f : figures) {
-        for (auto [what, p] : {std::pair{"echo", f.echo}, {"first turn", f.firstTurn}, {"typical turn", f.turn},
+        for (auto [what, p] : {std::pair{"echo", f.echo},
+                               {"first turn", f.firstTurn},
+                               {"typical turn", f.turn},
                                {"scrolling reply", f.reply},
-                               {"won game", f.game}, {"finale", f.finale}, {"worst step of the game", f.worst}})
+                               {"won game", f.game},
+                               {"finale", f.finale},
+                               {"worst step of the game", f.worst}})
             ReportFigure(f.term + ": " + what + ", bytes / limit", p.Ratio(), "", 1.3);
         ReportCpuPerEchoedKey(f.term, f.cpuPerKeyUs);
         if (!f.ok) state.SkipWithError("a step of play did not finish");
@@ -284,7 +292,8 @@ void TerminalBytes(benchmark::State& state) {
     }
     for (const std::vector<TermFigures>* table : {&figures, &again})
         for (const TermFigures& f : *table)
-            if (f.below.count > 0) state.SkipWithError("an update was sent in fewer bytes than its limit: not a lower bound");
+            if (f.below.count > 0)
+                state.SkipWithError("an update was sent in fewer bytes than its limit: not a lower bound");
 }
 
 // Where two runs of the same keys first show different screens: the step

@@ -21,8 +21,8 @@ public:
     // Starts the program in `directory` with TERM=term, a UTF-8 locale, the
     // arguments and the extra environment, in a window of 80 x rows.
     bool Start(const std::string& binary, const std::string& term, const std::string& directory,
-               const std::vector<std::string>& args, const std::vector<std::pair<std::string, std::string>>& environment,
-               int rows = 25);
+               const std::vector<std::string>& args,
+               const std::vector<std::pair<std::string, std::string>>& environment, int rows = 25);
     ~TerminalSession();
 
     // Types `keys` and keeps what comes until `quietMs` have passed without

@@ -39,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const GameResult result = RunGame(host);
         if (result.halted && result.exitCode != 0)
             FuzzCheckFailed("the game halted with exit code " + std::to_string(result.exitCode));
-    } catch (const InvariantBroken&) {
-        FuzzCheckFailed("broken play state: " + host.failure());
-    }
+    } catch (const InvariantBroken&) { FuzzCheckFailed("broken play state: " + host.failure()); }
     sandbox.Leave();
     if (sandbox.Touched()) sandbox.Clear();  // every run starts with no position files
     return 0;

@@ -33,10 +33,30 @@ const char* const kFileName = "P";
 // Played after the load: objects, every direction, and the node, which in
 // room 3 leads into the finale (the last keys answer its prompts).
 const char* const kCommands[] = {
-    "ispitaj", "inv", "ispitaj testeru", "ispitaj lampu", "ispitaj lampicu", "uzmi bateriju",
-    "ubaci bateriju", "ukljuci testeru", "upali lampu", "iskljuci lampu", "testerisi resetke",
-    "otvori pc", "zatvori donju fioku", "pomeri stolicu", "uzmi testeru", "ukljuci pc",
-    "s", "i", "j", "z", "g", "d", "s", "ispitaj node",
+    "ispitaj",
+    "inv",
+    "ispitaj testeru",
+    "ispitaj lampu",
+    "ispitaj lampicu",
+    "uzmi bateriju",
+    "ubaci bateriju",
+    "ukljuci testeru",
+    "upali lampu",
+    "iskljuci lampu",
+    "testerisi resetke",
+    "otvori pc",
+    "zatvori donju fioku",
+    "pomeri stolicu",
+    "uzmi testeru",
+    "ukljuci pc",
+    "s",
+    "i",
+    "j",
+    "z",
+    "g",
+    "d",
+    "s",
+    "ispitaj node",
 };
 
 struct Flags {
@@ -121,11 +141,12 @@ void CheckLoad(const ScriptedHost& host, const std::uint8_t* data, std::size_t s
         if (unsaved) Broken("a loaded position still counts as unsaved");
         if (!HeardConfirmation(host)) Broken("no confirmation tone");
     } else {
-        if (shown != "Snimljena pozicija je ostecena.") Broken("a file the game could not have written was not refused: " + shown);
+        if (shown != "Snimljena pozicija je ostecena.")
+            Broken("a file the game could not have written was not refused: " + shown);
         for (int n = 1; n <= kNounCount; ++n) {
             const Flags now = FlagsOf(n);
-            if (now.opened != before[n].opened || now.carried != before[n].carried ||
-                now.active != before[n].active || now.revealed != before[n].revealed) {
+            if (now.opened != before[n].opened || now.carried != before[n].carried || now.active != before[n].active ||
+                now.revealed != before[n].revealed) {
                 Broken("a refused load changed record " + std::to_string(n));
             }
         }
@@ -167,9 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (halt.code != 0) Broken("the game halted with exit code " + std::to_string(halt.code));
     } catch (const ScriptExhausted&) {
         // the commands are played
-    } catch (const InvariantBroken&) {
-        FuzzCheckFailed("broken screen after a load: " + host.failure());
-    }
+    } catch (const InvariantBroken&) { FuzzCheckFailed("broken screen after a load: " + host.failure()); }
     ::unlink(kFileName);
     sandbox.Leave();
     if (sandbox.Touched()) sandbox.Clear();

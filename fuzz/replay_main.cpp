@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot read %s\n", input.c_str());
             return 1;
         }
-        const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)),
-                                             std::istreambuf_iterator<char>());
+        const std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::printf("replaying %s (%zu bytes)\n", input.c_str(), data.size());
         std::fflush(stdout);
         LLVMFuzzerTestOneInput(data.data(), data.size());

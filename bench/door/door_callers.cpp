@@ -86,14 +86,15 @@ bool Drain(Session& session) {
 
 // Waits for bytes from the session up to `ms`; true when they came.
 bool WaitBytes(Session& session, int ms) {
-    struct pollfd fd {session.master, POLLIN, 0};
+    struct pollfd fd {
+        session.master, POLLIN, 0
+    };
     return ::poll(&fd, 1, ms) > 0 && Drain(session);
 }
 
 // Reads until the session has been quiet for `quietMs`.
 void Settle(Session& session, int quietMs) {
-    while (WaitBytes(session, quietMs)) {
-    }
+    while (WaitBytes(session, quietMs)) {}
 }
 
 // The processes below `root` (its descendants), by reading every /proc/PID/stat.
@@ -192,15 +193,36 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s --sshd PID --port PORT --key FILE --user NAME --game PATH [--callers N] [--keys N] [--kex NAME]\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s --sshd PID --port PORT --key FILE --user NAME --game PATH [--callers N] [--keys N] "
+                     "[--kex NAME]\n",
+                     argv[0]);
         return 2;
     }
-    std::vector<std::string> ssh = {"ssh", "-tt", "-F", "/dev/null", "-p", options.port, "-i", options.key,
-                                          "-o", "UserKnownHostsFile=/dev/null", "-o", "StrictHostKeyChecking=no",
-                                          "-o", "BatchMode=yes", "-o", "LogLevel=ERROR", "-o", "ConnectTimeout=60",
-                                          options.user + "@127.0.0.1", "--", "/bz"};
+    std::vector<std::string> ssh = {"ssh",
+                                    "-tt",
+                                    "-F",
+                                    "/dev/null",
+                                    "-p",
+                                    options.port,
+                                    "-i",
+                                    options.key,
+                                    "-o",
+                                    "UserKnownHostsFile=/dev/null",
+                                    "-o",
+                                    "StrictHostKeyChecking=no",
+                                    "-o",
+                                    "BatchMode=yes",
+                                    "-o",
+                                    "LogLevel=ERROR",
+                                    "-o",
+                                    "ConnectTimeout=60",
+                                    options.user + "@127.0.0.1",
+                                    "--",
+                                    "/bz"};
     if (!options.kex.empty()) ssh.insert(ssh.begin() + 2, {"-o", "KexAlgorithms=" + options.kex});
-    std::printf("key exchange:                        %s\n", options.kex.empty() ? "ssh's first choice" : options.kex.c_str());
+    std::printf("key exchange:                        %s\n",
+                options.kex.empty() ? "ssh's first choice" : options.kex.c_str());
     char folder[] = "/tmp/tarven-door-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr) return 1;
 
@@ -263,15 +285,20 @@ int main(int argc, char** argv) {
     std::map<std::string, int> count;
     for (pid_t pid : Descendants(options.sshd)) {
         std::string name = Comm(pid);
-        std::string kind = name == "tarven" ? "game" : name == "tarven-door" ? "door" : name == "sshd" ? "sshd" : "other";
+        std::string kind = name == "tarven"        ? "game"
+                           : name == "tarven-door" ? "door"
+                           : name == "sshd"        ? "sshd"
+                                                   : "other";
         pss[kind] += FieldOf("/proc/" + std::to_string(pid) + "/smaps_rollup", "Pss:");
         ++count[kind];
     }
     long total = pss["game"] + pss["door"] + pss["sshd"] + pss["other"];
-    if (count["other"] > 0) std::printf("other processes under sshd:          %d, %ld kB in all\n", count["other"], pss["other"]);
-    std::printf("memory per caller (PSS):             %ld kB: sshd's session (%d process) %ld kB, door %ld kB, game %ld kB\n",
-                total / options.callers, count["sshd"] / options.callers, pss["sshd"] / options.callers,
-                pss["door"] / options.callers, pss["game"] / options.callers);
+    if (count["other"] > 0)
+        std::printf("other processes under sshd:          %d, %ld kB in all\n", count["other"], pss["other"]);
+    std::printf(
+        "memory per caller (PSS):             %ld kB: sshd's session (%d process) %ld kB, door %ld kB, game %ld kB\n",
+        total / options.callers, count["sshd"] / options.callers, pss["sshd"] / options.callers,
+        pss["door"] / options.callers, pss["game"] / options.callers);
 
     // CPU and context switches of the whole board while every caller waits.
     std::vector<pid_t> board = Descendants(options.sshd);
@@ -310,9 +337,11 @@ int main(int argc, char** argv) {
         overSsh.push_back(viaSsh);
         onPty.push_back(viaPty);
     }
-    std::printf("echo of a key, %d keys:              through ssh median %.3f ms, p99 %.3f ms; local pty median %.3f ms, p99 %.3f ms\n",
-                options.keys, Percentile(overSsh, 0.5), Percentile(overSsh, 0.99), Percentile(onPty, 0.5),
-                Percentile(onPty, 0.99));
+    std::printf(
+        "echo of a key, %d keys:              through ssh median %.3f ms, p99 %.3f ms; local pty median %.3f ms, p99 "
+        "%.3f ms\n",
+        options.keys, Percentile(overSsh, 0.5), Percentile(overSsh, 0.99), Percentile(onPty, 0.5),
+        Percentile(onPty, 0.99));
     ::kill(local.pid, SIGHUP);
     ::close(local.master);
     ::waitpid(local.pid, nullptr, 0);
@@ -342,7 +371,9 @@ int main(int argc, char** argv) {
         ::waitpid(s.pid, nullptr, 0);
     }
     if (lastEnd < 0) std::printf("after all callers dropped:          games still running after 10 s\n");
-    else std::printf("after all callers dropped:           the last of %zu games ended in %.0f ms\n", games.size(), lastEnd);
+    else
+        std::printf("after all callers dropped:           the last of %zu games ended in %.0f ms\n", games.size(),
+                    lastEnd);
     std::filesystem::remove_all(folder);
     return lastEnd < 0 ? 1 : 0;
 }

@@ -24,7 +24,6 @@ void Keep(std::string& best, std::string candidate) {
     if (!candidate.empty() && (best.empty() || candidate.size() < best.size())) best = std::move(candidate);
 }
 
-
 std::string Capability(const char* name) {
     const char* value = TerminalCapability(name);
     return value == nullptr ? std::string() : std::string(value);
@@ -32,8 +31,12 @@ std::string Capability(const char* name) {
 }  // namespace
 
 LeastBytes::LeastBytes(TerminalCaps terminalCaps, int rowCount, int columnCount)
-    : caps(std::move(terminalCaps)), rep(Capability("rep")), ri(Capability("ri")), rin(Capability("rin")),
-      rows(rowCount), columns(columnCount),
+    : caps(std::move(terminalCaps)),
+      rep(Capability("rep")),
+      ri(Capability("ri")),
+      rin(Capability("rin")),
+      rows(rowCount),
+      columns(columnCount),
       moveCosts(static_cast<std::size_t>(rowCount) * columnCount * 2 * rowCount * columnCount, -1) {}
 
 const std::string& LeastBytes::Param(const std::string& cap, int a, int b) {
@@ -187,7 +190,8 @@ int LeastBytes::Slack() {
         for (int c : {0, columns - 1}) reach = std::max(reach, static_cast<int>(Param(caps.cup, r, c).size()));
     int colourMost = 0;
     for (int colour = 0; colour < 16; ++colour)
-        colourMost = std::max(colourMost, static_cast<int>(Param(caps.setaf, colour).size() + Param(caps.setab, colour).size()));
+        colourMost =
+            std::max(colourMost, static_cast<int>(Param(caps.setaf, colour).size() + Param(caps.setab, colour).size()));
     return reach + static_cast<int>(caps.sgr0.size() + caps.bold.size() + caps.blink.size() + caps.rev.size()) +
            colourMost;
 }
@@ -218,7 +222,8 @@ LeastBytes::Plan LeastBytes::Search(const TerminalEmulator& start, const GlyphRo
     int best = -1, bestCost = kNone;
     bool bestRests = false;
     for (std::size_t i = 0; i < last.size(); ++i) {
-        int cost = last[i].cost + MoveCost(Where{last[i].row, last[i].column, last[i].pending}, cursorRow, cursorColumn);
+        int cost =
+            last[i].cost + MoveCost(Where{last[i].row, last[i].column, last[i].pending}, cursorRow, cursorColumn);
         bool rests = last[i].look == restLook;
         if (cost < bestCost || (cost == bestCost && rests && !bestRests))
             bestCost = cost, best = static_cast<int>(i), bestRests = rests;
@@ -280,14 +285,15 @@ void LeastBytes::RowsMovedUp(const TerminalEmulator& before, const GlyphRows& ta
                         std::string painted = toBottom + colour;
                         for (int i = 0; i < count; ++i) {
                             painted += caps.ind + caps.cr;
-                            painted.append(static_cast<std::size_t>(SkipCell(rows - 1, columns - 1) ? columns - 1 : columns), ' ');
+                            painted.append(
+                                static_cast<std::size_t>(SkipCell(rows - 1, columns - 1) ? columns - 1 : columns), ' ');
                         }
                         firsts.push_back(painted);
                     }
                 }
                 if (!caps.csr.empty())
-                    firsts.push_back(Param(caps.csr, top, bottom) + MoveString(Where{0, 0, false}, bottom, 0) +
-                                     colour + scroll + Param(caps.csr, 0, rows - 1));
+                    firsts.push_back(Param(caps.csr, top, bottom) + MoveString(Where{0, 0, false}, bottom, 0) + colour +
+                                     scroll + Param(caps.csr, 0, rows - 1));
             }
             a = b;
         }
@@ -394,7 +400,7 @@ std::string LeastBytes::Way(const TerminalEmulator& before, const GlyphRows& tar
         TerminalEmulator after = before;
         after.Feed(first);
         // A first step that cannot beat the best found so far is not searched.
-        if (best.cost < kNone && static_cast<int>(first.size()) + Floor(after, target) > best.cost) continue;
+        if (best.cost<kNone&& static_cast<int>(first.size()) + Floor(after, target)> best.cost) continue;
         for (bool cursorRowLast : {false, true}) {
             Plan plan = Search(after, target, cursorRow, cursorColumn, cursorRowLast);
             if (plan.cost >= kNone) continue;

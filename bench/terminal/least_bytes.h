@@ -75,8 +75,8 @@ private:
     std::vector<std::string> FirstSteps(const TerminalEmulator& before, const GlyphRows& target);
     void RowsMovedUp(const TerminalEmulator& before, const GlyphRows& target, const std::vector<TerminalLook>& fills,
                      std::vector<std::string>& firsts);
-    void RowsMovedDown(const TerminalEmulator& before, const GlyphRows& target,
-                       const std::vector<TerminalLook>& fills, std::vector<std::string>& firsts);
+    void RowsMovedDown(const TerminalEmulator& before, const GlyphRows& target, const std::vector<TerminalLook>& fills,
+                       std::vector<std::string>& firsts);
     // The rows drawn after one first step.
     std::vector<int> RowOrder(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
                               bool cursorRowLast) const;

@@ -88,11 +88,26 @@ void TerminalEmulator::Print(char32_t ch) {
 
 void TerminalEmulator::Control(unsigned char c) {
     switch (c) {
-        case '\r': column = 0; wrapPending = false; break;
-        case '\n': case '\v': case '\f': LineFeed(); wrapPending = false; break;
-        case '\b': if (column > 0) --column; wrapPending = false; break;
-        case '\t': column = (column / 8 + 1) * 8; Clamp(); break;
-        default: break;  // bell, shift in and out: the game's text uses no second character set
+    case '\r':
+        column = 0;
+        wrapPending = false;
+        break;
+    case '\n':
+    case '\v':
+    case '\f':
+        LineFeed();
+        wrapPending = false;
+        break;
+    case '\b':
+        if (column > 0) --column;
+        wrapPending = false;
+        break;
+    case '\t':
+        column = (column / 8 + 1) * 8;
+        Clamp();
+        break;
+    default:
+        break;  // bell, shift in and out: the game's text uses no second character set
     }
 }
 
@@ -141,56 +156,122 @@ void TerminalEmulator::Csi(char final, const std::string& text, char mark) {
         return;  // other modes do not change the cells
     }
     switch (final) {
-        case 'm': Sgr(text); break;
-        case 'H': case 'f': row = At(n, 0, 1) - 1; column = At(n, 1, 1) - 1; Clamp(); break;
-        case 'A': row -= a; if (row < top && row + a >= top) row = top; Clamp(); break;
-        case 'B': row += a; if (row > bottom && row - a <= bottom) row = bottom; Clamp(); break;
-        case 'C': column += a; Clamp(); break;
-        case 'D': column -= a; Clamp(); break;
-        case 'G': case '`': column = a - 1; Clamp(); break;
-        case 'd': row = a - 1; Clamp(); break;
-        case 'E': row += a; column = 0; Clamp(); break;
-        case 'F': row -= a; column = 0; Clamp(); break;
-        case 'K': {
-            int which = At(n, 0, 0);
-            int from = which == 0 ? column : 0, to = which == 1 ? column : columns - 1;
-            for (int c = from; c <= to; ++c) cells[row][c] = Blank();
-            break;
-        }
-        case 'J': {
-            int which = At(n, 0, 0);
-            for (int r = 0; r < rows; ++r)
-                for (int c = 0; c < columns; ++c) {
-                    bool after = r > row || (r == row && c >= column);
-                    bool before = r < row || (r == row && c <= column);
-                    if (which == 2 || which == 3 || (which == 0 && after) || (which == 1 && before)) cells[r][c] = Blank();
-                }
-            break;
-        }
-        case 'X': for (int c = column; c < column + a && c < columns; ++c) cells[row][c] = Blank(); wrapPending = false; break;
-        case 'P':
-            for (int c = column; c < columns; ++c) cells[row][c] = c + a < columns ? cells[row][c + a] : Blank();
-            wrapPending = false;
-            break;
-        case '@':
-            for (int c = columns - 1; c >= column; --c) cells[row][c] = c - a >= column ? cells[row][c - a] : Blank();
-            wrapPending = false;
-            break;
-        case 'M': if (row >= top && row <= bottom) ScrollUp(row, bottom, a); column = 0; wrapPending = false; break;
-        case 'L': if (row >= top && row <= bottom) ScrollDown(row, bottom, a); column = 0; wrapPending = false; break;
-        case 'S': ScrollUp(top, bottom, a); break;
-        case 'T': ScrollDown(top, bottom, a); break;
-        case 'r':
-            top = At(n, 0, 1) - 1;
-            bottom = At(n, 1, rows) - 1;
-            if (top < 0 || bottom >= rows || top >= bottom) top = 0, bottom = rows - 1;
-            row = 0, column = 0, wrapPending = false;
-            break;
-        case 'b': for (int i = 0; i < a; ++i) Print(lastPrinted); break;
-        case 't': case 'n': case 'c': case 'h': case 'l': case 'q': break;
-        case 's': savedRow = row, savedColumn = column; break;
-        case 'u': row = savedRow, column = savedColumn; Clamp(); break;
-        default: ++unknown; break;
+    case 'm':
+        Sgr(text);
+        break;
+    case 'H':
+    case 'f':
+        row = At(n, 0, 1) - 1;
+        column = At(n, 1, 1) - 1;
+        Clamp();
+        break;
+    case 'A':
+        row -= a;
+        if (row < top && row + a >= top) row = top;
+        Clamp();
+        break;
+    case 'B':
+        row += a;
+        if (row > bottom && row - a <= bottom) row = bottom;
+        Clamp();
+        break;
+    case 'C':
+        column += a;
+        Clamp();
+        break;
+    case 'D':
+        column -= a;
+        Clamp();
+        break;
+    case 'G':
+    case '`':
+        column = a - 1;
+        Clamp();
+        break;
+    case 'd':
+        row = a - 1;
+        Clamp();
+        break;
+    case 'E':
+        row += a;
+        column = 0;
+        Clamp();
+        break;
+    case 'F':
+        row -= a;
+        column = 0;
+        Clamp();
+        break;
+    case 'K': {
+        int which = At(n, 0, 0);
+        int from = which == 0 ? column : 0, to = which == 1 ? column : columns - 1;
+        for (int c = from; c <= to; ++c) cells[row][c] = Blank();
+        break;
+    }
+    case 'J': {
+        int which = At(n, 0, 0);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                bool after = r > row || (r == row && c >= column);
+                bool before = r < row || (r == row && c <= column);
+                if (which == 2 || which == 3 || (which == 0 && after) || (which == 1 && before)) cells[r][c] = Blank();
+            }
+        break;
+    }
+    case 'X':
+        for (int c = column; c < column + a && c < columns; ++c) cells[row][c] = Blank();
+        wrapPending = false;
+        break;
+    case 'P':
+        for (int c = column; c < columns; ++c) cells[row][c] = c + a < columns ? cells[row][c + a] : Blank();
+        wrapPending = false;
+        break;
+    case '@':
+        for (int c = columns - 1; c >= column; --c) cells[row][c] = c - a >= column ? cells[row][c - a] : Blank();
+        wrapPending = false;
+        break;
+    case 'M':
+        if (row >= top && row <= bottom) ScrollUp(row, bottom, a);
+        column = 0;
+        wrapPending = false;
+        break;
+    case 'L':
+        if (row >= top && row <= bottom) ScrollDown(row, bottom, a);
+        column = 0;
+        wrapPending = false;
+        break;
+    case 'S':
+        ScrollUp(top, bottom, a);
+        break;
+    case 'T':
+        ScrollDown(top, bottom, a);
+        break;
+    case 'r':
+        top = At(n, 0, 1) - 1;
+        bottom = At(n, 1, rows) - 1;
+        if (top < 0 || bottom >= rows || top >= bottom) top = 0, bottom = rows - 1;
+        row = 0, column = 0, wrapPending = false;
+        break;
+    case 'b':
+        for (int i = 0; i < a; ++i) Print(lastPrinted);
+        break;
+    case 't':
+    case 'n':
+    case 'c':
+    case 'h':
+    case 'l':
+    case 'q':
+        break;
+    case 's':
+        savedRow = row, savedColumn = column;
+        break;
+    case 'u':
+        row = savedRow, column = savedColumn;
+        Clamp();
+        break;
+    default:
+        ++unknown;
+        break;
     }
 }
 
@@ -207,17 +288,53 @@ void TerminalEmulator::Feed(const std::string& bytes) {
         if (mode == 1) {
             mode = 0;
             switch (c) {
-                case '[': mode = 2; params.clear(); prefix = 0; break;
-                case ']': case 'P': case '_': case '^': mode = 4; break;
-                case '(': case ')': case '*': case '+': mode = 3; break;
-                case '7': savedRow = row, savedColumn = column, savedLook = look; break;
-                case '8': row = savedRow, column = savedColumn, look = savedLook; Clamp(); break;
-                case 'M': if (row == top) ScrollDown(top, bottom, 1); else if (row > 0) --row; wrapPending = false; break;
-                case 'D': LineFeed(); wrapPending = false; break;
-                case 'E': column = 0; LineFeed(); wrapPending = false; break;
-                case '=': case '>': break;
-                case 'c': *this = TerminalEmulator(rows, columns, bce); break;
-                default: ++unknown; break;
+            case '[':
+                mode = 2;
+                params.clear();
+                prefix = 0;
+                break;
+            case ']':
+            case 'P':
+            case '_':
+            case '^':
+                mode = 4;
+                break;
+            case '(':
+            case ')':
+            case '*':
+            case '+':
+                mode = 3;
+                break;
+            case '7':
+                savedRow = row, savedColumn = column, savedLook = look;
+                break;
+            case '8':
+                row = savedRow, column = savedColumn, look = savedLook;
+                Clamp();
+                break;
+            case 'M':
+                if (row == top) ScrollDown(top, bottom, 1);
+                else if (row > 0) --row;
+                wrapPending = false;
+                break;
+            case 'D':
+                LineFeed();
+                wrapPending = false;
+                break;
+            case 'E':
+                column = 0;
+                LineFeed();
+                wrapPending = false;
+                break;
+            case '=':
+            case '>':
+                break;
+            case 'c':
+                *this = TerminalEmulator(rows, columns, bce);
+                break;
+            default:
+                ++unknown;
+                break;
             }
             continue;
         }

@@ -73,26 +73,40 @@ void DoExamine(const Text& phrase) {
     }
     const int record = StateRecord(FindNoun(phrase));
     switch (record) {
-    case Noun::Kompjuter: case Noun::Modem: case Noun::Sto: case Noun::RadniSto:
-    case Noun::Stolicu: case Noun::GornjuFioku: case Noun::DonjuFioku: case Noun::Tastaturu:
-    case Noun::Prozor: case Noun::Vrata: case Noun::Cip: case Noun::Procesor:
-    case Noun::OsnovnaPloca: case Noun::Memorija: case Noun::Ploca:
+    case Noun::Kompjuter:
+    case Noun::Modem:
+    case Noun::Sto:
+    case Noun::RadniSto:
+    case Noun::Stolicu:
+    case Noun::GornjuFioku:
+    case Noun::DonjuFioku:
+    case Noun::Tastaturu:
+    case Noun::Prozor:
+    case Noun::Vrata:
+    case Noun::Cip:
+    case Noun::Procesor:
+    case Noun::OsnovnaPloca:
+    case Noun::Memorija:
+    case Noun::Ploca:
         DescribeFixed(record, Room::PlayersRoom);
         break;
-    case Noun::TelefonskeZice: case Noun::Zice:
+    case Noun::TelefonskeZice:
+    case Noun::Zice:
         DescribeFixed(Noun::TelefonskeZice, Room::BelowServerRoom);
         break;
     case Noun::Resetke:
         DescribeFixed(Noun::Resetke, Room::BelowServerRoom);
         break;
-    case Noun::Servere: case Noun::Server:
+    case Noun::Servere:
+    case Noun::Server:
         DescribeFixed(Noun::Servere, Room::ServerRoom);
         break;
     case Noun::Orman:
         DescribeFixed(Noun::Orman, Room::ServerRoom);
         break;
     case Noun::MotornuTesteru:
-        if (IsCarried(record)) DescribeCarried(record, TrMark("Testera je ukljucena."), TrMark("Testera je iskljucena."));
+        if (IsCarried(record))
+            DescribeCarried(record, TrMark("Testera je ukljucena."), TrMark("Testera je iskljucena."));
         break;
     case Noun::CmosBateriju:
         if (IsCarried(record)) ShowMessage(objectTable[record].text);
@@ -110,13 +124,17 @@ void DoExamine(const Text& phrase) {
     case Noun::Plan:
         if (IsCarried(record)) ReadTwoRecords(Noun::Plan, Noun::Mapu);
         break;
-    case Noun::LampicuNaTesteri: case Noun::Lampicu:
+    case Noun::LampicuNaTesteri:
+    case Noun::Lampicu:
         // The little lamp sits on the chainsaw: seen only while it is carried.
         if (IsCarried(Noun::MotornuTesteru)) {
             DescribeCarried(Noun::LampicuNaTesteri, TrMark("Lampica je upaljena."), TrMark("Lampica je ugasena."));
         }
         break;
-    case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
+    case Noun::Node:
+    case Noun::Terminal:
+    case Noun::Nod:
+    case Noun::Monitor:
         if (room != Room::ServerRoom) {
             SayNotHere();
             break;

@@ -18,8 +18,10 @@ bool InPlayersRoom() { return room == Room::PlayersRoom; }
 const char* verbContext = nullptr;
 
 [[maybe_unused]] constexpr const char* kVerbReplies[] = {
-    TrMarkIn("move", "Vec je otvoreno!"), TrMarkIn("move", "To se ne moze otvoriti."),
-    TrMarkIn("pull", "Vec je otvoreno!"), TrMarkIn("pull", "To se ne moze otvoriti."),
+    TrMarkIn("move", "Vec je otvoreno!"),
+    TrMarkIn("move", "To se ne moze otvoriti."),
+    TrMarkIn("pull", "Vec je otvoreno!"),
+    TrMarkIn("pull", "To se ne moze otvoriti."),
 };
 
 const char* OpenReply(const char* source) { return verbContext ? TrIn(verbContext, source) : Tr(source); }
@@ -108,7 +110,10 @@ void DoOpen(const Text& phrase) {
     case Noun::Orman:
         ReplyInRoom(Room::ServerRoom, TrMark("Nece ici. Zakljucan je a samo izabrani imaju kljuc."));
         break;
-    case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
+    case Noun::Node:
+    case Noun::Terminal:
+    case Noun::Nod:
+    case Noun::Monitor:
         ReplyInRoom(Room::ServerRoom, TrMark("Zapecaceni su. VELOR ne zeli da mu neko petlja po kompjuterima."));
         break;
     case Noun::Prozor:

@@ -92,7 +92,10 @@ void DoSwitchOn(const Text& phrase) {
             ShowMessage(Tr("Vec je ukljucena."));
         }
         break;
-    case Noun::Node: case Noun::Terminal: case Noun::Nod: case Noun::Monitor:
+    case Noun::Node:
+    case Noun::Terminal:
+    case Noun::Nod:
+    case Noun::Monitor:
         InRoom(Room::ServerRoom, [] { ShowMessage(Tr("Oni su uvek ukljuceni.")); });
         break;
     default:

@@ -11,9 +11,9 @@
 namespace {
 
 bool IsPortable(int record) {
-    return record == Noun::MotornuTesteru || record == Noun::CmosBateriju ||
-           record == Noun::BaterijskuLampu || record == Noun::UputstvoZaTesteru ||
-           record == Noun::Plan || record == Noun::TelefonskeZice || record == Noun::Zice;
+    return record == Noun::MotornuTesteru || record == Noun::CmosBateriju || record == Noun::BaterijskuLampu ||
+           record == Noun::UputstvoZaTesteru || record == Noun::Plan || record == Noun::TelefonskeZice ||
+           record == Noun::Zice;
 }
 
 bool IsComputerPart(int record) { return record >= Noun::Cip && record <= Noun::Ploca; }
@@ -31,8 +31,7 @@ void Take(int record, const Text& phrase, int points) {
 // chainsaw, the case or a drawer for the others). Taken in room 1 once the
 // gate is open; a closed gate is named even when the object is already
 // carried; an object in view from another room gets the not-here reply.
-void TakeBehindGate(int record, bool gateOpen, const char* gateClosedReply, const Text& phrase,
-                    int points) {
+void TakeBehindGate(int record, bool gateOpen, const char* gateClosedReply, const Text& phrase, int points) {
     if (!Has(record) && room == Room::PlayersRoom && gateOpen) {
         Take(record, phrase, points);
     } else if (!gateOpen) {
@@ -85,7 +84,10 @@ void DoTake(const Text& phrase) {
             ShowMessage(Tr("Ovde nema zica."));
         }
         break;
-    case Noun::Cip: case Noun::Procesor: case Noun::OsnovnaPloca: case Noun::Memorija:
+    case Noun::Cip:
+    case Noun::Procesor:
+    case Noun::OsnovnaPloca:
+    case Noun::Memorija:
     case Noun::Ploca:
         if (inPlayersRoom && CaseOpen()) ShowMessage(Tr("Nemoj. Kompjuteri su danas skupi."));
         break;

@@ -15,7 +15,9 @@ public:
     BoundedString(std::string_view text) { Assign(text); }  // NOLINT: implicit like a Pascal string
     BoundedString(const char* text) : BoundedString(std::string_view(text)) {}
     template <std::size_t M>
-    BoundedString(const BoundedString<M>& other) { Assign(other.View()); }  // NOLINT
+    BoundedString(const BoundedString<M>& other) {
+        Assign(other.View());
+    }  // NOLINT
 
     void Assign(std::string_view text) {
         length = text.size() < N ? text.size() : N;
@@ -43,9 +45,7 @@ public:
     std::string Str() const { return std::string(data, length); }
 
     // The first `count` characters (all of them if shorter).
-    BoundedString Left(std::size_t count) const {
-        return BoundedString(View().substr(0, count));
-    }
+    BoundedString Left(std::size_t count) const { return BoundedString(View().substr(0, count)); }
 
     friend bool operator==(const BoundedString& a, std::string_view b) { return a.View() == b; }
     template <std::size_t M>

@@ -14,8 +14,7 @@
 
 // Scan codes of the extended keys the game knows.
 namespace ScanCode {
-constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65,
-                       F8 = 66, F9 = 67, F10 = 68;
+constexpr std::uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67, F10 = 68;
 constexpr std::uint8_t Up = 72, PgUp = 73, Left = 75, Right = 77, Down = 80, PgDn = 81;
 constexpr std::uint8_t Home = 71, End = 79, Insert = 82, Delete = 83;
 }  // namespace ScanCode
@@ -29,30 +28,34 @@ void InstallHost(Host* host);
 const Screen& CurrentScreen();
 
 // Attribute byte of the next output.
-void SetTextColor(int n);        // foreground n mod 16; blink when n > 15
-void SetTextBackground(int n);   // background n mod 8
-void LowIntensity();             // clear bit 3 of the foreground
-void HighIntensity();            // set bit 3 of the foreground
-void NormalAttribute();          // the attribute in force at start
+void SetTextColor(int n);       // foreground n mod 16; blink when n > 15
+void SetTextBackground(int n);  // background n mod 8
+void LowIntensity();            // clear bit 3 of the foreground
+void HighIntensity();           // set bit 3 of the foreground
+void NormalAttribute();         // the attribute in force at start
 std::uint8_t TextAttribute();
 
-void ClearScreen();              // blank in the current attribute, cursor to (1,1)
+void ClearScreen();                // blank in the current attribute, cursor to (1,1)
 void GotoXY(int column, int row);  // ignored outside the screen
 int WhereX();
 int WhereY();
-void DeleteLine();               // remove the cursor's row; row 25 becomes blank
+void DeleteLine();  // remove the cursor's row; row 25 becomes blank
 
 void WriteText(char c);
 void WriteText(std::string_view text);
 void WriteText(int number);
 template <std::size_t N>
-void WriteText(const BoundedString<N>& text) { WriteText(text.View()); }
+void WriteText(const BoundedString<N>& text) {
+    WriteText(text.View());
+}
 void WriteLine();
 void WriteLine(char c);
 void WriteLine(std::string_view text);
 void WriteLine(int number);
 template <std::size_t N>
-void WriteLine(const BoundedString<N>& text) { WriteLine(text.View()); }
+void WriteLine(const BoundedString<N>& text) {
+    WriteLine(text.View());
+}
 
 // Waits for a key, no echo. An extended key gives 0, and the next call its
 // scan code.
@@ -73,11 +76,11 @@ void ReadLine(BoundedString<N>& line) {
     line = BoundedString<N>(text.View());
 }
 
-void StartTone(unsigned hz);     // below 19 Hz the speaker is left as it was
+void StartTone(unsigned hz);  // below 19 Hz the speaker is left as it was
 void StopTone();
-void Delay(unsigned ms);         // sleeps to an absolute deadline, so runs of delays do not drift
+void Delay(unsigned ms);  // sleeps to an absolute deadline, so runs of delays do not drift
 
-int Random(int n);               // 0..n-1
-void SeedRandom();               // seeds Random from the host, once at start
+int Random(int n);  // 0..n-1
+void SeedRandom();  // seeds Random from the host, once at start
 
 [[noreturn]] void Halt(int code);

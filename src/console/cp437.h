@@ -24,12 +24,29 @@ char Cp437ToAscii(std::uint8_t code);
 // single ones.
 enum class LineGlyph {
     None,
-    HLine, VLine,
-    ULCorner, URCorner, LLCorner, LRCorner,
-    LTee, RTee, TTee, BTee, Plus,
-    Board,   // the light and medium shades
-    Block,   // full block and the dark shade
-    Bullet, Degree, PlusMinus, LessEqual, GreaterEqual, Pi, Sterling,
-    UArrow, DArrow, LArrow, RArrow,
+    HLine,
+    VLine,
+    ULCorner,
+    URCorner,
+    LLCorner,
+    LRCorner,
+    LTee,
+    RTee,
+    TTee,
+    BTee,
+    Plus,
+    Board,  // the light and medium shades
+    Block,  // full block and the dark shade
+    Bullet,
+    Degree,
+    PlusMinus,
+    LessEqual,
+    GreaterEqual,
+    Pi,
+    Sterling,
+    UArrow,
+    DArrow,
+    LArrow,
+    RArrow,
 };
 LineGlyph Cp437LineGlyph(std::uint8_t code);

@@ -27,9 +27,30 @@ struct KeyEvent {
 
 // The keys a device names rather than types as a character.
 enum class NamedKey : std::uint8_t {
-    Enter, Backspace, Escape, Tab,
-    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-    Up, Down, Left, Right, PageUp, PageDown, Home, End, Insert, Delete,
+    Enter,
+    Backspace,
+    Escape,
+    Tab,
+    F1,
+    F2,
+    F3,
+    F4,
+    F5,
+    F6,
+    F7,
+    F8,
+    F9,
+    F10,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End,
+    Insert,
+    Delete,
 };
 constexpr int kNamedKeyCount = static_cast<int>(NamedKey::Delete) + 1;
 

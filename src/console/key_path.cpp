@@ -34,21 +34,36 @@ constexpr NamedKeyCodes CursorKey(std::uint8_t plain, std::uint8_t ctrl, std::ui
 
 NamedKeyCodes CodesOf(NamedKey key) {
     switch (key) {
-        case NamedKey::Enter: return {Char(13), Char(13), kNone, kNone};
-        case NamedKey::Backspace: return {Char(8), Char(8), kNone, kNone};
-        case NamedKey::Escape: return {Char(27), Char(27), kNone, kNone};
-        case NamedKey::Tab: return {Char(9), Scan(ShiftedScanCode::ShiftTab), kNone, kNone};
-        case NamedKey::Up: return CursorKey(ScanCode::Up, 141, 152);
-        case NamedKey::Down: return CursorKey(ScanCode::Down, 145, 160);
-        case NamedKey::Left: return CursorKey(ScanCode::Left, 115, 155);
-        case NamedKey::Right: return CursorKey(ScanCode::Right, 116, 157);
-        case NamedKey::PageUp: return CursorKey(ScanCode::PgUp, 132, 153);
-        case NamedKey::PageDown: return CursorKey(ScanCode::PgDn, 118, 161);
-        case NamedKey::Home: return CursorKey(ScanCode::Home, 119, 151);
-        case NamedKey::End: return CursorKey(ScanCode::End, 117, 159);
-        case NamedKey::Insert: return CursorKey(ScanCode::Insert, 146, 162);
-        case NamedKey::Delete: return CursorKey(ScanCode::Delete, 147, 163);
-        default: break;
+    case NamedKey::Enter:
+        return {Char(13), Char(13), kNone, kNone};
+    case NamedKey::Backspace:
+        return {Char(8), Char(8), kNone, kNone};
+    case NamedKey::Escape:
+        return {Char(27), Char(27), kNone, kNone};
+    case NamedKey::Tab:
+        return {Char(9), Scan(ShiftedScanCode::ShiftTab), kNone, kNone};
+    case NamedKey::Up:
+        return CursorKey(ScanCode::Up, 141, 152);
+    case NamedKey::Down:
+        return CursorKey(ScanCode::Down, 145, 160);
+    case NamedKey::Left:
+        return CursorKey(ScanCode::Left, 115, 155);
+    case NamedKey::Right:
+        return CursorKey(ScanCode::Right, 116, 157);
+    case NamedKey::PageUp:
+        return CursorKey(ScanCode::PgUp, 132, 153);
+    case NamedKey::PageDown:
+        return CursorKey(ScanCode::PgDn, 118, 161);
+    case NamedKey::Home:
+        return CursorKey(ScanCode::Home, 119, 151);
+    case NamedKey::End:
+        return CursorKey(ScanCode::End, 117, 159);
+    case NamedKey::Insert:
+        return CursorKey(ScanCode::Insert, 146, 162);
+    case NamedKey::Delete:
+        return CursorKey(ScanCode::Delete, 147, 163);
+    default:
+        break;
     }
     return FunctionKey(static_cast<int>(key) - static_cast<int>(NamedKey::F1));
 }
@@ -56,11 +71,16 @@ NamedKeyCodes CodesOf(NamedKey key) {
 KeyEvent NamedKeyEvent(NamedKey key, std::uint8_t modifiers) {
     NamedKeyCodes codes = CodesOf(key);
     switch (modifiers) {
-        case 0: return codes.plain;
-        case KeyModifier::Shift: return codes.shifted;
-        case KeyModifier::Ctrl: return codes.ctrl;
-        case KeyModifier::Alt: return codes.alt;
-        default: return kNone;  // two modifiers at once: the game knows none of these
+    case 0:
+        return codes.plain;
+    case KeyModifier::Shift:
+        return codes.shifted;
+    case KeyModifier::Ctrl:
+        return codes.ctrl;
+    case KeyModifier::Alt:
+        return codes.alt;
+    default:
+        return kNone;  // two modifiers at once: the game knows none of these
     }
 }
 
@@ -97,21 +117,35 @@ KeyEvent CtrlCharacter(char32_t ch) {
     if (ch >= U'a' && ch <= U'z') return Char(static_cast<std::uint8_t>(ch - U'a' + 1));
     if (ch >= U'A' && ch <= U'Z') return Char(static_cast<std::uint8_t>(ch - U'A' + 1));
     switch (ch) {
-        case U'[': return Char(27);
-        case U'\\': return Char(28);
-        case U']': return Char(29);
-        case U'6': case U'^': return Char(30);
-        case U'-': case U'_': return Char(31);
-        default: return kNone;
+    case U'[':
+        return Char(27);
+    case U'\\':
+        return Char(28);
+    case U']':
+        return Char(29);
+    case U'6':
+    case U'^':
+        return Char(30);
+    case U'-':
+    case U'_':
+        return Char(31);
+    default:
+        return kNone;
     }
 }
 
 KeyEvent PlainCharacter(char32_t ch) {
     switch (ch) {
-        case 0: return kNone;
-        case 10: case 13: return Char(13);   // a line feed is Enter, as the terminal sends it
-        case 127: case 8: return Char(8);    // DEL is Backspace, as most terminals send it
-        default: break;
+    case 0:
+        return kNone;
+    case 10:
+    case 13:
+        return Char(13);  // a line feed is Enter, as the terminal sends it
+    case 127:
+    case 8:
+        return Char(8);  // DEL is Backspace, as most terminals send it
+    default:
+        break;
     }
     if (ch < 0x7F) return Char(static_cast<std::uint8_t>(ch));
     int code = Cp437FromUnicode(ch);
@@ -126,14 +160,14 @@ void Add(GameKeys& out, KeyEvent key) {
 GameKeys TranslateDeviceKey(const DeviceKey& key) {
     GameKeys out;
     switch (key.kind) {
-        case DeviceKey::Kind::Pc:
-            out.keys[out.count++] = key.pc;
-            return out;
-        case DeviceKey::Kind::Named:
-            Add(out, NamedKeyEvent(key.name, key.modifiers));
-            return out;
-        case DeviceKey::Kind::Character:
-            break;
+    case DeviceKey::Kind::Pc:
+        out.keys[out.count++] = key.pc;
+        return out;
+    case DeviceKey::Kind::Named:
+        Add(out, NamedKeyEvent(key.name, key.modifiers));
+        return out;
+    case DeviceKey::Kind::Character:
+        break;
     }
     const std::uint8_t modifiers = key.modifiers & ~KeyModifier::Shift;  // Shift is in the character
     if (modifiers == KeyModifier::Alt) {

@@ -45,9 +45,7 @@ char ReadKey() {
     return static_cast<char>(key.code);
 }
 
-bool KeyWaiting() {
-    return scanPending || translatedTaken < translated.count || machine::host->KeyWaiting();
-}
+bool KeyWaiting() { return scanPending || translatedTaken < translated.count || machine::host->KeyWaiting(); }
 
 void ReadLineInto(Text& line) {
     line.Clear();

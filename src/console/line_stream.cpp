@@ -14,8 +14,7 @@ std::size_t lastStatusLength = 0;
 bool statusTold = false;
 
 bool SameAsLastStatus(std::string_view text) {
-    return statusTold && text.size() == lastStatusLength &&
-           std::memcmp(text.data(), lastStatus, lastStatusLength) == 0;
+    return statusTold && text.size() == lastStatusLength && std::memcmp(text.data(), lastStatus, lastStatusLength) == 0;
 }
 
 void RememberStatus(std::string_view text) {

@@ -36,23 +36,24 @@ static void NewLine() {
 
 static void PutCharacter(std::uint8_t ch) {
     switch (ch) {
-        case 7:
-            // The bell: a short beep from the speaker.
-            StartTone(880);
-            Delay(100);
-            StopTone();
-            return;
-        case 8:
-            if (screen.cursorX > 1) --screen.cursorX;
-            return;
-        case 10:
-            if (screen.cursorY == Screen::kRows) ScrollUp(); else ++screen.cursorY;
-            return;
-        case 13:
-            screen.cursorX = 1;
-            return;
-        default:
-            break;
+    case 7:
+        // The bell: a short beep from the speaker.
+        StartTone(880);
+        Delay(100);
+        StopTone();
+        return;
+    case 8:
+        if (screen.cursorX > 1) --screen.cursorX;
+        return;
+    case 10:
+        if (screen.cursorY == Screen::kRows) ScrollUp();
+        else ++screen.cursorY;
+        return;
+    case 13:
+        screen.cursorX = 1;
+        return;
+    default:
+        break;
     }
     screen.At(screen.cursorX, screen.cursorY) = Cell{ch, attribute};
     if (++screen.cursorX > Screen::kColumns) NewLine();
@@ -77,9 +78,7 @@ void SetTextColor(int n) {
     std::uint8_t blink = n > 15 ? 0x80 : 0x00;
     attribute = static_cast<std::uint8_t>((attribute & 0x70) | (n & 0x0F) | blink);
 }
-void SetTextBackground(int n) {
-    attribute = static_cast<std::uint8_t>((attribute & 0x8F) | ((n & 0x07) << 4));
-}
+void SetTextBackground(int n) { attribute = static_cast<std::uint8_t>((attribute & 0x8F) | ((n & 0x07) << 4)); }
 void LowIntensity() { attribute = static_cast<std::uint8_t>(attribute & ~0x08); }
 void HighIntensity() { attribute = static_cast<std::uint8_t>(attribute | 0x08); }
 void NormalAttribute() { attribute = kNormalAttribute; }
@@ -126,6 +125,15 @@ void WriteLine() {
     NewLine();
     changed = true;
 }
-void WriteLine(char c) { WriteText(c); WriteLine(); }
-void WriteLine(std::string_view text) { WriteText(text); WriteLine(); }
-void WriteLine(int number) { WriteText(number); WriteLine(); }
+void WriteLine(char c) {
+    WriteText(c);
+    WriteLine();
+}
+void WriteLine(std::string_view text) {
+    WriteText(text);
+    WriteLine();
+}
+void WriteLine(int number) {
+    WriteText(number);
+    WriteLine();
+}

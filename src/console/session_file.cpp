@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kHeader = "tarven session 1";
 
 constexpr std::array<std::string_view, kNamedKeyCount> kNamedKeyNames = {
-    "Enter", "Backspace", "Escape", "Tab", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-    "Up", "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End", "Insert", "Delete",
+    "Enter", "Backspace", "Escape", "Tab",  "F1",   "F2",    "F3",     "F4",       "F5",   "F6",  "F7",     "F8",
+    "F9",    "F10",       "Up",     "Down", "Left", "Right", "PageUp", "PageDown", "Home", "End", "Insert", "Delete",
 };
 
 // The line's words, split at blanks.

@@ -31,7 +31,8 @@ void LogLine(const std::string& line) {
         ::syslog(LOG_INFO, "%s", line.c_str());
         return;
     }
-    std::string whole = UtcTime(std::time(nullptr)) + " tarven-door[" + std::to_string(::getpid()) + "]: " + line + "\n";
+    std::string whole =
+        UtcTime(std::time(nullptr)) + " tarven-door[" + std::to_string(::getpid()) + "]: " + line + "\n";
     ssize_t ignored = ::write(logFd, whole.data(), whole.size());
     (void)ignored;
 }

@@ -23,7 +23,7 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr int kHangUpGraceMs = 500;      // a game given a hang-up has this long to end
+constexpr int kHangUpGraceMs = 500;         // a game given a hang-up has this long to end
 constexpr std::size_t kMaxPending = 65536;  // bytes held for a side that does not read
 
 struct Game {
@@ -91,8 +91,7 @@ int MillisecondsUntil(Clock::time_point deadline) {
 }
 
 CallResult FromStatus(int status) {
-    if (WIFEXITED(status))
-        return {WEXITSTATUS(status) == 0 ? CallEnd::Quit : CallEnd::GameError, WEXITSTATUS(status)};
+    if (WIFEXITED(status)) return {WEXITSTATUS(status) == 0 ? CallEnd::Quit : CallEnd::GameError, WEXITSTATUS(status)};
     return {CallEnd::Signal, WTERMSIG(status)};
 }
 
@@ -111,15 +110,20 @@ void EndGame(Game& game, int ms) {
 
 std::string DescribeEnd(const CallResult& result) {
     switch (result.how) {
-        case CallEnd::Quit: return "quit";
-        case CallEnd::GameError: return "error " + std::to_string(result.code);
-        case CallEnd::Signal: {
-            const char* name = sigabbrev_np(result.code);
-            return std::string("signal SIG") + (name != nullptr ? name : std::to_string(result.code).c_str());
-        }
-        case CallEnd::HangUp: return "hang-up";
-        case CallEnd::Idle: return "idle";
-        case CallEnd::StartFailed: return "start failed";
+    case CallEnd::Quit:
+        return "quit";
+    case CallEnd::GameError:
+        return "error " + std::to_string(result.code);
+    case CallEnd::Signal: {
+        const char* name = sigabbrev_np(result.code);
+        return std::string("signal SIG") + (name != nullptr ? name : std::to_string(result.code).c_str());
+    }
+    case CallEnd::HangUp:
+        return "hang-up";
+    case CallEnd::Idle:
+        return "idle";
+    case CallEnd::StartFailed:
+        return "start failed";
     }
     return "?";
 }
@@ -289,7 +293,8 @@ CallResult RunCall(const DoorSettings& settings, const GameStart& start) {
         // The game has ended: what it wrote last reaches the caller.
         char buffer[16384];
         ssize_t n;
-        while ((n = ::read(game.input, buffer, sizeof buffer)) > 0) toCaller.bytes.append(buffer, static_cast<std::size_t>(n));
+        while ((n = ::read(game.input, buffer, sizeof buffer)) > 0)
+            toCaller.bytes.append(buffer, static_cast<std::size_t>(n));
         int flags = ::fcntl(1, F_GETFL);
         ::fcntl(1, F_SETFL, flags & ~O_NONBLOCK);
         toCaller.Flush(1);

@@ -14,12 +14,10 @@
 namespace {
 // The access rights by the ABI that brought them, so that a kernel newer
 // or older than the headers gets all it knows.
-constexpr std::uint64_t kExecute = 1ULL << 0, kWriteFile = 1ULL << 1, kReadFile = 1ULL << 2,
-                        kReadDir = 1ULL << 3, kRemoveDir = 1ULL << 4, kRemoveFile = 1ULL << 5,
-                        kMakeChar = 1ULL << 6, kMakeDir = 1ULL << 7, kMakeReg = 1ULL << 8,
-                        kMakeSock = 1ULL << 9, kMakeFifo = 1ULL << 10, kMakeBlock = 1ULL << 11,
-                        kMakeSym = 1ULL << 12, kRefer = 1ULL << 13, kTruncate = 1ULL << 14,
-                        kIoctlDev = 1ULL << 15;
+constexpr std::uint64_t kExecute = 1ULL << 0, kWriteFile = 1ULL << 1, kReadFile = 1ULL << 2, kReadDir = 1ULL << 3,
+                        kRemoveDir = 1ULL << 4, kRemoveFile = 1ULL << 5, kMakeChar = 1ULL << 6, kMakeDir = 1ULL << 7,
+                        kMakeReg = 1ULL << 8, kMakeSock = 1ULL << 9, kMakeFifo = 1ULL << 10, kMakeBlock = 1ULL << 11,
+                        kMakeSym = 1ULL << 12, kRefer = 1ULL << 13, kTruncate = 1ULL << 14, kIoctlDev = 1ULL << 15;
 constexpr std::uint64_t kNetBind = 1ULL << 0, kNetConnect = 1ULL << 1;
 constexpr std::uint64_t kScopeAbstractSocket = 1ULL << 0, kScopeSignal = 1ULL << 1;
 constexpr std::uint64_t kFileRights = kExecute | kWriteFile | kReadFile | kTruncate | kIoctlDev;
@@ -66,7 +64,9 @@ bool AddPathRule(int ruleset, const char* path, std::uint64_t allowed, std::uint
 }
 
 bool SetLimit(int resource, rlim_t soft, rlim_t hard) {
-    struct rlimit limit {soft, hard};
+    struct rlimit limit {
+        soft, hard
+    };
     return ::setrlimit(resource, &limit) == 0;
 }
 }  // namespace
@@ -111,7 +111,8 @@ bool ConfineTo(int callerFolder, const std::string& game) {
                              "/etc/localtime", "/etc/locale.alias"})
         ok = ok && AddPathRule(ruleset, path, read, handled);
     ok = ok && AddPathRule(ruleset, game.c_str(), kReadFile | kExecute, handled);
-    for (const char* path : {"/dev/null", "/dev/tty", "/dev/pts"}) ok = ok && AddPathRule(ruleset, path, terminal, handled);
+    for (const char* path : {"/dev/null", "/dev/tty", "/dev/pts"})
+        ok = ok && AddPathRule(ruleset, path, terminal, handled);
     ok = ok && AddPathRule(ruleset, "/dev/urandom", kReadFile, handled);
 #ifdef TARVEN_DOOR_SANITIZED
     // A game built with the sanitizers reads its own maps in /proc; only
@@ -119,8 +120,7 @@ bool ConfineTo(int callerFolder, const std::string& game) {
     ok = ok && AddPathRule(ruleset, "/proc", kReadFile | kReadDir, handled);
 #endif
 
-    ok = ok && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-         ::syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;
+    ok = ok && ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::syscall(SYS_landlock_restrict_self, ruleset, 0) == 0;
     ::close(ruleset);
     return ok;
 }

@@ -51,7 +51,8 @@ bool ParseDoorSettings(int argc, char** argv, DoorSettings& settings, std::strin
                         std::to_string(option.most);
                 return false;
             }
-            if (option.field == &DoorSettings::memoryMiB && settings.memoryMiB > 0 && settings.memoryMiB < kLeastMemoryMiB) {
+            if (option.field == &DoorSettings::memoryMiB && settings.memoryMiB > 0 &&
+                settings.memoryMiB < kLeastMemoryMiB) {
                 error = name + ": the game needs " + std::to_string(kLeastMemoryMiB) + " MiB at least (0: no limit)";
                 return false;
             }

@@ -11,11 +11,11 @@ struct DoorSettings {
     std::string game = "/usr/games/tarven";
     int maxCallers = 32;
     int idleSeconds = 30 * 60;
-    int cpuSeconds = 600;        // CPU time of one call's game
-    int memoryMiB = 256;         // its address space (0: no limit)
+    int cpuSeconds = 600;  // CPU time of one call's game
+    int memoryMiB = 256;   // its address space (0: no limit)
     int openFiles = 64;
-    int fileSizeKiB = 64;        // the largest file it may write (a position is 420 bytes)
-    std::string logFile;         // empty: syslog
+    int fileSizeKiB = 64;  // the largest file it may write (a position is 420 bytes)
+    std::string logFile;   // empty: syslog
 };
 
 // Reads `--name value` options into `settings`. False, with `error` saying

@@ -69,33 +69,33 @@ void ConfirmLogoff() {
 
 void PlayStep(const ChatStep& step) {
     switch (step.kind) {
-        case StepKind::Speaker:
-            SpeakerLine(step.header, step.colour, Tr(step.text), step.pauseMs);
-            break;
-        case StepKind::Notice:
-            PrintChatLine(Tr(step.text), step.pauseMs);
-            break;
-        case StepKind::Typing:
-            lastTyped = Tr(step.text);
-            PrintPlayerTyping(lastTyped, step.pauseMs);
-            break;
-        case StepKind::Echo: {
-            Text echo(" ");
-            echo.Append(lastTyped.View());
-            SpeakerLine(step.header, step.colour, echo, step.pauseMs);
-            break;
-        }
-        case StepKind::Profile:
-            PrintSpeakerHeader(step.header, 0);
-            PrintSpeakerHeader(Tr(step.place), 0);
-            PrintChatLine(Tr(step.text), step.pauseMs);
-            break;
-        case StepKind::Beeps:
-            TimeLimitBeeps();
-            break;
-        case StepKind::Logoff:
-            ConfirmLogoff();
-            break;
+    case StepKind::Speaker:
+        SpeakerLine(step.header, step.colour, Tr(step.text), step.pauseMs);
+        break;
+    case StepKind::Notice:
+        PrintChatLine(Tr(step.text), step.pauseMs);
+        break;
+    case StepKind::Typing:
+        lastTyped = Tr(step.text);
+        PrintPlayerTyping(lastTyped, step.pauseMs);
+        break;
+    case StepKind::Echo: {
+        Text echo(" ");
+        echo.Append(lastTyped.View());
+        SpeakerLine(step.header, step.colour, echo, step.pauseMs);
+        break;
+    }
+    case StepKind::Profile:
+        PrintSpeakerHeader(step.header, 0);
+        PrintSpeakerHeader(Tr(step.place), 0);
+        PrintChatLine(Tr(step.text), step.pauseMs);
+        break;
+    case StepKind::Beeps:
+        TimeLimitBeeps();
+        break;
+    case StepKind::Logoff:
+        ConfirmLogoff();
+        break;
     }
 }
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 constexpr unsigned kBoardPaceMs = 15;  // the board prints one character per 15 ms
 
 // The row being printed, told to the line stream whole when it ends: a
@@ -23,15 +22,11 @@ void EndRow(const Text& text) {
     row.Clear();
 }
 
-bool Contains(const Text& text, std::string_view part) {
-    return text.View().find(part) != std::string_view::npos;
-}
+bool Contains(const Text& text, std::string_view part) { return text.View().find(part) != std::string_view::npos; }
 
 // True when the leftmost occurrence of `word` begins at character 23, where
 // the activity column of the who-list starts.
-bool ActivityAt23(const Text& text, std::string_view word) {
-    return text.View().find(word) == 22;
-}
+bool ActivityAt23(const Text& text, std::string_view word) { return text.View().find(word) == 22; }
 
 }  // namespace
 

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 constexpr ChatStep Speaker(const char* header, int colour, const char* text, unsigned pauseMs) {
     return ChatStep{StepKind::Speaker, header, "", colour, text, pauseMs};
 }
@@ -38,8 +37,8 @@ const ChatStep chatScript[] = {
     /* 12 */ Notice("kirsap       12:09 -- Page Off", 1560),
     /* 13 */ Typing(TrMark("..res re zela"), 330),
     /* 14 */ Notice("", 0),
-    /* 15 */ ChatStep{StepKind::Profile, "Zelazela Zela, ", TrMark("BEOGRAD,"), 0,
-                      TrMark(" clan od 16.08.92., @BGD"), 30},
+    /* 15 */
+    ChatStep{StepKind::Profile, "Zelazela Zela, ", TrMark("BEOGRAD,"), 0, TrMark(" clan od 16.08.92., @BGD"), 30},
     /* 16 */ Notice(TrMark("Poslednji poziv  16.08.92 16:24"), 1000),
     /* 17 */ Notice("", 0),
     /* 18 */ Typing(TrMark("evo nekog novajlije, zela. da probamo domine na njemu?"), 30),

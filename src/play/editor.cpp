@@ -62,7 +62,7 @@ struct ExtendedKeyAction {
     std::uint8_t scanCode;
     const char* words;  // nullptr: the line stays as it is
     bool submits;
-    int sound;          // -1 off, +1 on, 0 unchanged
+    int sound;  // -1 off, +1 on, 0 unchanged
 };
 
 constexpr ExtendedKeyAction kExtendedKeys[] = {
@@ -138,8 +138,8 @@ void EditLine(Text& line, int colour) {
         SetTextColor(colour);
         GotoXY(cursorColumn, kCommandRow);
         char key = ReadKey();
-        bool refused = key != 0 && key != kEnter && key != kBackspace && key != kEscape &&
-                       key != kTab && cursorColumn >= kFullColumn;
+        bool refused = key != 0 && key != kEnter && key != kBackspace && key != kEscape && key != kTab &&
+                       cursorColumn >= kFullColumn;
         if (refused) {
             RefuseTypedKey();
             continue;
@@ -151,39 +151,39 @@ void EditLine(Text& line, int colour) {
             continue;
         }
         switch (key) {
-            case kEnter:
-                return;
-            case kBackspace:
-                if (!line.Empty()) {
-                    line.RemoveLast();
-                    --cursorColumn;
-                    RedrawCommandLine(line);
-                    GotoXY(cursorColumn, kCommandRow);
-                }
-                break;
-            case kEscape:
-                line.Clear();
-                RedrawCommandLine(line);
-                GotoXY(kFirstColumn, kCommandRow);
-                cursorColumn = kFirstColumn;
-                break;
-            case kTab: {
-                bool tooShort = line.Length() < 2;
-                TabOutcome outcome = CompleteCommandLine(line);
-                if (outcome.beeps) PlayTone(kRefusalHz, kRefusalMs);
-                if (tooShort) break;
-                line = outcome.line;
-                cursorColumn = static_cast<int>(line.Length()) + 3;
+        case kEnter:
+            return;
+        case kBackspace:
+            if (!line.Empty()) {
+                line.RemoveLast();
+                --cursorColumn;
                 RedrawCommandLine(line);
                 GotoXY(cursorColumn, kCommandRow);
-                break;
             }
-            default:
-                GotoXY(cursorColumn, kCommandRow);
-                WriteText(key);
-                line.Append(key);
-                ++cursorColumn;
-                break;
+            break;
+        case kEscape:
+            line.Clear();
+            RedrawCommandLine(line);
+            GotoXY(kFirstColumn, kCommandRow);
+            cursorColumn = kFirstColumn;
+            break;
+        case kTab: {
+            bool tooShort = line.Length() < 2;
+            TabOutcome outcome = CompleteCommandLine(line);
+            if (outcome.beeps) PlayTone(kRefusalHz, kRefusalMs);
+            if (tooShort) break;
+            line = outcome.line;
+            cursorColumn = static_cast<int>(line.Length()) + 3;
+            RedrawCommandLine(line);
+            GotoXY(cursorColumn, kCommandRow);
+            break;
+        }
+        default:
+            GotoXY(cursorColumn, kCommandRow);
+            WriteText(key);
+            line.Append(key);
+            ++cursorColumn;
+            break;
         }
     }
 }

@@ -19,8 +19,7 @@ constexpr int kMessageWidth = 75;
 
 // Places text into a row of blanks at a 1-based column.
 void Put(std::string& row, int column, const std::string& text) {
-    if (row.size() < static_cast<std::size_t>(column - 1 + text.size()))
-        row.resize(column - 1 + text.size(), ' ');
+    if (row.size() < static_cast<std::size_t>(column - 1 + text.size())) row.resize(column - 1 + text.size(), ' ');
     row.replace(column - 1, text.size(), text);
 }
 
@@ -30,8 +29,7 @@ std::string BoxTop() {
     return std::string(1, Glyph::DoubleTopLeft) + Repeat(Glyph::DoubleLine, 6) + Glyph::DoubleTopRight;
 }
 std::string BoxBottom() {
-    return std::string(1, Glyph::DoubleBottomLeft) + Repeat(Glyph::DoubleLine, 6) +
-           Glyph::DoubleBottomRight;
+    return std::string(1, Glyph::DoubleBottomLeft) + Repeat(Glyph::DoubleLine, 6) + Glyph::DoubleBottomRight;
 }
 
 // A header word cut to the room its field has.
@@ -65,26 +63,26 @@ std::string HeaderLine(int row) {
     Put(line, 3, LeftLogoRow(row - 2));
     Put(line, 62, RightLogoRow(row - 2));
     switch (row) {
-        case 3:
-            Put(line, 21, Field(Tr("MAX:"), 4));
-            Put(line, 51, Field(Tr("MIN:"), 4));
-            break;
-        case 4:
-            Put(line, 20, BoxTop());
-            Put(line, 50, BoxTop());
-            break;
-        case 5:
-            Put(line, 17, Repeat(Glyph::DoubleLine, 3));
-            Put(line, 28, Repeat(Glyph::DoubleLine, 2) + RuledTitle() + Repeat(Glyph::DoubleLine, 2));
-            Put(line, 58, Repeat(Glyph::DoubleLine, 3));
-            break;
-        case 6:
-            Put(line, 17, Repeat(Glyph::SingleLine, 3));
-            Put(line, 28, Repeat(Glyph::SingleLine, 22));
-            Put(line, 58, Repeat(Glyph::SingleLine, 3));
-            break;
-        default:
-            break;
+    case 3:
+        Put(line, 21, Field(Tr("MAX:"), 4));
+        Put(line, 51, Field(Tr("MIN:"), 4));
+        break;
+    case 4:
+        Put(line, 20, BoxTop());
+        Put(line, 50, BoxTop());
+        break;
+    case 5:
+        Put(line, 17, Repeat(Glyph::DoubleLine, 3));
+        Put(line, 28, Repeat(Glyph::DoubleLine, 2) + RuledTitle() + Repeat(Glyph::DoubleLine, 2));
+        Put(line, 58, Repeat(Glyph::DoubleLine, 3));
+        break;
+    case 6:
+        Put(line, 17, Repeat(Glyph::SingleLine, 3));
+        Put(line, 28, Repeat(Glyph::SingleLine, 22));
+        Put(line, 58, Repeat(Glyph::SingleLine, 3));
+        break;
+    default:
+        break;
     }
     if (row >= 5) {
         for (int column : {20, 27, 50, 57}) Put(line, column, std::string(1, Glyph::DoubleVertical));
@@ -94,12 +92,12 @@ std::string HeaderLine(int row) {
 
 // The big digits: three rows of three characters per digit.
 constexpr unsigned char kDigitFont[3][30] = {
-    {218, 196, 191, 32, 194, 32, 218, 196, 191, 218, 196, 191, 218, 32, 194,
+    {218, 196, 191, 32,  194, 32,  218, 196, 191, 218, 196, 191, 218, 32,  194,
      218, 196, 191, 218, 196, 191, 218, 196, 191, 218, 196, 191, 218, 196, 191},
-    {179, 32, 179, 32, 179, 32, 218, 196, 217, 32, 196, 180, 192, 196, 180,
-     192, 196, 191, 195, 196, 191, 32, 218, 217, 195, 196, 180, 192, 196, 180},
-    {192, 196, 217, 32, 193, 32, 192, 196, 217, 192, 196, 217, 32, 32, 193,
-     192, 196, 217, 192, 196, 217, 32, 193, 32, 192, 196, 217, 192, 196, 217},
+    {179, 32,  179, 32,  179, 32,  218, 196, 217, 32,  196, 180, 192, 196, 180,
+     192, 196, 191, 195, 196, 191, 32,  218, 217, 195, 196, 180, 192, 196, 180},
+    {192, 196, 217, 32,  193, 32,  192, 196, 217, 192, 196, 217, 32,  32,  193,
+     192, 196, 217, 192, 196, 217, 32,  193, 32,  192, 196, 217, 192, 196, 217},
 };
 
 void WriteGlyphRow(int digit, int glyphRow) {
@@ -170,6 +168,6 @@ void DrawScoreDigits(Points points, Moves moves) {
 }
 
 void SayStatus(Points points, Moves moves) {
-    EmitLine(LineKind::Status, Fill(Tr("Poeni: %s od 80, potezi: %s"),
-                                    {std::to_string(points.value), std::to_string(moves.value)}));
+    EmitLine(LineKind::Status,
+             Fill(Tr("Poeni: %s od 80, potezi: %s"), {std::to_string(points.value), std::to_string(moves.value)}));
 }

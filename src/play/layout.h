@@ -25,7 +25,9 @@ void ScrollMessageWindow();
 // window (row 20), in the current foreground, on black.
 void ShowMessage(std::string_view text);
 template <std::size_t N>
-void ShowMessage(const BoundedString<N>& text) { ShowMessage(text.View()); }
+void ShowMessage(const BoundedString<N>& text) {
+    ShowMessage(text.View());
+}
 
 void DrawStatusHeader();
 void DrawScoreDigits(Points points, Moves moves);  // modulo 100, over the box frames

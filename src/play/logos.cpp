@@ -5,18 +5,10 @@
 
 namespace {
 const char* const kLeftLogo[5] = {
-    "#   # ### ###",
-    "#   # #   # #",
-    "#   # ### ###",
-    "#   #   # # #",
-    "### # ### # #",
+    "#   # ### ###", "#   # #   # #", "#   # ### ###", "#   #   # # #", "### # ### # #",
 };
 const char* const kRightLogo[5] = {
-    "##  ### # # ##^",
-    "# # # # # # # #",
-    "### ### # # # #",
-    "# # # # # # # #",
-    "### # # ### ##v",
+    "##  ### # # ##^", "# # # # # # # #", "### ### # # # #", "# # # # # # # #", "### # # ### ##v",
 };
 }  // namespace
 
@@ -24,10 +16,18 @@ std::string Cp437Art(const char* drawing, char block) {
     std::string out;
     for (const char* p = drawing; *p != '\0'; ++p) {
         switch (*p) {
-            case '#': out.push_back(block); break;
-            case '^': out.push_back(Glyph::LowerHalf); break;
-            case 'v': out.push_back(Glyph::UpperHalf); break;
-            default: out.push_back(*p); break;
+        case '#':
+            out.push_back(block);
+            break;
+        case '^':
+            out.push_back(Glyph::LowerHalf);
+            break;
+        case 'v':
+            out.push_back(Glyph::UpperHalf);
+            break;
+        default:
+            out.push_back(*p);
+            break;
         }
     }
     return out;

@@ -21,8 +21,7 @@ constexpr std::size_t kRandomLength = 6;  // mkstemp's XXXXXX
 
 bool IsTemporaryOf(const std::string& entry, const std::string& base) {
     std::string head = "." + base + kTemporaryTail;
-    if (entry.size() != head.size() + kRandomLength || entry.compare(0, head.size(), head) != 0)
-        return false;
+    if (entry.size() != head.size() + kRandomLength || entry.compare(0, head.size(), head) != 0) return false;
     for (std::size_t i = head.size(); i < entry.size(); ++i)
         if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
     return true;

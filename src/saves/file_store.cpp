@@ -34,8 +34,8 @@ public:
     EndingSignalsHeld() {
         sigset_t set;
         sigemptyset(&set);
-        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,
-                        SIGVTALRM, SIGPROF})
+        for (int sig :
+             {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF})
             sigaddset(&set, sig);
         pthread_sigmask(SIG_BLOCK, &set, &before);
     }
@@ -83,15 +83,28 @@ std::string WritableFolderInstead(const std::string& failed) {
 WriteOutcome Failed(int error, const std::string& folder) {
     lastFailure = WriteFailure{};
     switch (error) {
-        case ENOENT: lastFailure.why = SaveFailure::FolderGone; break;
-        case EACCES: case EPERM: case EROFS:
-            lastFailure.why = SaveFailure::NoPermission;
-            lastFailure.instead = WritableFolderInstead(folder);
-            break;
-        case ENOSPC: case EDQUOT: lastFailure.why = SaveFailure::DiskFull; break;
-        case EFBIG: lastFailure.why = SaveFailure::FileTooBig; break;
-        case EMFILE: case ENFILE: lastFailure.why = SaveFailure::TooManyFiles; break;
-        default: break;
+    case ENOENT:
+        lastFailure.why = SaveFailure::FolderGone;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        lastFailure.why = SaveFailure::NoPermission;
+        lastFailure.instead = WritableFolderInstead(folder);
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        lastFailure.why = SaveFailure::DiskFull;
+        break;
+    case EFBIG:
+        lastFailure.why = SaveFailure::FileTooBig;
+        break;
+    case EMFILE:
+    case ENFILE:
+        lastFailure.why = SaveFailure::TooManyFiles;
+        break;
+    default:
+        break;
     }
     return WriteOutcome::Failed;
 }
@@ -145,14 +158,18 @@ bool MayReplace(const std::string& path, const struct stat& info) {
 // Why no temporary file could be made in the folder.
 WriteOutcome CreateFailure(int error, const std::string& folder) {
     switch (error) {
-        case ENOENT:
-            // No folder of the name's folder part: the name is wrong. In the
-            // current folder it means the folder itself was removed.
-            return folder.empty() ? Failed(error, folder) : WriteOutcome::CannotCreate;
-        case ENOTDIR: case EISDIR: case ENAMETOOLONG: case ELOOP: case EINVAL:
-            return WriteOutcome::CannotCreate;
-        default:  // no permission, a read-only disk, no room left
-            return Failed(error, folder);
+    case ENOENT:
+        // No folder of the name's folder part: the name is wrong. In the
+        // current folder it means the folder itself was removed.
+        return folder.empty() ? Failed(error, folder) : WriteOutcome::CannotCreate;
+    case ENOTDIR:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL:
+        return WriteOutcome::CannotCreate;
+    default:  // no permission, a read-only disk, no room left
+        return Failed(error, folder);
     }
 }
 
@@ -284,7 +301,9 @@ WriteOutcome DiskPositionStore::Write(const std::string& name, const PositionByt
     return WritePositionFile(name, bytes);
 }
 
-ReadOutcome DiskPositionStore::Read(const std::string& name, PositionBytes& bytes) { return ReadPositionFile(name, bytes); }
+ReadOutcome DiskPositionStore::Read(const std::string& name, PositionBytes& bytes) {
+    return ReadPositionFile(name, bytes);
+}
 
 WriteFailure DiskPositionStore::LastWriteFailure() const { return lastFailure; }
 

@@ -10,9 +10,7 @@
 constexpr std::size_t kMaxPositionName = 12;
 
 // A name of 1 to 12 characters is used as given; any other makes the game ask.
-inline bool IsUsablePositionName(const Text& name) {
-    return !name.Empty() && name.Length() <= kMaxPositionName;
-}
+inline bool IsUsablePositionName(const Text& name) { return !name.Empty() && name.Length() <= kMaxPositionName; }
 
 // A name given with the command that is over 12 characters only because
 // the letter Dj (typed as one key, spelt with two) counts twice: the player

@@ -29,13 +29,13 @@ enum class ReadOutcome {
 
 // Why a save failed (WriteOutcome::Failed), as far as the store can tell.
 enum class SaveFailure {
-    Unknown,        // an I/O error, or nothing more is known
-    FolderGone,     // the folder the game was started in has been removed
-    NoPermission,   // the folder may not be written in (or the disk is read-only)
-    ReadOnlyFile,   // the position's file is write-protected
-    DiskFull,       // no room left on the disk (or in the browser's storage)
-    FileTooBig,     // the file would pass the size limit (ulimit -f)
-    TooManyFiles,   // the program may open no more files (ulimit -n)
+    Unknown,       // an I/O error, or nothing more is known
+    FolderGone,    // the folder the game was started in has been removed
+    NoPermission,  // the folder may not be written in (or the disk is read-only)
+    ReadOnlyFile,  // the position's file is write-protected
+    DiskFull,      // no room left on the disk (or in the browser's storage)
+    FileTooBig,    // the file would pass the size limit (ulimit -f)
+    TooManyFiles,  // the program may open no more files (ulimit -n)
 };
 
 struct WriteFailure {

@@ -75,8 +75,8 @@ void GameMain(int argc, const char* const* argv) {
     score = 0;
     unsaved = false;
     lastKey = 0;
-    SetCompletionWords(CompletionWords{VerbWords().Words(), VerbWords().Count(), NounWords().Words(),
-                                       NounWords().Count()});
+    SetCompletionWords(
+        CompletionWords{VerbWords().Words(), VerbWords().Count(), NounWords().Words(), NounWords().Count()});
 
     bool loadFailed = false;
     for (int i = 1; i < argc; ++i) {

@@ -43,7 +43,8 @@ void FillTitleLetters(const char* const (&rows)[5], int firstRow) {
         width = std::max(width, letters[r].size());
     }
     for (int r = 0; r < 5; ++r)
-        screenLines[firstRow + r] = ScreenLine(std::string((80 - width) / 2, ' ') + Cp437Art(letters[r].c_str(), Glyph::MediumShade));
+        screenLines[firstRow + r] =
+            ScreenLine(std::string((80 - width) / 2, ' ') + Cp437Art(letters[r].c_str(), Glyph::MediumShade));
 }
 
 std::string LogoRow(int row) {

@@ -71,9 +71,7 @@ void DropArticles(Text& phrase) {
     }
 }
 
-void SayNotUnderstood(const Text& word) {
-    ShowMessage(Fill(Tr("Zao mi je. Ne razumem \"%s\"."), {word.View()}));
-}
+void SayNotUnderstood(const Text& word) { ShowMessage(Fill(Tr("Zao mi je. Ne razumem \"%s\"."), {word.View()})); }
 
 void DescribeIfMoved(std::int16_t oldRoom) {
     if (room == oldRoom) return;

@@ -24,8 +24,9 @@ const char* const kPageWords[] = {
     TrMarkIn("page", "Tasteri igre"),
     // TRANSLATORS: the line under the screen; %1$s and %2$s are the keys Esc
     // and Tab, %3$s is Alt+P, %4$s the name of the key buttons' switch.
-    TrMarkIn("page", "%1$s pa %2$s: sa ekrana na kontrole stranice. %3$s: poeni i potezi. Tasteri F1-F10, "
-                     "strelice i PgUp/PgDn rade kao u igri (dugmad %4$s ih daju bez tastature)."),
+    TrMarkIn("page",
+             "%1$s pa %2$s: sa ekrana na kontrole stranice. %3$s: poeni i potezi. Tasteri F1-F10, "
+             "strelice i PgUp/PgDn rade kao u igri (dugmad %4$s ih daju bez tastature)."),
     // The bar under the screen.
     TrMarkIn("page", "Tekst"),
     TrMarkIn("page", "Tasteri"),
@@ -44,10 +45,12 @@ const char* const kPageWords[] = {
     // The notice of a game that cannot run (the build also writes these
     // into index.html, which shows them when no script of the game came)
     // and its button.
-    TrMarkIn("page", "Igra nije mogla da se ucita: veza sa sajtom je prekinuta ili sajt upravo dobija novu "
-                     "verziju. Ucitajte stranicu ponovo."),
-    TrMarkIn("page", "Igra je stala zbog greske. Ucitajte stranicu ponovo; igra u toku je sacuvana do "
-                     "poslednjeg poteza."),
+    TrMarkIn("page",
+             "Igra nije mogla da se ucita: veza sa sajtom je prekinuta ili sajt upravo dobija novu "
+             "verziju. Ucitajte stranicu ponovo."),
+    TrMarkIn("page",
+             "Igra je stala zbog greske. Ucitajte stranicu ponovo; igra u toku je sacuvana do "
+             "poslednjeg poteza."),
     TrMarkIn("page", "Ucitaj ponovo"),
     // The page on phones and the text view: the menu the bar folds into, the
     // text size, the keyboard help on request, the transcript box's name,
@@ -57,8 +60,9 @@ const char* const kPageWords[] = {
     TrMarkIn("page", "Pomoc za tastaturu"),
     TrMarkIn("page", "Tok igre"),
     TrMarkIn("page", "Novi redovi ispod"),
-    TrMarkIn("page", "Misterija TARVEN-a: tekstualna avantura iz 1992, na ekranu kao na PC-u ili kao tekst, "
-                     "sa komandama i tasterima igre."),
+    TrMarkIn("page",
+             "Misterija TARVEN-a: tekstualna avantura iz 1992, na ekranu kao na PC-u ili kao tekst, "
+             "sa komandama i tasterima igre."),
     // The key buttons: what a screen reader calls an arrow, and what each
     // key does in the game.
     TrMarkIn("page", "strelica gore"),
@@ -97,8 +101,9 @@ const char* const kPageWords[] = {
     TrMarkIn("page", "Pozicija %1$s je sacuvana; ucitaj je sa \"ucitaj %1$s\"."),
     TrMarkIn("page", "Igra se jos ucitava; dodajte poziciju malo kasnije."),
     TrMarkIn("page", "Datoteka nije proverena."),
-    TrMarkIn("page", "Pregledac ne obecava da ce trajno cuvati pozicije (moze ih obrisati kad mu zatreba "
-                     "mesta): preuzmite one do kojih vam je stalo."),
+    TrMarkIn("page",
+             "Pregledac ne obecava da ce trajno cuvati pozicije (moze ih obrisati kad mu zatreba "
+             "mesta): preuzmite one do kojih vam je stalo."),
     TrMarkIn("page", "u pregledacu nema mesta (skladiste je puno)."),
     TrMarkIn("page", "skladiste pregledaca ne odgovara."),
     TrMarkIn("page", "pregledac ne dozvoljava skladiste (IndexedDB je blokiran)."),

@@ -15,8 +15,8 @@ extern "C" {
 void web_present(const Cell* cells, int cursorX, int cursorY);
 int web_read_key();  // a page key number (web/web_keys.h)
 int web_key_waiting();
-void web_tables(const char* const* keyNames, int keyCount, const std::uint32_t* unicode,
-                const std::uint32_t* palette, int columns, int rows);
+void web_tables(const char* const* keyNames, int keyCount, const std::uint32_t* unicode, const std::uint32_t* palette,
+                int columns, int rows);
 void web_sleep_until(double ms);
 void web_halt(int code);  // never wakes: the game ends here
 double web_now();
@@ -45,9 +45,7 @@ WebHost::WebHost() { SendTables(); }
 // The page reads the cells as 4000 bytes: character, attribute, row by row.
 static_assert(sizeof(Cell) == 2 && sizeof(Screen::cells) == 2 * Screen::kColumns * Screen::kRows);
 
-void WebHost::Present(const Screen& screen) {
-    web_present(&screen.cells[0][0], screen.cursorX, screen.cursorY);
-}
+void WebHost::Present(const Screen& screen) { web_present(&screen.cells[0][0], screen.cursorX, screen.cursorY); }
 
 DeviceKey WebHost::ReadKey() { return PageKeyToDeviceKey(web_read_key()); }
 

@@ -3,9 +3,9 @@
 
 namespace {
 constexpr const char* kBrowserNames[kNamedKeyCount] = {
-    "Enter", "Backspace", "Escape", "Tab",
-    "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10",
-    "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End", "Insert", "Delete",
+    "Enter",     "Backspace",  "Escape", "Tab",      "F1",   "F2",  "F3",      "F4",
+    "F5",        "F6",         "F7",     "F8",       "F9",   "F10", "ArrowUp", "ArrowDown",
+    "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End", "Insert",  "Delete",
 };
 }  // namespace
 

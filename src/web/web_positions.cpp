@@ -17,7 +17,7 @@ extern "C" {
 // The page's imports (host_library.js). Both suspend the game through
 // Asyncify until the IndexedDB transaction has completed.
 int web_write_position(const char* name, int nameLength, const std::uint8_t* bytes);  // 0 stored, 1 not, 2 no room
-int web_read_position(const char* name, int nameLength, std::uint8_t* bytes);  // a PageRead
+int web_read_position(const char* name, int nameLength, std::uint8_t* bytes);         // a PageRead
 // The answer to web_check_upload: the name to store it under, or why not.
 void web_upload_answer(int accepted, const char* text, int length);
 }

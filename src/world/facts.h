@@ -12,4 +12,4 @@ bool SawRunning();       // the chainsaw runs
 bool FlashlightOn();     // the flashlight is lit: the tunnels can be seen
 bool BarsSawn();         // the iron bars under the server room are sawn through
 
-bool Has(int record);    // the player carries the object of this record
+bool Has(int record);  // the player carries the object of this record

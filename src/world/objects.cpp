@@ -7,17 +7,48 @@
 // words for the same noun.
 const Word nounTable[kNounCount + 1] = {
     "",
-    TrMarkIn("noun", "KOMPJUTER"), TrMarkIn("noun", "AT"), TrMarkIn("noun", "PC"), TrMarkIn("noun", "MODEM"),
-    TrMarkIn("noun", "STO"), TrMarkIn("noun", "RADNI STO"), TrMarkIn("noun", "STOLICU"), TrMarkIn("noun", "GORNJU FIOKU"),
-    TrMarkIn("noun", "DONJU FIOKU"), TrMarkIn("noun", "MOTORNU TESTERU"), TrMarkIn("noun", "TESTERU"), TrMarkIn("noun", "CMOS BATERIJU"),
-    TrMarkIn("noun", "BATERIJU"), TrMarkIn("noun", "TASTATURU"), TrMarkIn("noun", "BATERIJSKU LAMPU"), TrMarkIn("noun", "LAMPU"),
-    TrMarkIn("noun", "UPUTSTVO ZA TESTERU"), TrMarkIn("noun", "UPUTSTVO"), TrMarkIn("noun", "PLAN"), TrMarkIn("noun", "MAPU"),
-    TrMarkIn("noun", "TELEFONSKE ZICE"), TrMarkIn("noun", "ZICE"), TrMarkIn("noun", "FIOKU"), TrMarkIn("noun", "SERVERE"),
-    TrMarkIn("noun", "SERVER"), TrMarkIn("noun", "ORMAN"), TrMarkIn("noun", "NODE"), TrMarkIn("noun", "TERMINAL"),
-    TrMarkIn("noun", "NOD"), TrMarkIn("noun", "MONITOR"), TrMarkIn("noun", "ZWERTYRW"), TrMarkIn("noun", "LAMPICU NA TESTERI"),
-    TrMarkIn("noun", "LAMPICU"), TrMarkIn("noun", "PROZOR"), TrMarkIn("noun", "VRATA"), TrMarkIn("noun", "RESETKE"),
-    TrMarkIn("noun", "CIP"), TrMarkIn("noun", "PROCESOR"), TrMarkIn("noun", "OSNOVNA PLOCA"), TrMarkIn("noun", "MEMORIJA"),
-    TrMarkIn("noun", "PLOCA"), TrMarkIn("noun", "RESETKU"),
+    TrMarkIn("noun", "KOMPJUTER"),
+    TrMarkIn("noun", "AT"),
+    TrMarkIn("noun", "PC"),
+    TrMarkIn("noun", "MODEM"),
+    TrMarkIn("noun", "STO"),
+    TrMarkIn("noun", "RADNI STO"),
+    TrMarkIn("noun", "STOLICU"),
+    TrMarkIn("noun", "GORNJU FIOKU"),
+    TrMarkIn("noun", "DONJU FIOKU"),
+    TrMarkIn("noun", "MOTORNU TESTERU"),
+    TrMarkIn("noun", "TESTERU"),
+    TrMarkIn("noun", "CMOS BATERIJU"),
+    TrMarkIn("noun", "BATERIJU"),
+    TrMarkIn("noun", "TASTATURU"),
+    TrMarkIn("noun", "BATERIJSKU LAMPU"),
+    TrMarkIn("noun", "LAMPU"),
+    TrMarkIn("noun", "UPUTSTVO ZA TESTERU"),
+    TrMarkIn("noun", "UPUTSTVO"),
+    TrMarkIn("noun", "PLAN"),
+    TrMarkIn("noun", "MAPU"),
+    TrMarkIn("noun", "TELEFONSKE ZICE"),
+    TrMarkIn("noun", "ZICE"),
+    TrMarkIn("noun", "FIOKU"),
+    TrMarkIn("noun", "SERVERE"),
+    TrMarkIn("noun", "SERVER"),
+    TrMarkIn("noun", "ORMAN"),
+    TrMarkIn("noun", "NODE"),
+    TrMarkIn("noun", "TERMINAL"),
+    TrMarkIn("noun", "NOD"),
+    TrMarkIn("noun", "MONITOR"),
+    TrMarkIn("noun", "ZWERTYRW"),
+    TrMarkIn("noun", "LAMPICU NA TESTERI"),
+    TrMarkIn("noun", "LAMPICU"),
+    TrMarkIn("noun", "PROZOR"),
+    TrMarkIn("noun", "VRATA"),
+    TrMarkIn("noun", "RESETKE"),
+    TrMarkIn("noun", "CIP"),
+    TrMarkIn("noun", "PROCESOR"),
+    TrMarkIn("noun", "OSNOVNA PLOCA"),
+    TrMarkIn("noun", "MEMORIJA"),
+    TrMarkIn("noun", "PLOCA"),
+    TrMarkIn("noun", "RESETKU"),
 };
 
 ObjectRecord objectTable[kNounCount + 1];
@@ -74,13 +105,21 @@ void InitObjects() {
 
 int StateRecord(int noun) {
     switch (noun) {
-    case Noun::At: case Noun::Pc: return Noun::Kompjuter;
-    case Noun::Testeru: return Noun::MotornuTesteru;
-    case Noun::Bateriju: return Noun::CmosBateriju;
-    case Noun::Lampu: return Noun::BaterijskuLampu;
-    case Noun::Uputstvo: return Noun::UputstvoZaTesteru;
-    case Noun::Mapu: return Noun::Plan;
-    default: return noun;
+    case Noun::At:
+    case Noun::Pc:
+        return Noun::Kompjuter;
+    case Noun::Testeru:
+        return Noun::MotornuTesteru;
+    case Noun::Bateriju:
+        return Noun::CmosBateriju;
+    case Noun::Lampu:
+        return Noun::BaterijskuLampu;
+    case Noun::Uputstvo:
+        return Noun::UputstvoZaTesteru;
+    case Noun::Mapu:
+        return Noun::Plan;
+    default:
+        return noun;
     }
 }
 

@@ -12,11 +12,48 @@ constexpr int kNounCount = 42;
 // Noun numbers, which are also record numbers of the object table.
 namespace Noun {
 enum : int {
-    Kompjuter = 1, At, Pc, Modem, Sto, RadniSto, Stolicu, GornjuFioku, DonjuFioku,
-    MotornuTesteru, Testeru, CmosBateriju, Bateriju, Tastaturu, BaterijskuLampu, Lampu,
-    UputstvoZaTesteru, Uputstvo, Plan, Mapu, TelefonskeZice, Zice, Fioku, Servere, Server,
-    Orman, Node, Terminal, Nod, Monitor, Zwertyrw, LampicuNaTesteri, Lampicu, Prozor, Vrata,
-    Resetke, Cip, Procesor, OsnovnaPloca, Memorija, Ploca, Resetku
+    Kompjuter = 1,
+    At,
+    Pc,
+    Modem,
+    Sto,
+    RadniSto,
+    Stolicu,
+    GornjuFioku,
+    DonjuFioku,
+    MotornuTesteru,
+    Testeru,
+    CmosBateriju,
+    Bateriju,
+    Tastaturu,
+    BaterijskuLampu,
+    Lampu,
+    UputstvoZaTesteru,
+    Uputstvo,
+    Plan,
+    Mapu,
+    TelefonskeZice,
+    Zice,
+    Fioku,
+    Servere,
+    Server,
+    Orman,
+    Node,
+    Terminal,
+    Nod,
+    Monitor,
+    Zwertyrw,
+    LampicuNaTesteri,
+    Lampicu,
+    Prozor,
+    Vrata,
+    Resetke,
+    Cip,
+    Procesor,
+    OsnovnaPloca,
+    Memorija,
+    Ploca,
+    Resetku
 };
 }
 
@@ -28,7 +65,7 @@ const EditionWords& NounWords();
 std::string_view NounName(int noun);
 
 struct ObjectRecord {
-    Text text;               // the description shown by examining
+    Text text;                  // the description shown by examining
     std::uint8_t active = 0;    // running, lit, or put in place
     std::uint8_t opened = 0;    // open, moved, or sawn through
     std::uint8_t carried = 0;   // the player has it

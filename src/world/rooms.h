@@ -11,10 +11,10 @@ namespace Room {
 enum : std::int16_t {
     None = 0,  // no way out in that direction
     PlayersRoom = 1,
-    ServerRoom = 3,       // the board's premises with the servers and the nodes
-    BelowServerRoom = 4,  // under the board, behind the iron bars
+    ServerRoom = 3,         // the board's premises with the servers and the nodes
+    BelowServerRoom = 4,    // under the board, behind the iron bars
     TunnelBeforeBars = 12,  // the tunnel south of the bars: north from it leads to the board
-    TunnelEntrance = 14,  // below the hole in the player's floor
+    TunnelEntrance = 14,    // below the hole in the player's floor
 };
 }  // namespace Room
 

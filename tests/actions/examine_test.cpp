@@ -17,73 +17,72 @@ const std::string kLamp = "Baterijska lampa koju dugo nisi koristio.";
 const std::string kLittleLamp = "Mala crvena lampica. Sasvi jednostavna.";
 // The first line of the instructions is 77 characters; the window shows 75.
 const std::string kInstructions1 =
-    std::string("\"MOTORNA TESTERA KILL92, ne radi ukoliko mala crvena lampica na njoj ne radi.")
-        .substr(0, 75);
+    std::string("\"MOTORNA TESTERA KILL92, ne radi ukoliko mala crvena lampica na njoj ne radi.").substr(0, 75);
 const std::string kInstructions2 = "Za rad lampice potrebana je baterija jacine 0.1V ili vise.\"";
 const std::string kPlan1 = "Plan je suvise izguzvan da bi se mogao videti, ali jedino sto mozes";
-const std::string kPlan2 =
-    "procitati je \"...do VELORA bi trebalo ici dvaput jug, dvaput istok, ali...\"";
+const std::string kPlan2 = "procitati je \"...do VELORA bi trebalo ici dvaput jug, dvaput istok, ali...\"";
 
 TEST(Examine, FixedObjectsOnlyInTheirOwnRoom) {
-    RunCases(Handler::Examine, {
-        {"KOMPJUTER", 1, "", {kPc}},
-        {"AT", 1, "", {kPc}},
-        {"PC", 1, "1o", {kPc}},
-        {"PC", 2, "", {"Nema toga ovde."}},
-        {"RADNI STO", 1, "", {kDesk}},
-        {"STO", 1, "", {kDesk}},
-        {"MODEM", 1, "", {"SCAN 240E, pomalo nepoznati eksterni modem, bez MNP5."}},
-        {"STOLICU", 1, "", {"Sasvim obicna drvena stolica. Mozda malo neudobna, ali..."}},
-        {"DONJU FIOKU", 1, "", {"Fioka kao fioka."}},
-        {"TASTATURU", 1, "", {"Chicony tastatura. Bas je dobra."}},
-        {"PROZOR", 1, "", {"Sve sto vidis je kisa, kisa i kisa."}},
-        {"VRATA", 1, "", {"Drvena vrata sa par brava i alarma na sebi."}},
-        {"VRATA", 3, "", {"Nema toga ovde."}},
-        {"ZICE", 4, "", {"U groznom stanju. Samo sto ne vidite korenove kako iskacu iz zica."}},
-        {"TELEFONSKE ZICE", 4, "", {"U groznom stanju. Samo sto ne vidite korenove kako iskacu iz zica."}},
-        {"ZICE", 1, "", {"Nema toga ovde."}},
-        {"RESETKE", 4, "", {"Gvozdene resetke. Izgleda da ih hvata rdja."}},
-        {"RESETKE", 12, "", {"Nema toga ovde."}},
-        {"SERVER", 3, "", {"COMPAQ vrhunski racunari. Zahvaljujuci njima VELOR radi (kako-tako)."}},
-        {"SERVERE", 1, "", {"Nema toga ovde."}},
-        {"ORMAN", 3, "", {"Orman u kome stoje zakljucani serveri. Snazan metalni."}},
-        {"ORMAN", 4, "", {"Nema toga ovde."}},
-        {"NOD", 1, "", {"Ovde? Jok."}},
-        {"MONITOR", 4, "", {"Ovde? Jok."}},
-    });
+    RunCases(Handler::Examine,
+             {
+                 {"KOMPJUTER", 1, "", {kPc}},
+                 {"AT", 1, "", {kPc}},
+                 {"PC", 1, "1o", {kPc}},
+                 {"PC", 2, "", {"Nema toga ovde."}},
+                 {"RADNI STO", 1, "", {kDesk}},
+                 {"STO", 1, "", {kDesk}},
+                 {"MODEM", 1, "", {"SCAN 240E, pomalo nepoznati eksterni modem, bez MNP5."}},
+                 {"STOLICU", 1, "", {"Sasvim obicna drvena stolica. Mozda malo neudobna, ali..."}},
+                 {"DONJU FIOKU", 1, "", {"Fioka kao fioka."}},
+                 {"TASTATURU", 1, "", {"Chicony tastatura. Bas je dobra."}},
+                 {"PROZOR", 1, "", {"Sve sto vidis je kisa, kisa i kisa."}},
+                 {"VRATA", 1, "", {"Drvena vrata sa par brava i alarma na sebi."}},
+                 {"VRATA", 3, "", {"Nema toga ovde."}},
+                 {"ZICE", 4, "", {"U groznom stanju. Samo sto ne vidite korenove kako iskacu iz zica."}},
+                 {"TELEFONSKE ZICE", 4, "", {"U groznom stanju. Samo sto ne vidite korenove kako iskacu iz zica."}},
+                 {"ZICE", 1, "", {"Nema toga ovde."}},
+                 {"RESETKE", 4, "", {"Gvozdene resetke. Izgleda da ih hvata rdja."}},
+                 {"RESETKE", 12, "", {"Nema toga ovde."}},
+                 {"SERVER", 3, "", {"COMPAQ vrhunski racunari. Zahvaljujuci njima VELOR radi (kako-tako)."}},
+                 {"SERVERE", 1, "", {"Nema toga ovde."}},
+                 {"ORMAN", 3, "", {"Orman u kome stoje zakljucani serveri. Snazan metalni."}},
+                 {"ORMAN", 4, "", {"Nema toga ovde."}},
+                 {"NOD", 1, "", {"Ovde? Jok."}},
+                 {"MONITOR", 4, "", {"Ovde? Jok."}},
+             });
 }
 
 TEST(Examine, CarriedObjectsAnywhereWithTheirState) {
-    RunCases(Handler::Examine, {
-        {"TESTERU", 1, "10r", {"To nemas."}},
-        {"MOTORNU TESTERU", 9, "10c", {kSaw, "Testera je iskljucena."}},
-        {"TESTERU", 3, "10c 10a", {kSaw, "Testera je ukljucena."}},
-        {"BATERIJU", 14, "12c",
-         {"Mala, jednostavna baterija zahvaljuci kojoj ti se ne javlja CMOS Failure."}},
-        {"CMOS BATERIJU", 1, "12a 10c 32a", {"To nemas."}},
-        {"LAMPU", 2, "15c", {kLamp, "Baterijska lampa je iskljucena."}},
-        {"BATERIJSKU LAMPU", 2, "15c 15a", {kLamp, "Baterijska lampa je ukljucena."}},
-        {"LAMPU", 1, "9o", {"To nemas."}},
-        {"UPUTSTVO", 5, "17c", {kInstructions1, kInstructions2}},
-        {"UPUTSTVO ZA TESTERU", 1, "17c", {kInstructions1, kInstructions2}},
-        {"PLAN", 4, "19c", {kPlan1, kPlan2}},
-        {"MAPU", 1, "19c", {kPlan1, kPlan2}},
-        {"MAPU", 1, "8o 19r", {"To nemas."}},
-        // The little lamp sits on the chainsaw.
-        {"LAMPICU", 2, "10c", {kLittleLamp, "Lampica je ugasena."}},
-        {"LAMPICU NA TESTERI", 2, "10c 32a", {kLittleLamp, "Lampica je upaljena."}},
-        {"LAMPICU", 1, "32a", {"To nemas."}},
-    });
+    RunCases(Handler::Examine,
+             {
+                 {"TESTERU", 1, "10r", {"To nemas."}},
+                 {"MOTORNU TESTERU", 9, "10c", {kSaw, "Testera je iskljucena."}},
+                 {"TESTERU", 3, "10c 10a", {kSaw, "Testera je ukljucena."}},
+                 {"BATERIJU", 14, "12c", {"Mala, jednostavna baterija zahvaljuci kojoj ti se ne javlja CMOS Failure."}},
+                 {"CMOS BATERIJU", 1, "12a 10c 32a", {"To nemas."}},
+                 {"LAMPU", 2, "15c", {kLamp, "Baterijska lampa je iskljucena."}},
+                 {"BATERIJSKU LAMPU", 2, "15c 15a", {kLamp, "Baterijska lampa je ukljucena."}},
+                 {"LAMPU", 1, "9o", {"To nemas."}},
+                 {"UPUTSTVO", 5, "17c", {kInstructions1, kInstructions2}},
+                 {"UPUTSTVO ZA TESTERU", 1, "17c", {kInstructions1, kInstructions2}},
+                 {"PLAN", 4, "19c", {kPlan1, kPlan2}},
+                 {"MAPU", 1, "19c", {kPlan1, kPlan2}},
+                 {"MAPU", 1, "8o 19r", {"To nemas."}},
+                 // The little lamp sits on the chainsaw.
+                 {"LAMPICU", 2, "10c", {kLittleLamp, "Lampica je ugasena."}},
+                 {"LAMPICU NA TESTERI", 2, "10c 32a", {kLittleLamp, "Lampica je upaljena."}},
+                 {"LAMPICU", 1, "32a", {"To nemas."}},
+             });
 }
 
 TEST(Examine, UndescribableWords) {
     RunCases(Handler::Examine, {
-        {"FIOKU", 1, "", {"Neopisivo."}},
-        {"ZWERTYRW", 1, "", {"Neopisivo."}},
-        {"RESETKU", 4, "", {"Neopisivo."}},
-        {"XYZ", 1, "", {"Neopisivo."}},
-        {"PC ", 1, "", {"Neopisivo."}},
-    });
+                                   {"FIOKU", 1, "", {"Neopisivo."}},
+                                   {"ZWERTYRW", 1, "", {"Neopisivo."}},
+                                   {"RESETKU", 4, "", {"Neopisivo."}},
+                                   {"XYZ", 1, "", {"Neopisivo."}},
+                                   {"PC ", 1, "", {"Neopisivo."}},
+                               });
 }
 
 // The parts inside the PC have descriptions of their own, shown in room 1.

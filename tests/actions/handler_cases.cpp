@@ -16,10 +16,14 @@ namespace {
 std::uint8_t& FlagByte(int record, char letter) {
     ObjectRecord& r = objectTable[record];
     switch (letter) {
-    case 'a': return r.active;
-    case 'o': return r.opened;
-    case 'c': return r.carried;
-    default: return r.revealed;
+    case 'a':
+        return r.active;
+    case 'o':
+        return r.opened;
+    case 'c':
+        return r.carried;
+    default:
+        return r.revealed;
     }
 }
 
@@ -30,9 +34,7 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-void SetFlag(const std::string& word, std::uint8_t value) {
-    FlagByte(std::stoi(word), word.back()) = value;
-}
+void SetFlag(const std::string& word, std::uint8_t value) { FlagByte(std::stoi(word), word.back()) = value; }
 
 // The flag set of SetFlags() after the changes are applied to it.
 std::string Changed(const std::string& before, const std::string& changes) {
@@ -55,16 +57,36 @@ std::string Changed(const std::string& before, const std::string& changes) {
 
 void Call(Handler handler, const Text& phrase) {
     switch (handler) {
-    case Handler::Examine: DoExamine(phrase); break;
-    case Handler::Take: DoTake(phrase); break;
-    case Handler::Drop: DoDrop(phrase); break;
-    case Handler::Inventory: ShowInventory(); break;
-    case Handler::Open: DoOpen(phrase); break;
-    case Handler::Close: DoClose(phrase); break;
-    case Handler::Insert: DoInsert(phrase); break;
-    case Handler::SwitchOn: DoSwitchOn(phrase); break;
-    case Handler::SwitchOff: DoSwitchOff(phrase); break;
-    case Handler::Saw: DoSaw(phrase); break;
+    case Handler::Examine:
+        DoExamine(phrase);
+        break;
+    case Handler::Take:
+        DoTake(phrase);
+        break;
+    case Handler::Drop:
+        DoDrop(phrase);
+        break;
+    case Handler::Inventory:
+        ShowInventory();
+        break;
+    case Handler::Open:
+        DoOpen(phrase);
+        break;
+    case Handler::Close:
+        DoClose(phrase);
+        break;
+    case Handler::Insert:
+        DoInsert(phrase);
+        break;
+    case Handler::SwitchOn:
+        DoSwitchOn(phrase);
+        break;
+    case Handler::SwitchOff:
+        DoSwitchOff(phrase);
+        break;
+    case Handler::Saw:
+        DoSaw(phrase);
+        break;
     }
 }
 
@@ -103,8 +125,7 @@ std::vector<std::string> WindowTail(const Screen& screen, std::size_t count) {
 
 void RunCases(Handler handler, const std::vector<HandlerCase>& cases) {
     for (const HandlerCase& c : cases) {
-        SCOPED_TRACE("phrase \"" + c.phrase + "\" in room " + std::to_string(c.room) +
-                     " with flags {" + c.flags + "}");
+        SCOPED_TRACE("phrase \"" + c.phrase + "\" in room " + std::to_string(c.room) + " with flags {" + c.flags + "}");
         ScriptedHost host;
         FreshWorld(host, c.flags);
         const std::string before = SetFlags();

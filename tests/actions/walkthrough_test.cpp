@@ -28,29 +28,32 @@ struct Step {
 
 // What each of the won game's commands leads to, down to the server room.
 const std::vector<Outcome> kWalkthroughOutcomes = {
-    {7, 1, 1,
+    {7,
+     1,
+     1,
      {"Pomeras stolicu. Pomerio si je ali je nesto zapinjalo.",
       "Saginjes se i ispod stola nalazis motornu testeru!!!"}},
     {14, 2, 1, {"Uzeo si TESTERU."}},
     {14, 3, 1, {"Otvorio si gornju fioku. U njoj vidis neku mapu."}},
-    {14, 4, 1,
-     {"Otvorio si donju fioku. U njoj vidis baterijsku", "lampu i neko uputstvo."}},
+    {14, 4, 1, {"Otvorio si donju fioku. U njoj vidis baterijsku", "lampu i neko uputstvo."}},
     {17, 5, 1, {"Uzeo si PLAN."}},
     {20, 6, 1, {"Uzeo si LAMPU."}},
     {23, 7, 1, {"Uzeo si UPUTSTVO."}},
-    {23, 8, 1,
+    {23,
+     8,
+     1,
      {"Otvorio si svog PC-a. Iznutra izgleda isto kao i ostali",
-      "noname kompatibilci. Tu je osnovna ploca, procesor, BIOS,",
-      "memorija, baterija za CMOS, cipovi, zice...itd."}},
+      "noname kompatibilci. Tu je osnovna ploca, procesor, BIOS,", "memorija, baterija za CMOS, cipovi, zice...itd."}},
     {35, 9, 1, {"Uzeo si BATERIJU."}},
-    {35, 10, 1,
-     {"Sa sobom nosis:", "MOTORNU TESTERU", "CMOS BATERIJU", "BATERIJSKU LAMPU",
-      "UPUTSTVO ZA TESTERU", "PLAN"}},
-    {45, 11, 1,
-     {"To je bila dobra ideja! Lampica na testeri je malo",
-      "zatreperila a zatim se ukljucila. Testera je spremna."}},
-    {50, 12, 1,
-     {"VRRRRRRRRRRRRRRRRRR", "Uz veliku buku, testera je proradila."}},
+    {35,
+     10,
+     1,
+     {"Sa sobom nosis:", "MOTORNU TESTERU", "CMOS BATERIJU", "BATERIJSKU LAMPU", "UPUTSTVO ZA TESTERU", "PLAN"}},
+    {45,
+     11,
+     1,
+     {"To je bila dobra ideja! Lampica na testeri je malo", "zatreperila a zatim se ukljucila. Testera je spremna."}},
+    {50, 12, 1, {"VRRRRRRRRRRRRRRRRRR", "Uz veliku buku, testera je proradila."}},
     {52, 13, 1, {"KLIK. Lampa je ukljucena."}},
     {52, 14, 14},
     {52, 15, 10},
@@ -59,9 +62,10 @@ const std::vector<Outcome> kWalkthroughOutcomes = {
     {52, 18, 23},
     {52, 19, 12},
     {57, 20, 4},
-    {72, 21, 4,
-     {"Preciznim i snaznim pokretima, resetke su",
-      "pretesterisane, i sada mozes uci u prostoriju",
+    {72,
+     21,
+     4,
+     {"Preciznim i snaznim pokretima, resetke su", "pretesterisane, i sada mozes uci u prostoriju",
       "sa VELOR-ovim kompjuterima. Srecno."}},
     {72, 22, 3},
 };
@@ -134,26 +138,29 @@ TEST(Walkthrough, SeventyTwoPointsDownToTheServerRoom) {
 TEST(Walkthrough, ReplyLinesInTheOrderOfTheTests) {
     RecordingHost host;
     PlaySteps(host, {
-        {"pomeri stolicu", 7, 1, 1},
-        {"otvori pc", 7, 2, 1},
-        {"uzmi bateriju", 19, 3, 1, {"Uzeo si BATERIJU."}},
-        {"zatvori pc", 19, 4, 1, {"SKLJOC. Zatvoren."}},
-        {"uzmi bateriju", 19, 5, 1, {"To vec imas...", "Do toga (za sada) ne mozes doci."}},
-        {"otvori pc", 19, 6, 1},
-        {"otvori pc", 19, 7, 1, {"Vec je otvoreno!"}},
-        {"uzmi testeru", 26, 8, 1, {"Uzeo si TESTERU."}},
-        {"ubaci bateriju", 36, 9, 1},
-        // The battery stays in the chainsaw: the score cannot pass 80 by it.
-        {"uzmi bateriju", 36, 10, 1, {"Baterija je vec u testeri."}},
-        {"inv", 36, 11, 1, {"Sa sobom nosis:", "MOTORNU TESTERU"}},
-        {"ukljuci testeru", 41, 12, 1},
-        {"iskljuci testeru", 36, 13, 1, {"Testera je sada iskljucena."}},
-        {"zatvori donju fioku", 36, 14, 1, {"Vec je zatvoreno!"}},
-        {"otvori gornju fioku", 36, 15, 1},
-        {"zatvori gornju fioku", 36, 16, 1,
-         {"Umph. Moraces malo da podmazes ove fioke, polomio si", "nokat zatvarujuci ovu."}},
-        {"uzmi plan", 36, 17, 1, {"Do toga (za sada) ne mozes doci."}},
-    });
+                        {"pomeri stolicu", 7, 1, 1},
+                        {"otvori pc", 7, 2, 1},
+                        {"uzmi bateriju", 19, 3, 1, {"Uzeo si BATERIJU."}},
+                        {"zatvori pc", 19, 4, 1, {"SKLJOC. Zatvoren."}},
+                        {"uzmi bateriju", 19, 5, 1, {"To vec imas...", "Do toga (za sada) ne mozes doci."}},
+                        {"otvori pc", 19, 6, 1},
+                        {"otvori pc", 19, 7, 1, {"Vec je otvoreno!"}},
+                        {"uzmi testeru", 26, 8, 1, {"Uzeo si TESTERU."}},
+                        {"ubaci bateriju", 36, 9, 1},
+                        // The battery stays in the chainsaw: the score cannot pass 80 by it.
+                        {"uzmi bateriju", 36, 10, 1, {"Baterija je vec u testeri."}},
+                        {"inv", 36, 11, 1, {"Sa sobom nosis:", "MOTORNU TESTERU"}},
+                        {"ukljuci testeru", 41, 12, 1},
+                        {"iskljuci testeru", 36, 13, 1, {"Testera je sada iskljucena."}},
+                        {"zatvori donju fioku", 36, 14, 1, {"Vec je zatvoreno!"}},
+                        {"otvori gornju fioku", 36, 15, 1},
+                        {"zatvori gornju fioku",
+                         36,
+                         16,
+                         1,
+                         {"Umph. Moraces malo da podmazes ove fioke, polomio si", "nokat zatvarujuci ovu."}},
+                        {"uzmi plan", 36, 17, 1, {"Do toga (za sada) ne mozes doci."}},
+                    });
 }
 
 // The screens presented after key read number `read` and before toMs.
@@ -181,9 +188,7 @@ TEST(FinaleHandOver, FiguresMelodyAndPauseBeforeTheFinale) {
     const std::size_t keys = KeyCount(kWinningCommands);
     const GameResult result = RunGame(host);
     ASSERT_TRUE(result.halted || result.exhausted);
-    if (result.halted) {
-        EXPECT_EQ(result.exitCode, 0);
-    }
+    if (result.halted) { EXPECT_EQ(result.exitCode, 0); }
     ASSERT_GE(host.reads.size(), keys);
     const long long t = host.keyReadTimesMs[keys - 1];  // the Enter of the last command
 
@@ -205,8 +210,8 @@ TEST(FinaleHandOver, FiguresMelodyAndPauseBeforeTheFinale) {
         notes.push_back({span.hz, span.lengthMs});
         at += span.lengthMs;
     }
-    const std::vector<std::pair<unsigned, long long>> gain = {
-        {262, 400}, {392, 160}, {349, 160}, {330, 160}, {349, 160}, {330, 400}, {349, 500}};
+    const std::vector<std::pair<unsigned, long long>> gain = {{262, 400}, {392, 160}, {349, 160}, {330, 160},
+                                                              {349, 160}, {330, 400}, {349, 500}};
     EXPECT_EQ(notes, gain);
     bool paused = false;
     for (const RecordingHost::Sleep& s : host.sleeps) {

@@ -40,7 +40,12 @@ TEST_F(Machine, AttributeRules) {
         {"low intensity: 14 becomes 6", [] { LowIntensity(); }, 0x16},
         {"low intensity twice", [] { LowIntensity(); }, 0x16},
         {"high intensity: 6 becomes 14", [] { HighIntensity(); }, 0x1E},
-        {"4 then high intensity is 12", [] { SetTextColor(4); HighIntensity(); }, 0x1C},
+        {"4 then high intensity is 12",
+         [] {
+             SetTextColor(4);
+             HighIntensity();
+         },
+         0x1C},
         {"20 is 4 with blink", [] { SetTextColor(20); }, 0x94},
         {"normal attribute", [] { NormalAttribute(); }, 0x07},
     };
@@ -87,7 +92,8 @@ TEST_F(Machine, OutputBelowRow25ScrollsOneRow) {
         MarkRows();
         SetTextBackground(1);
         GotoXY(c.column, c.row);
-        if (c.lineEnd) WriteLine('#'); else WriteText('#');
+        if (c.lineEnd) WriteLine('#');
+        else WriteText('#');
         int writtenRow = c.scrolls ? c.row - 1 : c.row;
         EXPECT_EQ(S().At(c.column, writtenRow).ch, '#') << c.what;
         EXPECT_EQ(S().At(1, 1).ch, c.scrolls ? 'b' : 'a') << c.what;
@@ -160,7 +166,7 @@ TEST_F(Machine, GotoXYOutsideTheScreenIsIgnored) {
         int column, row;
         bool taken;
     };
-    const Case cases[] = {{0, 5, false},  {81, 5, false}, {5, 0, false}, {5, 26, false},
+    const Case cases[] = {{0, 5, false},   {81, 5, false}, {5, 0, false}, {5, 26, false},
                           {-1, -1, false}, {80, 25, true}, {1, 1, true},  {80, 1, true}};
     for (const Case& c : cases) {
         GotoXY(10, 10);
@@ -226,7 +232,9 @@ class LateHost : public Host {
 public:
     long long lateMs = 3;
     long long keyWaitMs = 0;
-    long long NowMs() const { return std::chrono::duration_cast<std::chrono::milliseconds>(now - Clock::time_point{}).count(); }
+    long long NowMs() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(now - Clock::time_point{}).count();
+    }
     void Present(const Screen&) override {}
     DeviceKey ReadKey() override {
         now += std::chrono::milliseconds(keyWaitMs);

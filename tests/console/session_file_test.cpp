@@ -12,18 +12,26 @@ namespace {
 bool SameKey(const DeviceKey& a, const DeviceKey& b) {
     if (a.kind != b.kind || a.modifiers != b.modifiers) return false;
     switch (a.kind) {
-    case DeviceKey::Kind::Character: return a.character == b.character;
-    case DeviceKey::Kind::Named: return a.name == b.name;
-    case DeviceKey::Kind::Pc: return a.pc.extended == b.pc.extended && a.pc.code == b.pc.code;
+    case DeviceKey::Kind::Character:
+        return a.character == b.character;
+    case DeviceKey::Kind::Named:
+        return a.name == b.name;
+    case DeviceKey::Kind::Pc:
+        return a.pc.extended == b.pc.extended && a.pc.code == b.pc.code;
     }
     return false;
 }
 
 TEST(SessionFileTest, EveryEventComesBackAsWritten) {
     std::vector<DeviceKey> keys = {
-        DeviceKey::Char(U'a'), DeviceKey::Char(U'Z', KeyModifier::Shift), DeviceKey::Char(U'\u0161'),
-        DeviceKey::Char(U'\U0001F600'), DeviceKey::Char(3, KeyModifier::Ctrl), DeviceKey::Char(U'x', KeyModifier::Alt),
-        DeviceKey::Pc(KeyEvent{false, 13}), DeviceKey::Pc(KeyEvent{true, 0x44}),
+        DeviceKey::Char(U'a'),
+        DeviceKey::Char(U'Z', KeyModifier::Shift),
+        DeviceKey::Char(U'\u0161'),
+        DeviceKey::Char(U'\U0001F600'),
+        DeviceKey::Char(3, KeyModifier::Ctrl),
+        DeviceKey::Char(U'x', KeyModifier::Alt),
+        DeviceKey::Pc(KeyEvent{false, 13}),
+        DeviceKey::Pc(KeyEvent{true, 0x44}),
     };
     for (int i = 0; i < kNamedKeyCount; ++i) keys.push_back(DeviceKey::Named(static_cast<NamedKey>(i), i % 8));
     std::string text = SessionHeaderLine() + SessionSeedLine(4294967295u);

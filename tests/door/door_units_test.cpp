@@ -61,7 +61,8 @@ TEST(CallerKey, FingerprintAndFolderOfTheKeyInSshdsReport) {
          "O9Ot6Q==",
          "SHA256:UFRT8m91U3N/CdFp2LCxJbTz/OJdHB/malK8xWXRRQ0", "UFRT8m91U3N_CdFp2LCxJbTz_OJdHB_malK8xWXRRQ0"},
         // Another method before the key: the key's line counts.
-        {"keyboard-interactive\npublickey ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIIJQoL9w3Co9GhMAsu/6IxV0enNwnHKWWR0kfWcZAEGo",
+        {"keyboard-interactive\npublickey ssh-ed25519 "
+         "AAAAC3NzaC1lZDI1NTE5AAAAIIJQoL9w3Co9GhMAsu/6IxV0enNwnHKWWR0kfWcZAEGo",
          "SHA256:ShXsPr+ilh6dZ1RNZvBYBopExalF09isSJDlmJFL3Sc", "ShXsPr-ilh6dZ1RNZvBYBopExalF09isSJDlmJFL3Sc"},
     };
     for (const Case& c : cases) {

@@ -40,12 +40,8 @@ Expected Board(const std::string& row, std::vector<ColourRun> colours, long long
 Expected Speaker(const std::string& header, int colour, const std::string& text, long long pause) {
     return Board(header + text, {{1, kWhite}, {static_cast<int>(header.size()) + 1, colour}}, pause);
 }
-Expected Echo(const std::string& typed, long long pause) {
-    return Speaker("tfelumar --", kBrown, " " + typed, pause);
-}
-Expected Notice(const std::string& text, int colour, long long pause) {
-    return Board(text, {{1, colour}}, pause);
-}
+Expected Echo(const std::string& typed, long long pause) { return Speaker("tfelumar --", kBrown, " " + typed, pause); }
+Expected Notice(const std::string& text, int colour, long long pause) { return Board(text, {{1, colour}}, pause); }
 Expected Who(const std::string& text, int activity, long long pause = 0) {
     return Board(text, {{1, kWhite}, {20, activity}}, pause);
 }
@@ -113,7 +109,12 @@ std::vector<Expected> ExpectedFinaleUpToShutdown() {
         // the blank after it and the twenty 15 ms steps of the erase.
         Expected{"Kraj rada (Da/Ne)?",
                  {{1, kCyan}, {12, kWhite}, {13, kCyan}, {15, kWhite}, {16, kCyan}},
-                 15 * 15, 15 * 15, 15 + 15 + 20 * 15, 15 + 15 + 20 * 15, 0, 0},
+                 15 * 15,
+                 15 * 15,
+                 15 + 15 + 20 * 15,
+                 15 + 15 + 20 * 15,
+                 0,
+                 0},
         // The board logs tfelumar off.
         Silent(0),
         Notice("Na vezi ste proveli 30 minuta 0 sekundi.", kWhite, 0),
@@ -180,8 +181,7 @@ TEST_F(ChatPlayback, EveryRowAppearsInOrderWithItsColours) {
             for (const ColourRun& run : runs) {
                 if (column >= run.fromColumn) want = run.colour;
             }
-            EXPECT_EQ(Foreground(screen, column, at.row), want)
-                << "\"" << at.step->row << "\" column " << column;
+            EXPECT_EQ(Foreground(screen, column, at.row), want) << "\"" << at.step->row << "\" column " << column;
             EXPECT_EQ(Background(screen, column, at.row), 0) << "\"" << at.step->row << "\"";
             EXPECT_FALSE(Blinks(screen, column, at.row));
         }
@@ -224,8 +224,8 @@ TEST_F(ChatPlayback, RowsFollowAtTheScriptsPaceAndTheShutdownKeyIsReadAfterTheMo
     totalMax += 380;
     EXPECT_GE(host.NowMs(), totalMin);
     EXPECT_LE(host.NowMs(), totalMax);
-    std::printf("finale virtual total %lld ms (possible %lld..%lld with melodies off)\n", host.NowMs(),
-                totalMin, totalMax);
+    std::printf("finale virtual total %lld ms (possible %lld..%lld with melodies off)\n", host.NowMs(), totalMin,
+                totalMax);
 }
 
 // The pace between the characters of one row: the time from each frame to

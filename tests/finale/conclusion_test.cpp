@@ -12,13 +12,8 @@
 namespace {
 
 const std::vector<std::string> kListing = {
-    "Volume in drive C is TARVEN",
-    "Directory of    C:\\",
-    "",
-    "",
-    "  TARVEN    EXE   12675 16.05.92. 23:11",
-    "      12675 bytes in 1 file(s)",
-    "   12728432 bytes free",
+    "Volume in drive C is TARVEN",    "Directory of    C:\\",   "", "", "  TARVEN    EXE   12675 16.05.92. 23:11",
+    "      12675 bytes in 1 file(s)", "   12728432 bytes free",
 };
 
 // The rows that follow "Node 7 is now off line." on the final screen.
@@ -44,12 +39,10 @@ struct PromptCase {
 
 TEST(FinalePrompt, AnswersDirAndTarvenInAnyCaseAndNothingElse) {
     const PromptCase cases[] = {
-        {"dir", PromptCase::Listing},      {"Dir", PromptCase::Listing},
-        {"DIR", PromptCase::Listing},      {" dir", PromptCase::Bad},
-        {"dir ", PromptCase::Bad},         {"dir x", PromptCase::Bad},
-        {"dirx", PromptCase::Bad},         {"", PromptCase::Bad},
-        {"tarven.exe", PromptCase::Bad},   {"cd tarven", PromptCase::Bad},
-        {"tarven", PromptCase::Ending},    {"TaRvEn", PromptCase::Ending},
+        {"dir", PromptCase::Listing},   {"Dir", PromptCase::Listing},   {"DIR", PromptCase::Listing},
+        {" dir", PromptCase::Bad},      {"dir ", PromptCase::Bad},      {"dir x", PromptCase::Bad},
+        {"dirx", PromptCase::Bad},      {"", PromptCase::Bad},          {"tarven.exe", PromptCase::Bad},
+        {"cd tarven", PromptCase::Bad}, {"tarven", PromptCase::Ending}, {"TaRvEn", PromptCase::Ending},
         {"TARVEN", PromptCase::Ending},
     };
     for (const PromptCase& c : cases) {
@@ -77,9 +70,9 @@ TEST(FinalePrompt, KeepsAskingAfterEveryWrongCommandAndQueuedKeysAnswerIt) {
     host.Key('x').Command("ls").Command("").Command("exit").Command("TARVEN").Command("Pera");
     const GameResult outcome = PlayFinale(host, false);
     ASSERT_TRUE(outcome.halted);
-    std::vector<std::string> want = {"C:\\>ls",   "Bad command or file name.", "C:\\>",
-                                     "Bad command or file name.", "C:\\>exit", "Bad command or file name.",
-                                     "C:\\>TARVEN"};
+    std::vector<std::string> want = {
+        "C:\\>ls",   "Bad command or file name.", "C:\\>",      "Bad command or file name.",
+        "C:\\>exit", "Bad command or file name.", "C:\\>TARVEN"};
     want.push_back("Username: Pera");
     EXPECT_EQ(Prefix(RowsAfterShutdown(CurrentScreen()), want.size()), want);
 }
@@ -182,9 +175,9 @@ TEST(FinaleEnding, ClosesWithTheTallyAsPassedInGreenHappyEndInLightRedAndExitCod
         ASSERT_GT(none, 0);
         const std::vector<std::string> rows = RowsFrom(screen, none + 1);
         ASSERT_EQ(rows.size(), 11u);  // the tally ends one row above the bottom
-        EXPECT_EQ(Prefix(rows, 4), (std::vector<std::string>{
-                                       "", "", "",
-                                       "Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,"}));
+        EXPECT_EQ(Prefix(rows, 4),
+                  (std::vector<std::string>{"", "", "",
+                                            "Bravo! Sledecih nekoliko meseci si proveo u zatvoru zbog obijanja,"}));
         EXPECT_EQ(rows[4].substr(0, 9), "        a");  // the second epilogue line, indented by eight
         EXPECT_EQ(rows[5], "");
         EXPECT_EQ(rows[6], t.scoreLine);

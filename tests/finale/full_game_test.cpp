@@ -20,8 +20,8 @@ TEST(FullGame, EndsWithTheFullTallyHappyEndAndExitCodeZero) {
         // Typed during the chat: the first key shuts the node down, the rest
         // wait for the prompt.
         host.Key(' ').Command("DiR").Command("tarven").Command("Pera");
-        const GameResult result = RunGame(host, melodies ? std::vector<std::string>{}
-                                                         : std::vector<std::string>{"/bz"});
+        const GameResult result =
+            RunGame(host, melodies ? std::vector<std::string>{} : std::vector<std::string>{"/bz"});
         ASSERT_TRUE(result.halted);
         EXPECT_EQ(result.exitCode, 0);
         EXPECT_EQ(host.KeysLeft(), 0u);

@@ -21,8 +21,8 @@ std::string ColoursOfRow(const Screen& screen, std::size_t length) {
 
 struct ChatLineCase {
     const char* text;
-    int upTo19;   // colour of characters 1..19
-    int from20;   // colour from character 20 on
+    int upTo19;  // colour of characters 1..19
+    int from20;  // colour from character 20 on
 };
 
 TEST(PrintChatLine, AppliesItsColourRulesInOrderAndColoursTheActivityColumn) {
@@ -43,9 +43,9 @@ TEST(PrintChatLine, AppliesItsColourRulesInOrderAndColoursTheActivityColumn) {
         {"Chat         16:21 -- Chat", 15, 15},   // the leftmost Chat is at 1
         {"Velor        16:21 -- Chat", 15, 12},   // only the word's own leftmost counts
         {" tfelumar    16:23 -- Chat", kBefore, 12},
-        {"(zela se ukljucuje)  Velor", 3, 3},     // Velor at 22
-        {"Poslednji poziv ...  Chat", 6, 6},      // Chat at 22
-        {"Poslednji poziv  ..  -Chat", 6, 12},    // Chat at 23 turns it light red
+        {"(zela se ukljucuje)  Velor", 3, 3},   // Velor at 22
+        {"Poslednji poziv ...  Chat", 6, 6},    // Chat at 22
+        {"Poslednji poziv  ..  -Chat", 6, 12},  // Chat at 23 turns it light red
     };
     for (const ChatLineCase& c : cases) {
         SCOPED_TRACE(c.text);

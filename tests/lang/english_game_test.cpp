@@ -166,10 +166,14 @@ TEST_F(English, VerbsOfTwoWordsAreTakenWhole) {
         const char* phrase;
         const char* serbian;  // the verb it is
     } cases[] = {
-        {"TURN ON LAMP", "TURN ON", "LAMP", "UKLJUCI"},      {"SWITCH OFF SAW", "SWITCH OFF", "SAW", "ISKLJUCI"},
-        {"PICK UP THE SAW", "PICK UP", "THE SAW", "PODIGNI"}, {"LOOK AT", "LOOK AT", "", "POGLEDAJ"},
-        {"PUT DOWN PLAN", "PUT DOWN", "PLAN", "OSTAVI"},      {"PUT BATTERY IN SAW", "PUT", "BATTERY IN SAW", "STAVI"},
-        {"LOOK ATTIC", "LOOK", "ATTIC", "GLEDAJ"},            {"TURN", "TURN", "", nullptr},
+        {"TURN ON LAMP", "TURN ON", "LAMP", "UKLJUCI"},
+        {"SWITCH OFF SAW", "SWITCH OFF", "SAW", "ISKLJUCI"},
+        {"PICK UP THE SAW", "PICK UP", "THE SAW", "PODIGNI"},
+        {"LOOK AT", "LOOK AT", "", "POGLEDAJ"},
+        {"PUT DOWN PLAN", "PUT DOWN", "PLAN", "OSTAVI"},
+        {"PUT BATTERY IN SAW", "PUT", "BATTERY IN SAW", "STAVI"},
+        {"LOOK ATTIC", "LOOK", "ATTIC", "GLEDAJ"},
+        {"TURN", "TURN", "", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -206,17 +210,39 @@ TEST_F(English, WordsFindTheSameVerbsAndNouns) {
     const struct {
         const char* english;
         const char* serbian;
-    } verbs[] = {{"TAKE", "UZMI"}, {"GET", "PODIGNI"}, {"X", "ISPITAJ"}, {"EXAMINE", "ISPITAJ"},
-                 {"L", "GLEDAJ"}, {"I", "INV"}, {"INVENTORY", "INVENTAR"}, {"LOAD", "UCITAJ"},
-                 {"RESTORE", "UCITAJ"}, {"SAVE", "SNIMI"}, {"Q", "KRAJ"}, {"N", "S"}, {"S", "J"},
-                 {"E", "I"}, {"W", "Z"}, {"U", "G"}, {"D", "D"}, {"CUT", "ISECI"}, {"READ", "PROCITAJ"},
-                 {"DROP", "OSTAVI"}, {"MOVE", "POMERI"}, {"HELP", "POMOC"}};
+    } verbs[] = {{"TAKE", "UZMI"},
+                 {"GET", "PODIGNI"},
+                 {"X", "ISPITAJ"},
+                 {"EXAMINE", "ISPITAJ"},
+                 {"L", "GLEDAJ"},
+                 {"I", "INV"},
+                 {"INVENTORY", "INVENTAR"},
+                 {"LOAD", "UCITAJ"},
+                 {"RESTORE", "UCITAJ"},
+                 {"SAVE", "SNIMI"},
+                 {"Q", "KRAJ"},
+                 {"N", "S"},
+                 {"S", "J"},
+                 {"E", "I"},
+                 {"W", "Z"},
+                 {"U", "G"},
+                 {"D", "D"},
+                 {"CUT", "ISECI"},
+                 {"READ", "PROCITAJ"},
+                 {"DROP", "OSTAVI"},
+                 {"MOVE", "POMERI"},
+                 {"HELP", "POMOC"}};
     const struct {
         const char* english;
         const char* serbian;
-    } nouns[] = {{"CHAIR", "STOLICU"}, {"LAMP", "LAMPU"}, {"FLASHLIGHT", "BATERIJSKU LAMPU"},
-                 {"TOP DRAWER", "GORNJU FIOKU"}, {"CHAINSAW", "MOTORNU TESTERU"}, {"BARS", "RESETKE"},
-                 {"NODES", "NODE"}, {"CMOS BATTERY", "CMOS BATERIJU"}};
+    } nouns[] = {{"CHAIR", "STOLICU"},
+                 {"LAMP", "LAMPU"},
+                 {"FLASHLIGHT", "BATERIJSKU LAMPU"},
+                 {"TOP DRAWER", "GORNJU FIOKU"},
+                 {"CHAINSAW", "MOTORNU TESTERU"},
+                 {"BARS", "RESETKE"},
+                 {"NODES", "NODE"},
+                 {"CMOS BATTERY", "CMOS BATERIJU"}};
     for (const auto& v : verbs) {
         SetLanguage("sr");
         const int number = FindVerb(v.serbian);

@@ -35,15 +35,32 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vecto
 // big letters and digits are built of them.
 bool BlockRow(std::uint8_t code, int line, int height, std::uint8_t& bits) {
     switch (code) {
-        case 0xB0: bits = line % 2 == 0 ? 0x88 : 0x22; return true;  // light shade
-        case 0xB1: bits = line % 2 == 0 ? 0xAA : 0x55; return true;  // medium shade
-        case 0xB2: bits = line % 2 == 0 ? 0x77 : 0xDD; return true;  // dark shade
-        case 0xDB: bits = 0xFF; return true;                           // full block
-        case 0xDC: bits = line >= height / 2 ? 0xFF : 0x00; return true;  // lower half
-        case 0xDD: bits = 0xF0; return true;                           // left half
-        case 0xDE: bits = 0x0F; return true;                           // right half
-        case 0xDF: bits = line < height / 2 ? 0xFF : 0x00; return true;   // upper half
-        default: return false;
+    case 0xB0:
+        bits = line % 2 == 0 ? 0x88 : 0x22;
+        return true;  // light shade
+    case 0xB1:
+        bits = line % 2 == 0 ? 0xAA : 0x55;
+        return true;  // medium shade
+    case 0xB2:
+        bits = line % 2 == 0 ? 0x77 : 0xDD;
+        return true;  // dark shade
+    case 0xDB:
+        bits = 0xFF;
+        return true;  // full block
+    case 0xDC:
+        bits = line >= height / 2 ? 0xFF : 0x00;
+        return true;  // lower half
+    case 0xDD:
+        bits = 0xF0;
+        return true;  // left half
+    case 0xDE:
+        bits = 0x0F;
+        return true;  // right half
+    case 0xDF:
+        bits = line < height / 2 ? 0xFF : 0x00;
+        return true;  // upper half
+    default:
+        return false;
     }
 }
 
@@ -105,8 +122,8 @@ std::string MissingCharacters(const Screen& screen, const ConsoleFont& font) {
             std::uint8_t code = screen.At(column, row).ch;
             if (BlockRow(code, 0, font.height, unused) || GlyphOf(font, code) >= 0) continue;
             char text[48];
-            std::snprintf(text, sizeof text, "U+%04X at column %d, row %d; ", static_cast<unsigned>(Cp437ToUnicode(code)),
-                          column, row);
+            std::snprintf(text, sizeof text, "U+%04X at column %d, row %d; ",
+                          static_cast<unsigned>(Cp437ToUnicode(code)), column, row);
             missing += text;
         }
     return missing;
@@ -135,7 +152,8 @@ std::vector<std::uint8_t> ScreenPicture(const Screen& screen, const ConsoleFont&
                     int x = (column - 1) * kCellWidth + dot;
                     int colour = (bits & (0x80 >> dot)) ? fg : bg;
                     std::uint8_t& pair = pixels[static_cast<std::size_t>(y) * rowBytes + 1 + x / 2];
-                    pair = static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (colour << 4) : (pair & 0xF0) | colour);
+                    pair =
+                        static_cast<std::uint8_t>(x % 2 == 0 ? (pair & 0x0F) | (colour << 4) : (pair & 0xF0) | colour);
                 }
             }
         }

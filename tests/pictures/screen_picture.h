@@ -12,8 +12,8 @@
 
 struct ConsoleFont {
     int height = 0;
-    std::vector<std::uint8_t> glyphs;           // height bytes a glyph, one bit a pixel
-    std::map<char32_t, int> glyphOfCharacter;   // from the font's Unicode table
+    std::vector<std::uint8_t> glyphs;          // height bytes a glyph, one bit a pixel
+    std::map<char32_t, int> glyphOfCharacter;  // from the font's Unicode table
 };
 
 // Reads a PSF version 1 font with a Unicode table, gzip-compressed or not.

@@ -15,10 +15,10 @@ TEST(Colours, DosNumbersBecomeAnsiNumbers) {
 TEST(Colours, ModeFollowsWhatTheTerminalOffers) {
     EXPECT_EQ(ChooseColourMode(true, 256, 65536), ColourMode::Sixteen);  // xterm-256color
     EXPECT_EQ(ChooseColourMode(true, 16, 256), ColourMode::Sixteen);
-    EXPECT_EQ(ChooseColourMode(true, 8, 64), ColourMode::Eight);         // xterm, linux, screen
-    EXPECT_EQ(ChooseColourMode(true, 16, 64), ColourMode::Eight);        // too few pairs for 16
+    EXPECT_EQ(ChooseColourMode(true, 8, 64), ColourMode::Eight);   // xterm, linux, screen
+    EXPECT_EQ(ChooseColourMode(true, 16, 64), ColourMode::Eight);  // too few pairs for 16
     EXPECT_EQ(ChooseColourMode(true, 8, 63), ColourMode::None);
-    EXPECT_EQ(ChooseColourMode(false, 0, 0), ColourMode::None);          // vt220
+    EXPECT_EQ(ChooseColourMode(false, 0, 0), ColourMode::None);  // vt220
 }
 
 // Every foreground/background combination the mode shows in colour gets its
@@ -66,7 +66,7 @@ TEST(Colours, BrightForegroundIsBoldWithEightColours) {
 }
 
 TEST(Colours, BlinkAndMonochrome) {
-    EXPECT_TRUE(LookOf(0x84, ColourMode::Sixteen).blink);   // blinking red
+    EXPECT_TRUE(LookOf(0x84, ColourMode::Sixteen).blink);  // blinking red
     EXPECT_EQ(LookOf(0x84, ColourMode::Sixteen).fg, 1);
     EXPECT_FALSE(LookOf(0x04, ColourMode::Eight).blink);
 

@@ -20,19 +20,19 @@ TEST(FinalScreen, RowsReachTheLastTextAndTheCursor) {
     Screen screen;
     EXPECT_EQ(FinalScreenRows(screen), 0);  // blank, cursor at the top
 
-    Put(screen, 1, 7, "VELOR", 0x0E);       // a banner on rows 1..7, cursor below it
+    Put(screen, 1, 7, "VELOR", 0x0E);  // a banner on rows 1..7, cursor below it
     screen.cursorX = 1;
     screen.cursorY = 8;
     EXPECT_EQ(FinalScreenRows(screen), 7);
 
-    screen.cursorX = 5;                     // text left of the cursor on its row
+    screen.cursorX = 5;  // text left of the cursor on its row
     EXPECT_EQ(FinalScreenRows(screen), 8);
 
     screen.cursorX = 1;
-    screen.cursorY = 12;                    // the cursor further down keeps the blank rows
+    screen.cursorY = 12;  // the cursor further down keeps the blank rows
     EXPECT_EQ(FinalScreenRows(screen), 11);
 
-    screen.At(1, 25) = Cell{' ', 0x70};     // a coloured blank counts as shown
+    screen.At(1, 25) = Cell{' ', 0x70};  // a coloured blank counts as shown
     EXPECT_EQ(FinalScreenRows(screen), 25);
 }
 
@@ -40,9 +40,9 @@ TEST(FinalScreen, PrintsColoursThroughTerminfoAndTrimsPlainBlanks) {
     int error = 0;
     ASSERT_EQ(setupterm("xterm", -1, &error), OK) << "no terminfo entry for xterm";
     Screen screen;
-    Put(screen, 1, 1, "AB", 0x04);            // red: ANSI 1
+    Put(screen, 1, 1, "AB", 0x04);  // red: ANSI 1
     Put(screen, 4, 1, std::string(1, static_cast<char>(201)), 0x07);
-    Put(screen, 1, 2, "C", 0x1E);             // yellow on blue: bold, ANSI 3 on 4
+    Put(screen, 1, 2, "C", 0x1E);  // yellow on blue: bold, ANSI 3 on 4
     screen.cursorY = 3;
 
     std::string out = RenderFinalScreen(screen, true, ColourMode::Eight);

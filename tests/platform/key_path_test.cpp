@@ -95,15 +95,15 @@ TEST(KeyPath, EveryHostGivesTheGameTheSameKeys) {
             EXPECT_EQ(Shown(DecodeKeys(c.terminal, resized)), c.game) << "terminal";
         }
         EXPECT_EQ(Shown({PageKeyToDeviceKey(PageKey(c.browser))}), c.game) << "browser";
-        if (c.plain) {
-            EXPECT_EQ(Shown(TypedLineKeys(*c.plain)), c.game) << "plain";
-        }
+        if (c.plain) { EXPECT_EQ(Shown(TypedLineKeys(*c.plain)), c.game) << "plain"; }
     }
 }
 
 // A line in the plain mode is text: its control characters type nothing.
 TEST(KeyPath, APlainLineTypesItsTextOnly) {
-    EXPECT_EQ(Shown(TypedLineKeys("a\tb\x1B" "c\r\x7F")), "c97 c98 c99 ");
+    EXPECT_EQ(Shown(TypedLineKeys("a\tb\x1B"
+                                  "c\r\x7F")),
+              "c97 c98 c99 ");
 }
 
 // A page key number the game did not hand out is no key.

@@ -55,8 +55,8 @@ struct Read {
 struct Case {
     const char* what;
     std::vector<Read> reads;
-    std::string keys;  // given by the reads, before any wait runs out
-    int waitMs;        // how long after the last read the reader waits (-1: it does not)
+    std::string keys;       // given by the reads, before any wait runs out
+    int waitMs;             // how long after the last read the reader waits (-1: it does not)
     std::string afterWait;  // what running out of the wait gives
 };
 
@@ -68,7 +68,11 @@ TEST(KeyReader, KeysWhoseBytesComeApart) {
         {"F1, 30 ms a byte", {{0, "\033"}, {30, "O"}, {60, "P"}}, F1, -1, ""},
         {"F10, 30 ms a byte", {{0, "\033"}, {30, "["}, {60, "2"}, {90, "1"}, {120, "~"}}, F10, -1, ""},
         {"up, 30 ms a byte", {{0, "\033"}, {30, "["}, {60, "A"}}, Up, -1, ""},
-        {"left, 30 ms a byte, between letters", {{0, "ab\033"}, {30, "O"}, {60, "Dc"}}, std::string("ab") + Left + "c", -1, ""},
+        {"left, 30 ms a byte, between letters",
+         {{0, "ab\033"}, {30, "O"}, {60, "Dc"}},
+         std::string("ab") + Left + "c",
+         -1,
+         ""},
         {"F1 with a second between its last bytes", {{0, "\033O"}, {900, "P"}}, F1, -1, ""},
         // Waits: an Esc alone a moment, a begun sequence ESCDELAY after its latest byte.
         {"a lone Esc", {{0, "x\033"}}, "x", 100, Esc},
@@ -86,9 +90,7 @@ TEST(KeyReader, KeysWhoseBytesComeApart) {
         for (const Read& read : c.reads) {
             const Clock::time_point at = start + milliseconds(read.atMs);
             // No wait has run out before the next read came.
-            if (reader.Waiting()) {
-                ASSERT_GT(reader.WaitEnds(), at);
-            }
+            if (reader.Waiting()) { ASSERT_GT(reader.WaitEnds(), at); }
             reader.Take(read.bytes, at, keys);
         }
         EXPECT_EQ(Shown(keys), c.keys);

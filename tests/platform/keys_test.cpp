@@ -56,11 +56,11 @@ TEST(Keys, TranslationTable) {
         {true, KEY_MOUSE, KeyAction::Ignore, false, 0},
         {false, 0, KeyAction::Ignore, false, 0},
         // Unicode back through the code page; what it lacks is dropped
-        {false, 0x00E9, KeyAction::Deliver, false, 130},   // é
-        {false, 0x2588, KeyAction::Deliver, false, 219},   // █
-        {false, 0x20AC, KeyAction::Ignore, false, 0},      // €
-        {false, 0x0161, KeyAction::Deliver, false, 's'},   // š, in the game's spelling
-        {false, 0x0085, KeyAction::Ignore, false, 0},      // a C1 control
+        {false, 0x00E9, KeyAction::Deliver, false, 130},  // é
+        {false, 0x2588, KeyAction::Deliver, false, 219},  // █
+        {false, 0x20AC, KeyAction::Ignore, false, 0},     // €
+        {false, 0x0161, KeyAction::Deliver, false, 's'},  // š, in the game's spelling
+        {false, 0x0085, KeyAction::Ignore, false, 0},     // a C1 control
     };
     for (const Case& c : cases) {
         TranslatedKey key = TranslateKey(c.functionKey, c.code);
@@ -162,8 +162,8 @@ TEST(Keys, MouseKeyTakesItsReport) {
     bool resized = false;
     std::vector<CursesKey> x10 = {{true, KEY_MOUSE}, {false, ' '}, {false, '!'}, {false, '!'}, {false, 'a'}};
     EXPECT_EQ(Shown(Game(DecodeKeys(x10, resized))), Shown(Characters("a")));
-    std::vector<CursesKey> sgr = {{true, KEY_MOUSE}, {false, '0'}, {false, ';'}, {false, '3'}, {false, ';'},
-                                  {false, '9'},      {false, 'm'}, {false, 'a'}};
+    std::vector<CursesKey> sgr = {{true, KEY_MOUSE}, {false, '0'}, {false, ';'}, {false, '3'},
+                                  {false, ';'},      {false, '9'}, {false, 'm'}, {false, 'a'}};
     EXPECT_EQ(Shown(Game(DecodeKeys(sgr, resized))), Shown(Characters("a")));
 }
 

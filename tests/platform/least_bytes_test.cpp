@@ -43,7 +43,8 @@ class LeastBytesOnEveryTerminal : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         int colours = 0, pairs = 0;
-        if (!TerminalCaps::Load(GetParam(), caps, colours, pairs)) GTEST_SKIP() << "no terminfo entry for " << GetParam();
+        if (!TerminalCaps::Load(GetParam(), caps, colours, pairs))
+            GTEST_SKIP() << "no terminfo entry for " << GetParam();
         mode = ChooseColourMode(true, colours, pairs);
     }
     TerminalCaps caps;
@@ -93,9 +94,7 @@ TEST_P(LeastBytesOnEveryTerminal, MakesEachScreenWithNoMoreBytesThanTheWriter) {
         writer.Assume(terminal.Cells(), terminal.Row(), terminal.Column(), &look);
         std::string written = writer.Update(change.screen.rows, change.row, change.column);
         EXPECT_LE(least.size(), written.size()) << "least: " << least << "\nwriter: " << written;
-        if (std::string(change.what) == "a typed key") {
-            EXPECT_EQ(least, "x");
-        }
+        if (std::string(change.what) == "a typed key") { EXPECT_EQ(least, "x"); }
         if (std::string(change.what) == "the cursor one cell on, over a blank") {
             EXPECT_EQ(least, " ") << "the blank written again moves the cursor in one byte";
         }

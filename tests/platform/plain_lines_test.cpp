@@ -17,19 +17,28 @@ TEST(PlainLines, ScreenTextBecomesUtf8WithoutControlBytes) {
 }
 
 TEST(PlainLines, TypedLinesKeepWhatTheCodePageHolds) {
-    struct Case { const char* typed; const char* screen; };
+    struct Case {
+        const char* typed;
+        const char* screen;
+    };
     const Case cases[] = {
         {"pomeri stolicu", "pomeri stolicu"},
         {"pomeri stoli\xC4\x8Du", "pomeri stolicu"},  // Serbian letters as the game spells them
         {"uzmi\tlampu\r", "uzmilampu"},               // TAB, CR: no keys in a line
-        {"\x1B[Adole", "[Adole"},                      // an escape sequence loses its Esc
-        {"caf\xC3\xA9 \xC3\xBC", "caf\x82 \x81"},      // é and ü are in the code page
+        {"\x1B[Adole", "[Adole"},                     // an escape sequence loses its Esc
+        {"caf\xC3\xA9 \xC3\xBC", "caf\x82 \x81"},     // é and ü are in the code page
         {"\xC4\x91\xE2\x82\xAC!", "dj!"},             // đ is dj; € is not in the code page
-        {"a\xC3", "a"},                                // a cut sequence at the end
-        {"\xFF\x80z\xE2\x82", "z"},                    // stray bytes
-        {"ab\xFF" "cccccccc", "abcccccccc"},           // an invalid byte takes nothing after it
-        {"\xB9" "cdefgh", "cdefgh"},                   // a Latin-2 letter alone
-        {"\xE2\x82" "abc\xC3\xA9", "abc\x82"},          // a cut character before text
+        {"a\xC3", "a"},                               // a cut sequence at the end
+        {"\xFF\x80z\xE2\x82", "z"},                   // stray bytes
+        {"ab\xFF"
+         "cccccccc",
+         "abcccccccc"},  // an invalid byte takes nothing after it
+        {"\xB9"
+         "cdefgh",
+         "cdefgh"},  // a Latin-2 letter alone
+        {"\xE2\x82"
+         "abc\xC3\xA9",
+         "abc\x82"},  // a cut character before text
     };
     for (const Case& c : cases) {
         std::string screen;

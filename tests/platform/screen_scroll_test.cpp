@@ -9,12 +9,15 @@
 namespace {
 void Write(Screen& screen, int row, const std::string& text, std::uint8_t attr = 0x0E) {
     for (int column = 1; column <= Screen::kColumns; ++column)
-        screen.At(column, row) = Cell{column <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[column - 1]) : std::uint8_t(' '), attr};
+        screen.At(column, row) = Cell{
+            column <= static_cast<int>(text.size()) ? static_cast<std::uint8_t>(text[column - 1]) : std::uint8_t(' '),
+            attr};
 }
 
 std::string Text(const Screen& screen, int row) {
     std::string out;
-    for (int column = 1; column <= Screen::kColumns; ++column) out.push_back(static_cast<char>(screen.At(column, row).ch));
+    for (int column = 1; column <= Screen::kColumns; ++column)
+        out.push_back(static_cast<char>(screen.At(column, row).ch));
     return out.substr(0, out.find_last_not_of(' ') + 1);
 }
 
@@ -30,16 +33,17 @@ Screen Window(int firstLine) {
 }  // namespace
 
 TEST(ScreenScroll, FindsTheRowsThatMovedUp) {
-    struct Case { int shift; int expectedTop, expectedBottom, expectedCount; };
+    struct Case {
+        int shift;
+        int expectedTop, expectedBottom, expectedCount;
+    };
     // The window scrolled by `shift` lines, the new lines and the command
     // line drawn again at its bottom.
     const Case cases[] = {
-        {1, 9, 20, 1},   // the command line's row matches no row moved up
-        {2, 9, 20, 2},
-        {6, 9, 20, 6},
-        {9, 9, 20, 9},   // three rows moved: enough
-        {10, 0, 0, 0},   // two rows moved: a line delete spares too little
-        {0, 0, 0, 0},    // nothing moved
+        {1, 9, 20, 1},                                // the command line's row matches no row moved up
+        {2, 9, 20, 2}, {6, 9, 20, 6}, {9, 9, 20, 9},  // three rows moved: enough
+        {10, 0, 0, 0},                                // two rows moved: a line delete spares too little
+        {0, 0, 0, 0},                                 // nothing moved
     };
     for (const Case& c : cases) {
         Screen before = Window(1), after = Window(1 + c.shift);

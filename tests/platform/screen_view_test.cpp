@@ -20,16 +20,10 @@ TEST(ScreenView, PlacesTheScreenInWindowsOfEverySize) {
         ScreenPlacement expected;
     };
     const Case cases[] = {
-        {25, 80, false, {1, 25, 0, 0}},
-        {25, 80, true, {1, 25, 0, 0}},
-        {24, 80, false, {1, 24, 0, 0}},
-        {24, 80, true, {2, 25, 0, 0}},
-        {40, 120, false, {1, 25, 7, 20}},
-        {40, 120, true, {1, 25, 7, 20}},
-        {30, 100, false, {1, 25, 2, 10}},
-        {26, 81, false, {1, 25, 0, 0}},   // the odd row and column left over go below and right
-        {27, 83, false, {1, 25, 1, 1}},
-        {24, 120, true, {2, 25, 0, 20}},  // wide but 24 rows: centred across, rows 2-25
+        {25, 80, false, {1, 25, 0, 0}},   {25, 80, true, {1, 25, 0, 0}},    {24, 80, false, {1, 24, 0, 0}},
+        {24, 80, true, {2, 25, 0, 0}},    {40, 120, false, {1, 25, 7, 20}}, {40, 120, true, {1, 25, 7, 20}},
+        {30, 100, false, {1, 25, 2, 10}}, {26, 81, false, {1, 25, 0, 0}},  // the odd row and column left over go below and right
+        {27, 83, false, {1, 25, 1, 1}},   {24, 120, true, {2, 25, 0, 20}},  // wide but 24 rows: centred across, rows 2-25
         {24, 100, false, {1, 24, 0, 10}},
     };
     for (const Case& c : cases) {

@@ -127,7 +127,8 @@ TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {
     for (bool rowsBelowBlank : {true, false}) {
         Session moved(terminal), sent(terminal);
         Screens before = Play(terminal.mode, 0), after = Play(terminal.mode, 2);
-        if (!rowsBelowBlank) before.Text(23, 0, U"under the window", 0x0C), after.Text(23, 0, U"under the window", 0x0C);
+        if (!rowsBelowBlank)
+            before.Text(23, 0, U"under the window", 0x0C), after.Text(23, 0, U"under the window", 0x0C);
         moved.Show(before, 20, 2);
         sent.Show(before, 20, 2);
         std::size_t bySending = sent.Show(after, 20, 2, false);
@@ -198,7 +199,8 @@ TEST_P(OnEveryTerminal, TakesTheChangedCellsOnlyAfterACompleteUpdate) {
         EXPECT_EQ(bytes, without.writer.Update(next.rows, 20, c.cursorColumn)) << c.what;
         with.terminal.Feed(bytes);
         for (int col = 0; col < kColumns; ++col)
-            EXPECT_TRUE(LookSame(with.terminal.Cells()[c.row][col], next.rows[c.row][col])) << c.what << ", column " << col;
+            EXPECT_TRUE(LookSame(with.terminal.Cells()[c.row][col], next.rows[c.row][col]))
+                << c.what << ", column " << col;
     }
 }
 

@@ -61,17 +61,16 @@ TEST_F(Editor, PastePastTheFullLineBeepsOnce) {
     const Case cases[] = {
         {"1000 keys pasted", [](ScriptedHost& h) { h.Paste(std::string(69, 'a') + std::string(1000, 'x')).Enter(); },
          full, 1},
-        {"the paste ends in Enter", [](ScriptedHost& h) { h.Paste(std::string(69, 'a') + std::string(500, 'x') + "\r"); },
-         full, 1},
-        {"two pastes", [](ScriptedHost& h) { h.Paste(std::string(80, 'a')).Paste(std::string(80, 'y')).Enter(); },
-         full, 2},
+        {"the paste ends in Enter",
+         [](ScriptedHost& h) { h.Paste(std::string(69, 'a') + std::string(500, 'x') + "\r"); }, full, 1},
+        {"two pastes", [](ScriptedHost& h) { h.Paste(std::string(80, 'a')).Paste(std::string(80, 'y')).Enter(); }, full,
+         2},
         {"the paste fits, one key typed past it",
          [](ScriptedHost& h) { h.Paste(std::string(69, 'a')).Type("x").Enter(); }, full, 1},
-        {"three keys typed past the line",
-         [](ScriptedHost& h) { h.Type(std::string(69, 'a')).Type("xyz").Enter(); }, full, 3},
+        {"three keys typed past the line", [](ScriptedHost& h) { h.Type(std::string(69, 'a')).Type("xyz").Enter(); },
+         full, 3},
         {"Backspace in the paste after refused keys",
-         [](ScriptedHost& h) { h.Paste(std::string(75, 'a') + "\b" + "b").Enter(); },
-         std::string(68, 'a') + "b", 1},
+         [](ScriptedHost& h) { h.Paste(std::string(75, 'a') + "\b" + "b").Enter(); }, std::string(68, 'a') + "b", 1},
     };
     for (const Case& c : cases) {
         ScriptedHost h;
@@ -103,7 +102,11 @@ TEST_F(Editor, PlainKeys) {
         {"backspace redraws", [](ScriptedHost& h) { h.Type("abc").Key(8).Command("d"); }, "abd", "=>abd"},
         {"backspace on an empty line", [](ScriptedHost& h) { h.Key(8).Command("ab"); }, "ab", "  ab"},
         {"esc empties the line", [](ScriptedHost& h) { h.Type("abc").Key(27).Command("x"); }, "x", "=>x"},
-        {"control characters are typed", [](ScriptedHost& h) { h.Type("a").Key(1).Command("b"); }, "a\x01" "b", "  a\x01" "b"},
+        {"control characters are typed", [](ScriptedHost& h) { h.Type("a").Key(1).Command("b"); },
+         "a\x01"
+         "b",
+         "  a\x01"
+         "b"},
         {"enter on an empty line", [](ScriptedHost& h) { h.Enter(); }, "", ""},
     };
     for (const Case& c : cases) {
@@ -193,17 +196,15 @@ TEST_F(Editor, FunctionAndCursorKeys) {
         std::uint8_t scanCode;
         const char* words;  // nullptr: the line is kept
         bool submits;
-        int cursorColumn;   // for the keys that go on editing with new words
+        int cursorColumn;  // for the keys that go on editing with new words
     };
     const Case cases[] = {
-        {59, "pomoc", true, 0},     {60, "ucitaj", true, 0},  {61, "snimi", true, 0},
-        {62, "inventar", true, 0},  {63, nullptr, true, 0},   {64, nullptr, true, 0},
-        {65, nullptr, true, 0},     {66, "ispitaj ", false, 11}, {67, "uzmi ", false, 8},
-        {68, "kraj", true, 0},      {72, "sever", true, 0},   {73, "gore", true, 0},
-        {75, "zapad", true, 0},     {77, "istok", true, 0},   {80, "jug", true, 0},
-        {81, "dole", true, 0},      {71, nullptr, false, 0},  {79, nullptr, false, 0},
-        {82, nullptr, false, 0},    {83, nullptr, false, 0},  {58, nullptr, false, 0},
-        {69, nullptr, false, 0},    {76, nullptr, false, 0},  {1, nullptr, false, 0},
+        {59, "pomoc", true, 0},  {60, "ucitaj", true, 0}, {61, "snimi", true, 0},  {62, "inventar", true, 0},
+        {63, nullptr, true, 0},  {64, nullptr, true, 0},  {65, nullptr, true, 0},  {66, "ispitaj ", false, 11},
+        {67, "uzmi ", false, 8}, {68, "kraj", true, 0},   {72, "sever", true, 0},  {73, "gore", true, 0},
+        {75, "zapad", true, 0},  {77, "istok", true, 0},  {80, "jug", true, 0},    {81, "dole", true, 0},
+        {71, nullptr, false, 0}, {79, nullptr, false, 0}, {82, nullptr, false, 0}, {83, nullptr, false, 0},
+        {58, nullptr, false, 0}, {69, nullptr, false, 0}, {76, nullptr, false, 0}, {1, nullptr, false, 0},
     };
     for (const Case& c : cases) {
         ScriptedHost h;
@@ -217,9 +218,7 @@ TEST_F(Editor, FunctionAndCursorKeys) {
         EXPECT_EQ(h.KeysLeft(), c.submits ? 2u : 0u) << int(c.scanCode);
         // Every extended key redraws the row.
         EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 21), "=>" + expected) << int(c.scanCode);
-        if (c.cursorColumn != 0) {
-            EXPECT_EQ(CurrentScreen().At(c.cursorColumn, 21).ch, 'c') << int(c.scanCode);
-        }
+        if (c.cursorColumn != 0) { EXPECT_EQ(CurrentScreen().At(c.cursorColumn, 21).ch, 'c') << int(c.scanCode); }
     }
 }
 

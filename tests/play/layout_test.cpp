@@ -83,23 +83,29 @@ std::string ExpectedHeaderWithoutLogos(int row) {
     const std::string side(1, kBoxSide);
     std::string line(row >= 3 && row <= 7 ? 76 : row == 8 ? 57 : 2, ' ');
     switch (row) {
-        case 3: line = Place(Place(line, 21, "MAX:"), 51, "MIN:"); break;
-        case 4: line = Place(Place(line, 20, top), 50, top); break;
-        case 5:
-            line = Place(line, 17, std::string(3, kDoubleRule));
-            line = Place(line, 28, std::string(2, kDoubleRule) + "MISTERIJA" + kDoubleRule + "TARVEN-a" +
-                                       std::string(2, kDoubleRule));
-            line = Place(line, 58, std::string(3, kDoubleRule));
-            break;
-        case 6:
-            line = Place(line, 17, std::string(3, kSingleRule));
-            line = Place(line, 28, std::string(22, kSingleRule));
-            line = Place(line, 58, std::string(3, kSingleRule));
-            break;
-        case 8:
-            line = Place(Place(Place(Place(line, 20, bottom), 30, "POENI"), 42, "POTEZI"), 50, bottom);
-            break;
-        default: break;
+    case 3:
+        line = Place(Place(line, 21, "MAX:"), 51, "MIN:");
+        break;
+    case 4:
+        line = Place(Place(line, 20, top), 50, top);
+        break;
+    case 5:
+        line = Place(line, 17, std::string(3, kDoubleRule));
+        line =
+            Place(line, 28,
+                  std::string(2, kDoubleRule) + "MISTERIJA" + kDoubleRule + "TARVEN-a" + std::string(2, kDoubleRule));
+        line = Place(line, 58, std::string(3, kDoubleRule));
+        break;
+    case 6:
+        line = Place(line, 17, std::string(3, kSingleRule));
+        line = Place(line, 28, std::string(22, kSingleRule));
+        line = Place(line, 58, std::string(3, kSingleRule));
+        break;
+    case 8:
+        line = Place(Place(Place(Place(line, 20, bottom), 30, "POENI"), 42, "POTEZI"), 50, bottom);
+        break;
+    default:
+        break;
     }
     if (row >= 5 && row <= 7)
         for (int c : {20, 27, 50, 57}) line = Place(line, c, side);
@@ -173,37 +179,34 @@ TEST_F(Layout, HeaderColourRule) {
         int column, row, colour;
     };
     const Cell cells[] = {
-        {"leading blank of row 1", 1, 1, 7},     {"colon after MAX", 24, 3, 14},
-        {"colon after MIN", 54, 3, 14},          {"hyphen of TARVEN-a", 46, 5, 14},
-        {"lower-case a of TARVEN-a", 47, 5, 14}, {"box corner", 20, 4, 4},
-        {"band double rule", 28, 5, 4},          {"box side", 57, 7, 4},
-        {"single rule", 30, 6, 2},               {"P of POENI", 30, 8, 14},
+        {"leading blank of row 1", 1, 1, 7},
+        {"colon after MAX", 24, 3, 14},
+        {"colon after MIN", 54, 3, 14},
+        {"hyphen of TARVEN-a", 46, 5, 14},
+        {"lower-case a of TARVEN-a", 47, 5, 14},
+        {"box corner", 20, 4, 4},
+        {"band double rule", 28, 5, 4},
+        {"box side", 57, 7, 4},
+        {"single rule", 30, 6, 2},
+        {"P of POENI", 30, 8, 14},
     };
-    for (const Cell& cell : cells)
-        EXPECT_EQ(Foreground(S(), cell.column, cell.row), cell.colour) << cell.what;
+    for (const Cell& cell : cells) EXPECT_EQ(Foreground(S(), cell.column, cell.row), cell.colour) << cell.what;
     EXPECT_EQ(S().At(46, 5).ch, '-');
     EXPECT_EQ(S().At(47, 5).ch, 'a');
     for (int row = 3; row <= 7; ++row)
         for (int c = 62; c <= 76; ++c) {
             unsigned char ch = S().At(c, row).ch;
-            if (ch == kLowerHalf || ch == kUpperHalf) {
-                EXPECT_EQ(Foreground(S(), c, row), 15) << c << "," << row;
-            }
+            if (ch == kLowerHalf || ch == kUpperHalf) { EXPECT_EQ(Foreground(S(), c, row), 15) << c << "," << row; }
         }
 }
 
 // The glyphs of the big digits, three rows of three code page 437 codes.
 const unsigned char kGlyphs[10][3][3] = {
-    {{218, 196, 191}, {179, 32, 179}, {192, 196, 217}},
-    {{32, 194, 32}, {32, 179, 32}, {32, 193, 32}},
-    {{218, 196, 191}, {218, 196, 217}, {192, 196, 217}},
-    {{218, 196, 191}, {32, 196, 180}, {192, 196, 217}},
-    {{218, 32, 194}, {192, 196, 180}, {32, 32, 193}},
-    {{218, 196, 191}, {192, 196, 191}, {192, 196, 217}},
-    {{218, 196, 191}, {195, 196, 191}, {192, 196, 217}},
-    {{218, 196, 191}, {32, 218, 217}, {32, 193, 32}},
-    {{218, 196, 191}, {195, 196, 180}, {192, 196, 217}},
-    {{218, 196, 191}, {192, 196, 180}, {192, 196, 217}},
+    {{218, 196, 191}, {179, 32, 179}, {192, 196, 217}},  {{32, 194, 32}, {32, 179, 32}, {32, 193, 32}},
+    {{218, 196, 191}, {218, 196, 217}, {192, 196, 217}}, {{218, 196, 191}, {32, 196, 180}, {192, 196, 217}},
+    {{218, 32, 194}, {192, 196, 180}, {32, 32, 193}},    {{218, 196, 191}, {192, 196, 191}, {192, 196, 217}},
+    {{218, 196, 191}, {195, 196, 191}, {192, 196, 217}}, {{218, 196, 191}, {32, 218, 217}, {32, 193, 32}},
+    {{218, 196, 191}, {195, 196, 180}, {192, 196, 217}}, {{218, 196, 191}, {192, 196, 180}, {192, 196, 217}},
 };
 
 void ExpectDigits(const Screen& s, int column, int tens, int ones, const std::string& what) {
@@ -222,9 +225,8 @@ TEST_F(Layout, ScoreAndMoveDigits) {
         int moveTens, moveOnes, scoreTens, scoreOnes;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0},     {7, 7, 0, 7, 0, 7},     {100, 45, 0, 0, 4, 5},
-        {123, 80, 2, 3, 8, 0},  {200, 12, 0, 0, 1, 2},  {99, 36, 9, 9, 3, 6},
-        {58, 123, 5, 8, 2, 3},
+        {0, 0, 0, 0, 0, 0},    {7, 7, 0, 7, 0, 7},   {100, 45, 0, 0, 4, 5}, {123, 80, 2, 3, 8, 0},
+        {200, 12, 0, 0, 1, 2}, {99, 36, 9, 9, 3, 6}, {58, 123, 5, 8, 2, 3},
     };
     for (const Case& c : cases) {
         std::string what = "moves " + std::to_string(c.moves) + ", score " + std::to_string(c.score);

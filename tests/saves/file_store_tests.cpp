@@ -56,10 +56,10 @@ void ReadOnlyFolderWithFile() {
 struct StoreCase {
     const char* label;
     void (*prepare)();
-    bool save;          // SavePosition, else LoadPosition
-    const char* name;   // the position name given
+    bool save;         // SavePosition, else LoadPosition
+    const char* name;  // the position name given
     const char* message;
-    void (*check)();    // what must stand on disk afterwards
+    void (*check)();               // what must stand on disk afterwards
     const char* reason = nullptr;  // the line after the message, if one must follow
 };
 void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.label; }
@@ -136,11 +136,27 @@ const StoreCase kStoreCases[] = {
     // name nothing.
     {"save_name_outside_ascii", [] {}, true, "CAF\x82", kSaved,
      [] { EXPECT_EQ(ReadWholeFile("CAF\xC3\xA9"), ExpectedFile(3, 4, 1)); }},
-    {"load_name_saved_in_the_code_page", [] { WriteWholeFile("CAF\x82", ExpectedFile(5, 6, 1)); }, false,
-     "CAF\x82", kLoaded, [] { EXPECT_EQ(score, 5); }},
-    {"save_name_with_bel", [] {}, true, "A\x07" "B", kBadName,
-     [] { EXPECT_FALSE(std::filesystem::exists("A\x07" "B")); }},
-    {"load_name_with_escape", [] { WriteWholeFile("A\x1b" "B", ExpectedFile(5, 6, 1)); }, false, "A\x1b" "B",
+    {"load_name_saved_in_the_code_page", [] { WriteWholeFile("CAF\x82", ExpectedFile(5, 6, 1)); }, false, "CAF\x82",
+     kLoaded, [] { EXPECT_EQ(score, 5); }},
+    {"save_name_with_bel", [] {}, true,
+     "A\x07"
+     "B",
+     kBadName,
+     [] {
+         EXPECT_FALSE(
+             std::filesystem::exists("A\x07"
+                                     "B"));
+     }},
+    {"load_name_with_escape",
+     [] {
+         WriteWholeFile(
+             "A\x1b"
+             "B",
+             ExpectedFile(5, 6, 1));
+     },
+     false,
+     "A\x1b"
+     "B",
      kBadName, [] { EXPECT_EQ(score, 3); }},
 };
 
@@ -229,12 +245,12 @@ TEST_F(FileStore, VanishedCurrentFolder) {
 // ago, and nothing else.
 TEST_F(FileStore, RemovesItsOwnStaleTemporaries) {
     const std::vector<std::string> old = {
-        ".P.tmp.AB12cd",    // removed: the pattern of a save of P, old
-        ".P.tmp.AB12c",     // too short for the pattern
-        ".P.tmp.AB12cde",   // too long
-        ".P.tmp.AB-2cd",    // not what mkstemp makes
-        ".Q.tmp.AB12cd",    // another position's
-        "P.tmp.AB12cd",     // no dot
+        ".P.tmp.AB12cd",   // removed: the pattern of a save of P, old
+        ".P.tmp.AB12c",    // too short for the pattern
+        ".P.tmp.AB12cde",  // too long
+        ".P.tmp.AB-2cd",   // not what mkstemp makes
+        ".Q.tmp.AB12cd",   // another position's
+        "P.tmp.AB12cd",    // no dot
     };
     for (const std::string& name : old) {
         WriteWholeFile(name, Bytes(3, 1));
@@ -242,7 +258,7 @@ TEST_F(FileStore, RemovesItsOwnStaleTemporaries) {
         ASSERT_EQ(utimes(name.c_str(), times), 0);
     }
     WriteWholeFile(".P.tmp.young1", Bytes(3, 1));  // a save running now, maybe in another game
-    ASSERT_EQ(mkdir(".P.tmp.dir123", 0755), 0);     // not a file
+    ASSERT_EQ(mkdir(".P.tmp.dir123", 0755), 0);    // not a file
     struct timeval times[2] = {{time(nullptr) - 120, 0}, {time(nullptr) - 120, 0}};
     ASSERT_EQ(utimes(".P.tmp.dir123", times), 0);
 
@@ -252,9 +268,8 @@ TEST_F(FileStore, RemovesItsOwnStaleTemporaries) {
     moves = 4;
     SavePosition("P");
     EXPECT_EQ(LastMessage(), kSaved);
-    EXPECT_EQ(Files(), (std::vector<std::string>{".P.tmp.AB-2cd", ".P.tmp.AB12c", ".P.tmp.AB12cde",
-                                                 ".P.tmp.dir123", ".P.tmp.young1", ".Q.tmp.AB12cd", "P",
-                                                 "P.tmp.AB12cd"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{".P.tmp.AB-2cd", ".P.tmp.AB12c", ".P.tmp.AB12cde", ".P.tmp.dir123",
+                                                 ".P.tmp.young1", ".Q.tmp.AB12cd", "P", "P.tmp.AB12cd"}));
 }
 
 // A signal that ends the program arriving while the temporary file is

@@ -67,17 +67,17 @@ TEST_F(GameFlowTest, SaveNameOfTwelveIsTakenThirteenAsksAndIsRefusedAtTheQuestio
 
     EXPECT_EQ(Files(), (std::vector<std::string>{"ABCDEFGHIJKL", "SHORT"}));
     EXPECT_EQ(WindowTail(10), (std::vector<std::string>{
-                                 "=>snimi ABCDEFGHIJKL",
-                                 kSaved,
-                                 "=>snimi ABCDEFGHIJKLM",
-                                 kSaveQuestion,
-                                 "=>ABCDEFGHIJKLM",
-                                 kBadName,  // and the question is not repeated
-                                 "=>ABCDEFGHIJKLMNOPQRST",
-                                 kBadName,
-                                 "=>SHORT",
-                                 kSaved,
-                             }));
+                                  "=>snimi ABCDEFGHIJKL",
+                                  kSaved,
+                                  "=>snimi ABCDEFGHIJKLM",
+                                  kSaveQuestion,
+                                  "=>ABCDEFGHIJKLM",
+                                  kBadName,  // and the question is not repeated
+                                  "=>ABCDEFGHIJKLMNOPQRST",
+                                  kBadName,
+                                  "=>SHORT",
+                                  kSaved,
+                              }));
     EXPECT_EQ(ConfirmationTones(host), 2);
 }
 
@@ -379,7 +379,7 @@ TEST_P(CommandLineTest, LoadsInOrder) {
     MakePosition("MIXED2", 0, 8, 1);
     WriteWholeFile("SHORTF", Bytes(100, 1));
     ScriptedHost host;
-    host.Key(' ');  // past the report of a load that failed
+    host.Key(' ');                                          // past the report of a load that failed
     ASSERT_TRUE(RunGame(host, GetParam().args).exhausted);  // at the title screen
     EXPECT_EQ(ConfirmationTones(host), GetParam().tones);
     EXPECT_EQ(soundOn, GetParam().melodies);

@@ -131,7 +131,13 @@ const FailedLoad kFailedLoads[] = {
     {"one_record", [] { WriteWholeFile("BAD", Bytes(10, 1)); }, kDamaged},
     {"one_byte_short", [] { WriteWholeFile("BAD", Bytes(419, 1)); }, kDamaged},
     // Files of 420 bytes or more that the game could not have written.
-    {"one_byte_long", [] { Bytes b = FreshPositionWith(0, 0); b.push_back(0); WriteWholeFile("BAD", b); }, kDamaged},
+    {"one_byte_long",
+     [] {
+         Bytes b = FreshPositionWith(0, 0);
+         b.push_back(0);
+         WriteWholeFile("BAD", b);
+     },
+     kDamaged},
     {"text_file",
      [] {
          std::string text;
@@ -143,7 +149,13 @@ const FailedLoad kFailedLoads[] = {
     {"flag_two", [] { WriteWholeFile("BAD", FreshPositionWith(13, 2)); }, kDamaged},
     {"no_such_room", [] { WriteWholeFile("BAD", FreshPositionWith(6, 8)); }, kDamaged},
     {"points_81", [] { WriteWholeFile("BAD", FreshPositionWith(4, 81)); }, kDamaged},
-    {"points_negative", [] { Bytes b = FreshPositionWith(4, 0xFF); b[5] = 0xFF; WriteWholeFile("BAD", b); }, kDamaged},
+    {"points_negative",
+     [] {
+         Bytes b = FreshPositionWith(4, 0xFF);
+         b[5] = 0xFF;
+         WriteWholeFile("BAD", b);
+     },
+     kDamaged},
     {"unreadable",
      [] {
          WriteWholeFile("BAD", Bytes(420, 1));

@@ -24,9 +24,7 @@ std::vector<std::uint8_t> SavedPosition(std::int16_t where, std::int16_t points)
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-PositionFault Check(const std::vector<std::uint8_t>& bytes) {
-    return CheckSavablePosition(bytes.data(), bytes.size());
-}
+PositionFault Check(const std::vector<std::uint8_t>& bytes) { return CheckSavablePosition(bytes.data(), bytes.size()); }
 
 TEST(PositionCheckTest, PositionsTheGameSavesPass) {
     for (std::int16_t where : {1, 2, 3, 4, 12, 14, 16, 21, 23})
@@ -78,12 +76,17 @@ TEST(TypedPositionNameTest, NamesAreSpelledAsTheKeysTypeThem) {
     };
     const Case cases[] = {
         {"soba", "SOBA"},
-        {"\xC5\xBE", "Z"},                        // ž
-        {"\xC4\x91" "ak", "DJAK"},                // đak
-        {"\xC4\x8C" "A\xC5\xA0" "A", "CASA"},     // ČAŠA
+        {"\xC5\xBE", "Z"},  // ž
+        {"\xC4\x91"
+         "ak",
+         "DJAK"},  // đak
+        {"\xC4\x8C"
+         "A\xC5\xA0"
+         "A",
+         "CASA"},  // ČAŠA
         {"moja poz 2", "MOJA POZ 2"},
-        {"abcdefghijkl", "ABCDEFGHIJKL"},         // 12 characters
-        {"\xC3\xA9t\xC3\xA9", "\x82T\x82"},       // été: é is a key of the code page
+        {"abcdefghijkl", "ABCDEFGHIJKL"},    // 12 characters
+        {"\xC3\xA9t\xC3\xA9", "\x82T\x82"},  // été: é is a key of the code page
         {"POS1", "POS1"},
     };
     for (const Case& c : cases) {
@@ -104,12 +107,12 @@ TEST(TypedPositionNameTest, NamesNoSaveWouldTakeAreRefused) {
         {"\xC4\x91\xC4\x91\xC4\x91\xC4\x91\xC4\x91\xC4\x91z", NameFault::TooLong},  // đ is two letters
         {"o", NameFault::CancelWord},
         {"O", NameFault::CancelWord},
-        {"\xD0\xB6", NameFault::Untypable},        // ж: no key types it
-        {"a\tb", NameFault::Untypable},            // TAB completes, it is no letter
-        {"\xE2\x99\xAA", NameFault::Untypable},    // ♪ stands for Enter's byte
-        {"ab\xFF", NameFault::Untypable},          // not UTF-8
-        {"\xC3", NameFault::Untypable},            // a cut sequence
-        {"\xC0\xAF", NameFault::Untypable},        // an overlong /
+        {"\xD0\xB6", NameFault::Untypable},      // ж: no key types it
+        {"a\tb", NameFault::Untypable},          // TAB completes, it is no letter
+        {"\xE2\x99\xAA", NameFault::Untypable},  // ♪ stands for Enter's byte
+        {"ab\xFF", NameFault::Untypable},        // not UTF-8
+        {"\xC3", NameFault::Untypable},          // a cut sequence
+        {"\xC0\xAF", NameFault::Untypable},      // an overlong /
     };
     for (const Case& c : cases) {
         Text name("unchanged");

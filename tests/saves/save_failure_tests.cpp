@@ -26,10 +26,8 @@ void FillDisk(const char* folder) {
     int fd = open((std::string(folder) + "/FILLER").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ASSERT_GE(fd, 0);
     const std::vector<char> block(4096, 'f');
-    while (write(fd, block.data(), block.size()) > 0) {
-    }
-    while (write(fd, block.data(), 1) > 0) {
-    }
+    while (write(fd, block.data(), block.size()) > 0) {}
+    while (write(fd, block.data(), 1) > 0) {}
     close(fd);
 }
 
@@ -102,7 +100,8 @@ TEST_F(SaveFailureTest, FullDiskSaysSo) {
 TEST_F(SaveFailureTest, LimitsSaySo) {
     // The size limit sends SIGXFSZ, which the program ignores (the write
     // then fails with EFBIG); so does this test.
-    struct sigaction ignore {}, before {};
+    struct sigaction ignore {
+    }, before{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &before);
     const struct {

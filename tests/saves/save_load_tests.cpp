@@ -94,8 +94,7 @@ const InjectedFault kFaults[] = {
          };
      },
      kDiskFull},
-    {"write_makes_no_progress",
-     [] { fileCalls.write = [](int, const void*, size_t) -> ssize_t { return 0; }; }},
+    {"write_makes_no_progress", [] { fileCalls.write = [](int, const void*, size_t) -> ssize_t { return 0; }; }},
     {"fsync",
      [] {
          fileCalls.fsync = [](int) {

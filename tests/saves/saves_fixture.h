@@ -93,9 +93,8 @@ inline Bytes AllFlags() {
 // 300 Hz for 60 ms: the confirmation of a save or a load.
 inline int ConfirmationTones(const ScriptedHost& host) {
     auto spans = host.Tones();
-    return static_cast<int>(std::count_if(spans.begin(), spans.end(), [](const ToneSpan& t) {
-        return t.hz == 300 && t.lengthMs == 60;
-    }));
+    return static_cast<int>(
+        std::count_if(spans.begin(), spans.end(), [](const ToneSpan& t) { return t.hz == 300 && t.lengthMs == 60; }));
 }
 
 inline std::string LastMessage() { return MessageWindow(CurrentScreen()).back(); }

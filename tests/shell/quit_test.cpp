@@ -119,8 +119,7 @@ TEST_F(Load, AsksToSaveFirstOnlyWhenUnsaved) {
         int moves;
     };
     const Case cases[] = {
-        {"saved: the load asks for its name at once",
-         [](ScriptedHost& h) { h.Command("ucitaj").Command("o"); }, 0},
+        {"saved: the load asks for its name at once", [](ScriptedHost& h) { h.Command("ucitaj").Command("o"); }, 0},
         {"unsaved, n: the load asks for its name",
          [](ScriptedHost& h) { h.Command("inv").Command("ucitaj").Key('n').Command("o"); }, 1},
         {"unsaved, other keys then N",
@@ -156,8 +155,7 @@ Banner QuitAndLook(std::uint32_t seed) {
     EXPECT_TRUE(result.halted);
     EXPECT_EQ(result.exitCode, 0);
     Banner banner{host.LastPresented(), {}};
-    for (int row = 1; row <= 7; ++row)
-        banner.redOnBlack.push_back(Foreground(banner.screen, 1, row) == 4);
+    for (int row = 1; row <= 7; ++row) banner.redOnBlack.push_back(Foreground(banner.screen, 1, row) == 4);
     return banner;
 }
 

@@ -27,12 +27,10 @@ TEST(Turn, MovesAndTheUnsavedMark) {
         bool unsaved;
     };
     const Case cases[] = {
-        {"iseci", 0, true},     {"rezi", 0, true},      {"izrezi", 0, true},
-        {"seci", 0, true},      {"procitaj", 0, true},  {"citaj", 0, true},
-        {"testerisi", 1, true}, {"ispitaj", 1, true},   {"inv", 1, true},
-        {"inventar", 1, true},  {"xyz", 1, true},       {" xyz", 1, true},
-        {"sever", 1, true},     {"dole", 1, true},      {"pomoc", 0, false},
-        {"snimi o", 0, false},  {"ucitaj o", 0, false},
+        {"iseci", 0, true},    {"rezi", 0, true},      {"izrezi", 0, true},  {"seci", 0, true}, {"procitaj", 0, true},
+        {"citaj", 0, true},    {"testerisi", 1, true}, {"ispitaj", 1, true}, {"inv", 1, true},  {"inventar", 1, true},
+        {"xyz", 1, true},      {" xyz", 1, true},      {"sever", 1, true},   {"dole", 1, true}, {"pomoc", 0, false},
+        {"snimi o", 0, false}, {"ucitaj o", 0, false},
     };
     for (const Case& c : cases) {
         ScriptedHost host;
@@ -103,9 +101,8 @@ TEST(Turn, MovementVerbsAndTheirShortForms) {
         int room;
     };
     const Step walk[] = {
-        {"d", 14},     {"i", 15},     {"z", 14},   {"j", 10},     {"s", 14},   {"g", 1},
-        {"dole", 14},  {"istok", 15}, {"zapad", 14}, {"jug", 10}, {"sever", 14}, {"gore", 1},
-        {"d nesto", 14}, {"g", 1},    {"g", 1},
+        {"d", 14},     {"i", 15},   {"z", 14},     {"j", 10},   {"s", 14},       {"g", 1}, {"dole", 14}, {"istok", 15},
+        {"zapad", 14}, {"jug", 10}, {"sever", 14}, {"gore", 1}, {"d nesto", 14}, {"g", 1}, {"g", 1},
     };
     const std::size_t steps = sizeof walk / sizeof walk[0];
     for (std::size_t n = 1; n <= steps; ++n) {
@@ -119,7 +116,7 @@ TEST(Turn, MovementVerbsAndTheirShortForms) {
     EXPECT_EQ(RowTextTrimmed(CurrentScreen(), 20), "Odavde ne mozete ici gore.");
 }
 
-const std::vector<ToneSpan> kGain = {{262, 0, 400}, {392, 400, 160}, {349, 560, 160}, {330, 720, 160},
+const std::vector<ToneSpan> kGain = {{262, 0, 400},   {392, 400, 160},  {349, 560, 160}, {330, 720, 160},
                                      {349, 880, 160}, {330, 1040, 400}, {349, 1440, 500}};
 const std::vector<ToneSpan> kLoss = {{330, 0, 400}, {330, 430, 400}, {330, 860, 400}, {262, 1290, 700}};
 
@@ -177,10 +174,16 @@ TEST(Turn, MelodiesSwitchedOff) {
     };
     const Case cases[] = {
         {"/bz", {"/bz"}, [](ScriptedHost& h) { h.Command("sever").Command("jug"); }, false, 0},
-        {"F5 on the scoring command", {},
-         [](ScriptedHost& h) { h.Type("sever").Extended(63).Command("jug"); }, false, 0},
-        {"Up arrow, then F6 on the losing command", {"/bz"},
-         [](ScriptedHost& h) { h.Extended(72).Type("jug").Extended(64); }, true, kLoss.size()},
+        {"F5 on the scoring command",
+         {},
+         [](ScriptedHost& h) { h.Type("sever").Extended(63).Command("jug"); },
+         false,
+         0},
+        {"Up arrow, then F6 on the losing command",
+         {"/bz"},
+         [](ScriptedHost& h) { h.Extended(72).Type("jug").Extended(64); },
+         true,
+         kLoss.size()},
     };
     for (const Case& c : cases) {
         ScriptedHost host;

@@ -7,12 +7,13 @@ namespace {
 
 TEST(Verbs, EveryVerbFindsItsNumber) {
     const char* const verbs[50] = {
-        "",
-        "ISPITAJ", "PROUCI", "RAZGLEDAJ", "GLEDAJ", "UZMI", "PODIGNI", "ISCUPAJ", "OSTAVI", "BACI",
-        "OTVORI", "IZVUCI", "ZATVORI", "VRATI", "UBACI", "STAVI", "UKLJUCI", "UPALI", "TESTERISI",
-        "POLOMI", "PRETESTERISI", "ISECI", "PRESECI", "ISKLJUCI", "SEVER", "S", "ISTOK", "I", "JUG",
-        "J", "ZAPAD", "Z", "GORE", "G", "DOLE", "D", "POMERI", "POGLEDAJ", "KRAJ", "INVENTAR", "INV",
-        "POMOC", "SNIMI", "UCITAJ", "PROCITAJ", "CITAJ", "REZI", "IZREZI", "SECI", "ISECI",
+        "",        "ISPITAJ", "PROUCI",    "RAZGLEDAJ", "GLEDAJ",       "UZMI",     "PODIGNI", "ISCUPAJ",
+        "OSTAVI",  "BACI",    "OTVORI",    "IZVUCI",    "ZATVORI",      "VRATI",    "UBACI",   "STAVI",
+        "UKLJUCI", "UPALI",   "TESTERISI", "POLOMI",    "PRETESTERISI", "ISECI",    "PRESECI", "ISKLJUCI",
+        "SEVER",   "S",       "ISTOK",     "I",         "JUG",          "J",        "ZAPAD",   "Z",
+        "GORE",    "G",       "DOLE",      "D",         "POMERI",       "POGLEDAJ", "KRAJ",    "INVENTAR",
+        "INV",     "POMOC",   "SNIMI",     "UCITAJ",    "PROCITAJ",     "CITAJ",    "REZI",    "IZREZI",
+        "SECI",    "ISECI",
     };
     for (int i = 1; i <= kVerbCount; ++i) {
         EXPECT_EQ(verbTable[i].Str(), verbs[i]) << i;

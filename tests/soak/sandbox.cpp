@@ -69,8 +69,8 @@ void Sandbox::Leave() {
 void Sandbox::Clear() {
     std::error_code error;
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(root, error);
-         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
+         it.increment(error)) {
         if (!it->is_directory(error)) files.push_back(it->path());
     }
     for (const fs::path& file : files) fs::remove(file, error);

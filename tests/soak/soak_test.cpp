@@ -156,9 +156,10 @@ TEST(Soak, RandomKeysThroughWholeGamesKeepThePlayStateSound) {
         if (sandbox.Touched()) sandbox.Clear();
     }
 
-    std::printf("soak: %lld keys, %d games (%d halted, %d through the finale), %lld input lines checked, "
-                "highest score %d\n",
-                tally.keys, tally.games, tally.halted, tally.finales, tally.inputLines, tally.highestScore);
+    std::printf(
+        "soak: %lld keys, %d games (%d halted, %d through the finale), %lld input lines checked, "
+        "highest score %d\n",
+        tally.keys, tally.games, tally.halted, tally.finales, tally.inputLines, tally.highestScore);
     // The run must have played, not stalled: most commands are a handful of
     // keys, and games are ended by the quit key often enough.
     EXPECT_GT(tally.inputLines, total / 50);

@@ -66,8 +66,8 @@ std::string DumpScreen(const Screen& screen) {
 
 void CheckedHost::Fail(const std::string& why, const Screen& screen) {
     char counters[96];
-    std::snprintf(counters, sizeof counters, " [room %d, score %d, moves %d, %lld keys read]\n",
-                  room, score, moves, static_cast<long long>(keyReadTimesMs.size()));
+    std::snprintf(counters, sizeof counters, " [room %d, score %d, moves %d, %lld keys read]\n", room, score, moves,
+                  static_cast<long long>(keyReadTimesMs.size()));
     brokenBecause = why + counters + DumpScreen(screen);
     throw InvariantBroken{};
 }
@@ -77,8 +77,7 @@ void CheckedHost::CheckScreen(const Screen& screen) {
         for (int column = 76; column <= 80; ++column) {
             const Cell& cell = screen.At(column, row);
             if (cell.ch != ' ' && BackgroundOf(cell) == 0) {
-                Fail("message row " + std::to_string(row) + " holds a character in column " +
-                         std::to_string(column),
+                Fail("message row " + std::to_string(row) + " holds a character in column " + std::to_string(column),
                      screen);
             }
         }
@@ -102,9 +101,7 @@ void CheckedHost::CheckState(const Screen& screen) {
     const PositionBytes position = EncodePosition();
     if (CheckSavablePosition(position.data(), position.size()) != PositionFault::None)
         Fail("a save here would write a position the load refuses", screen);
-    if (moves < 0 || moves > commandLines) {
-        Fail("move count outside 0.." + std::to_string(commandLines), screen);
-    }
+    if (moves < 0 || moves > commandLines) { Fail("move count outside 0.." + std::to_string(commandLines), screen); }
 }
 
 DeviceKey CheckedHost::ReadKey() {

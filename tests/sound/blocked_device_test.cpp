@@ -114,8 +114,9 @@ void RunCase(const std::string& binary, const Case& c) {
                 if (!game.WaitExit(kExitLimitMs, status)) {
                     failure = "the program had not ended a second later";
                 } else {
-                    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                    start).count();
+                    auto ms =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                            .count();
                     std::printf("%s: ended %lld ms later\n", Describe(c).c_str(), static_cast<long long>(ms));
                     if (c.ending == Ending::Quit && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
                         failure = "KRAJ did not end with exit code 0";

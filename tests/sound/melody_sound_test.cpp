@@ -31,8 +31,7 @@ constexpr int kMarkAfterMs = 3500;  // well past the melody and the device's clo
 struct Expected {
     double hz, ms;
 };
-constexpr Expected kGainMelody[] = {{262, 400}, {392, 160}, {349, 160}, {330, 160},
-                                    {349, 160}, {330, 400}, {349, 500}};
+constexpr Expected kGainMelody[] = {{262, 400}, {392, 160}, {349, 160}, {330, 160}, {349, 160}, {330, 400}, {349, 500}};
 constexpr Expected kMark = {1000, 300};
 
 int failures = 0;
@@ -58,8 +57,8 @@ void CheckStream(const std::string& name, const std::vector<std::int16_t>& sampl
     double totalMs = 1000.0 * static_cast<double>(samples.size()) / kRecordingSampleRate;
     std::printf("%s: %zu notes in %.1f ms\n", name.c_str(), notes.size(), totalMs);
     for (const Note& n : notes) std::printf("  %s\n", Describe(n).c_str());
-    Check(notes.size() == expected.size(), name + ": expected " + std::to_string(expected.size()) +
-                                               " notes, found " + std::to_string(notes.size()));
+    Check(notes.size() == expected.size(),
+          name + ": expected " + std::to_string(expected.size()) + " notes, found " + std::to_string(notes.size()));
     if (notes.size() != expected.size()) return;
     Check(notes.front().startMs < kEdgeToleranceMs,
           name + ": the stream does not begin with its first tone: " + Describe(notes.front()));
@@ -87,9 +86,9 @@ void CheckSession(const std::string& binary, bool melodiesOff) {
     std::vector<std::vector<Expected>> expected;
     if (!melodiesOff) expected.emplace_back(std::begin(kGainMelody), std::end(kGainMelody));
     expected.push_back({kMark});
-    Check(recording.streams.size() == expected.size(),
-          run + ": the device was opened " + std::to_string(recording.streams.size()) + " times, not " +
-              std::to_string(expected.size()));
+    Check(recording.streams.size() == expected.size(), run + ": the device was opened " +
+                                                           std::to_string(recording.streams.size()) + " times, not " +
+                                                           std::to_string(expected.size()));
     for (std::size_t i = 0; i < recording.streams.size() && i < expected.size(); ++i)
         CheckStream(run + ", stream " + std::to_string(i + 1), recording.streams[i], expected[i]);
 }

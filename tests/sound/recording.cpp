@@ -77,10 +77,8 @@ Recording RecordGainMelodySession(const std::string& binary, bool melodiesOff, i
         if (failure.empty()) {
             game.Type("n");
             int status = 0;
-            if (!game.WaitExit(10000, status))
-                failure = "the program did not end";
-            else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-                failure = "the program did not exit with code 0";
+            if (!game.WaitExit(10000, status)) failure = "the program did not end";
+            else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failure = "the program did not exit with code 0";
         }
     }
     recording.streams = ReadRecordedStreams(audio);

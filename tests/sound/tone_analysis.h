@@ -24,4 +24,3 @@ std::vector<std::int16_t> ReadSamples(const std::string& path);
 // begins where the cycle length changes by more than 3% for at least three
 // cycles; a stretch of sound ends where it stays silent for 2 ms.
 std::vector<Note> FindNotes(const std::vector<std::int16_t>& samples, int sampleRate);
-

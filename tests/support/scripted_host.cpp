@@ -66,9 +66,7 @@ std::vector<ToneSpan> ScriptedHost::Tones() const {
     return spans;
 }
 
-void ScriptedHost::Present(const Screen& screen) {
-    lastPresented = screen;
-}
+void ScriptedHost::Present(const Screen& screen) { lastPresented = screen; }
 
 DeviceKey ScriptedHost::ReadKey() {
     if (keys.empty()) throw ScriptExhausted{};
@@ -97,9 +95,7 @@ GameResult RunUntilHalt(ScriptedHost& host, const std::function<void()>& play) {
     } catch (const HaltSignal& h) {
         result.halted = true;
         result.exitCode = h.code;
-    } catch (const ScriptExhausted&) {
-        result.exhausted = true;
-    }
+    } catch (const ScriptExhausted&) { result.exhausted = true; }
     return result;
 }
 

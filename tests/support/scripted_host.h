@@ -39,10 +39,10 @@ public:
     // The script.
     // Type, Paste and Enter give keys as a keyboard does, for the console's
     // key path; Key and Extended give a PC code as it stands.
-    ScriptedHost& Type(std::string_view text);    // ordinary characters
-    ScriptedHost& Enter();                        // the Enter key: 13
-    ScriptedHost& Command(std::string_view text); // Type(text) then Enter()
-    ScriptedHost& Key(std::uint8_t ch);           // one ordinary character code
+    ScriptedHost& Type(std::string_view text);     // ordinary characters
+    ScriptedHost& Enter();                         // the Enter key: 13
+    ScriptedHost& Command(std::string_view text);  // Type(text) then Enter()
+    ScriptedHost& Key(std::uint8_t ch);            // one ordinary character code
     ScriptedHost& Extended(std::uint8_t scanCode);
     // Characters that arrive all at once, as a paste does: while one of them
     // is read, the rest are already waiting (KeyWaiting). Typed keys are not.
@@ -97,10 +97,10 @@ GameResult RunUntilHalt(ScriptedHost& host, const std::function<void()>& play);
 GameResult RunGame(ScriptedHost& host, const std::vector<std::string>& args = {});
 
 // Screen helpers, 1-based like the game.
-std::string RowText(const Screen& screen, int row);          // 80 bytes, code page 437
-std::string RowTextTrimmed(const Screen& screen, int row);   // trailing blanks removed
-int Foreground(const Screen& screen, int column, int row);   // 0..15
-int Background(const Screen& screen, int column, int row);   // 0..7
+std::string RowText(const Screen& screen, int row);         // 80 bytes, code page 437
+std::string RowTextTrimmed(const Screen& screen, int row);  // trailing blanks removed
+int Foreground(const Screen& screen, int column, int row);  // 0..15
+int Background(const Screen& screen, int column, int row);  // 0..7
 bool Blinks(const Screen& screen, int column, int row);
 // The message window rows 10..20, trailing blanks removed.
 std::vector<std::string> MessageWindow(const Screen& screen);

@@ -17,16 +17,29 @@ const char* const kDark = "Osim sto osecata strasan smrad, ne vidite nista u ovo
 
 const char* ExitList(int room) {
     switch (room) {
-        case 2: return "sever i istok.";
-        case 5: case 6: return "sever i jug.";
-        case 7: case 21: return "sever.";
-        case 9: return "jug i istok.";
-        case 10: return "sve cetiri strane sveta.";
-        case 11: return "jug i zapad.";
-        case 12: return "sever i zapad.";
-        case 15: case 23: return "istok i zapad.";
-        case 16: return "zapad.";
-        default: return nullptr;
+    case 2:
+        return "sever i istok.";
+    case 5:
+    case 6:
+        return "sever i jug.";
+    case 7:
+    case 21:
+        return "sever.";
+    case 9:
+        return "jug i istok.";
+    case 10:
+        return "sve cetiri strane sveta.";
+    case 11:
+        return "jug i zapad.";
+    case 12:
+        return "sever i zapad.";
+    case 15:
+    case 23:
+        return "istok i zapad.";
+    case 16:
+        return "zapad.";
+    default:
+        return nullptr;
     }
 }
 
@@ -39,13 +52,17 @@ bool Tunnel(int room) {
 // The lines a room shows; "" stands for a line whose wording is free.
 std::vector<std::string> Expected(int room, bool lit) {
     switch (room) {
-        case 1: return {"Nalazite se u svojoj sobi. Brzi pogled vam otkriva da u sobi imate samo", "", ""};
-        case 3: return {"Nalazite se u prostorijama VELOR-a. Vidite orman u kome su dva servera", ""};
-        case 4: return {"Nalazite se tacno ispod VELOR-a. Vidite telefonske zice koje izviru iz", "", "", "", ""};
-        case 14:
-            if (lit) return {"Nalazite se na ulaznu u podzemne kanalizacione tunele. Iznad vas je", ""};
-            return {"Nalazite se u mraku. Jedini izvor svetlosti je", ""};
-        default: break;
+    case 1:
+        return {"Nalazite se u svojoj sobi. Brzi pogled vam otkriva da u sobi imate samo", "", ""};
+    case 3:
+        return {"Nalazite se u prostorijama VELOR-a. Vidite orman u kome su dva servera", ""};
+    case 4:
+        return {"Nalazite se tacno ispod VELOR-a. Vidite telefonske zice koje izviru iz", "", "", "", ""};
+    case 14:
+        if (lit) return {"Nalazite se na ulaznu u podzemne kanalizacione tunele. Iznad vas je", ""};
+        return {"Nalazite se u mraku. Jedini izvor svetlosti je", ""};
+    default:
+        break;
     }
     if (!Tunnel(room)) return {};
     if (!lit) return {kDark};
@@ -71,9 +88,7 @@ TEST(DescribeRoom, DarkAndLit) {
             ASSERT_EQ(shown, lines.size()) << what;
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 int row = 20 - static_cast<int>(lines.size()) + 1 + static_cast<int>(i);
-                if (!lines[i].empty()) {
-                    EXPECT_EQ(RowTextTrimmed(CurrentScreen(), row), lines[i]) << what;
-                }
+                if (!lines[i].empty()) { EXPECT_EQ(RowTextTrimmed(CurrentScreen(), row), lines[i]) << what; }
                 EXPECT_EQ(Foreground(CurrentScreen(), 1, row), 14) << what;
             }
         }

@@ -16,9 +16,8 @@ namespace {
 enum Direction { North, East, South, West, Up, Down };
 const char* const kDirectionNames[6] = {"north", "east", "south", "west", "up", "down"};
 const char* const kRefusals[6] = {
-    "Odavde ne mozete ici na sever.", "Odavde ne mozete ici na istok.",
-    "Odavde ne mozete ici na jug.",   "Odavde ne mozete ici na zapad.",
-    "Odavde ne mozete ici gore.",     "Odavde ne mozete ici dole.",
+    "Odavde ne mozete ici na sever.", "Odavde ne mozete ici na istok.", "Odavde ne mozete ici na jug.",
+    "Odavde ne mozete ici na zapad.", "Odavde ne mozete ici gore.",     "Odavde ne mozete ici dole.",
 };
 
 // The map: the room each direction leads to, 0 where it is refused.
@@ -27,12 +26,10 @@ struct MapRow {
     int to[6];
 };
 const MapRow kMap[] = {
-    {1, {0, 0, 0, 0, 0, 14}},    {2, {6, 23, 0, 0, 0, 0}},   {3, {0, 0, 0, 0, 0, 0}},
-    {4, {3, 0, 12, 0, 0, 0}},    {5, {9, 0, 21, 0, 0, 0}},   {6, {10, 0, 2, 0, 0, 0}},
-    {7, {11, 0, 0, 0, 0, 0}},    {9, {0, 10, 5, 0, 0, 0}},   {10, {14, 11, 6, 9, 0, 0}},
-    {11, {0, 0, 7, 10, 0, 0}},   {12, {4, 0, 0, 23, 0, 0}},  {14, {0, 15, 10, 0, 1, 0}},
-    {15, {0, 16, 0, 14, 0, 0}},  {16, {0, 0, 0, 15, 0, 0}},  {21, {5, 0, 0, 0, 0, 0}},
-    {23, {0, 12, 0, 2, 0, 0}},
+    {1, {0, 0, 0, 0, 0, 14}},   {2, {6, 23, 0, 0, 0, 0}},  {3, {0, 0, 0, 0, 0, 0}},   {4, {3, 0, 12, 0, 0, 0}},
+    {5, {9, 0, 21, 0, 0, 0}},   {6, {10, 0, 2, 0, 0, 0}},  {7, {11, 0, 0, 0, 0, 0}},  {9, {0, 10, 5, 0, 0, 0}},
+    {10, {14, 11, 6, 9, 0, 0}}, {11, {0, 0, 7, 10, 0, 0}}, {12, {4, 0, 0, 23, 0, 0}}, {14, {0, 15, 10, 0, 1, 0}},
+    {15, {0, 16, 0, 14, 0, 0}}, {16, {0, 0, 0, 15, 0, 0}}, {21, {5, 0, 0, 0, 0, 0}},  {23, {0, 12, 0, 2, 0, 0}},
 };
 
 int ExpectedTarget(int from, int direction) {
@@ -43,12 +40,24 @@ int ExpectedTarget(int from, int direction) {
 
 void Go(int direction) {
     switch (direction) {
-        case North: MoveNorth(); break;
-        case East: MoveEast(); break;
-        case South: MoveSouth(); break;
-        case West: MoveWest(); break;
-        case Up: MoveUp(); break;
-        default: MoveDown(); break;
+    case North:
+        MoveNorth();
+        break;
+    case East:
+        MoveEast();
+        break;
+    case South:
+        MoveSouth();
+        break;
+    case West:
+        MoveWest();
+        break;
+    case Up:
+        MoveUp();
+        break;
+    default:
+        MoveDown();
+        break;
     }
 }
 
@@ -94,9 +103,7 @@ TEST_F(Map, BarsCloseTheWayNorthFromRoom4UntilSawn) {
         const char* message;
     };
     const Case cases[] = {
-        {0, 4, "Resetke vam zatvaraju prolaz."},
-        {1, 3, ""},
-        {2, 3, ""},  // any non-zero byte counts as sawn
+        {0, 4, "Resetke vam zatvaraju prolaz."}, {1, 3, ""}, {2, 3, ""},  // any non-zero byte counts as sawn
     };
     for (const Case& c : cases) {
         InstallHost(&host);

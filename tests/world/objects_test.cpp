@@ -10,12 +10,48 @@ namespace {
 
 const char* const kNouns[43] = {
     "",
-    "KOMPJUTER", "AT", "PC", "MODEM", "STO", "RADNI STO", "STOLICU", "GORNJU FIOKU", "DONJU FIOKU",
-    "MOTORNU TESTERU", "TESTERU", "CMOS BATERIJU", "BATERIJU", "TASTATURU", "BATERIJSKU LAMPU",
-    "LAMPU", "UPUTSTVO ZA TESTERU", "UPUTSTVO", "PLAN", "MAPU", "TELEFONSKE ZICE", "ZICE", "FIOKU",
-    "SERVERE", "SERVER", "ORMAN", "NODE", "TERMINAL", "NOD", "MONITOR", "ZWERTYRW",
-    "LAMPICU NA TESTERI", "LAMPICU", "PROZOR", "VRATA", "RESETKE", "CIP", "PROCESOR",
-    "OSNOVNA PLOCA", "MEMORIJA", "PLOCA", "RESETKU",
+    "KOMPJUTER",
+    "AT",
+    "PC",
+    "MODEM",
+    "STO",
+    "RADNI STO",
+    "STOLICU",
+    "GORNJU FIOKU",
+    "DONJU FIOKU",
+    "MOTORNU TESTERU",
+    "TESTERU",
+    "CMOS BATERIJU",
+    "BATERIJU",
+    "TASTATURU",
+    "BATERIJSKU LAMPU",
+    "LAMPU",
+    "UPUTSTVO ZA TESTERU",
+    "UPUTSTVO",
+    "PLAN",
+    "MAPU",
+    "TELEFONSKE ZICE",
+    "ZICE",
+    "FIOKU",
+    "SERVERE",
+    "SERVER",
+    "ORMAN",
+    "NODE",
+    "TERMINAL",
+    "NOD",
+    "MONITOR",
+    "ZWERTYRW",
+    "LAMPICU NA TESTERI",
+    "LAMPICU",
+    "PROZOR",
+    "VRATA",
+    "RESETKE",
+    "CIP",
+    "PROCESOR",
+    "OSNOVNA PLOCA",
+    "MEMORIJA",
+    "PLOCA",
+    "RESETKU",
 };
 
 TEST(Nouns, EveryNounFindsItsOwnNumber) {
@@ -31,10 +67,21 @@ TEST(Nouns, WholePhraseOnlyNoTrimmingNoCaseFolding) {
         int noun;
     };
     const Case cases[] = {
-        {"MOTORNU TESTERU", 10}, {"TESTERU", 11},    {"TESTERA", 0},     {"ZWERTYRW", 31},
-        {"", 0},                 {" STO", 0},        {"STO ", 0},        {"sto", 0},
-        {"Sto", 0},              {"RADNI  STO", 0},  {"RADNI", 0},       {"BATERIJSKU", 0},
-        {"LAMPICU NA TESTERI", 32}, {"RESETKU", 42}, {"RESETKE", 36},
+        {"MOTORNU TESTERU", 10},
+        {"TESTERU", 11},
+        {"TESTERA", 0},
+        {"ZWERTYRW", 31},
+        {"", 0},
+        {" STO", 0},
+        {"STO ", 0},
+        {"sto", 0},
+        {"Sto", 0},
+        {"RADNI  STO", 0},
+        {"RADNI", 0},
+        {"BATERIJSKU", 0},
+        {"LAMPICU NA TESTERI", 32},
+        {"RESETKU", 42},
+        {"RESETKE", 36},
     };
     for (const Case& c : cases) EXPECT_EQ(FindNoun(Text(c.phrase)), c.noun) << '"' << c.phrase << '"';
 }
@@ -53,11 +100,15 @@ TEST(Objects, InitObjectsGivesTheDescriptionsAndClearsTheFlags) {
         std::string text;
     };
     const Description descriptions[] = {
-        {1, computer}, {2, computer}, {3, computer},
+        {1, computer},
+        {2, computer},
+        {3, computer},
         {4, "SCAN 240E, pomalo nepoznati eksterni modem, bez MNP5."},
-        {5, desk}, {6, desk},
+        {5, desk},
+        {6, desk},
         {7, "Sasvim obicna drvena stolica. Mozda malo neudobna, ali..."},
-        {8, "Fioka kao fioka."}, {9, "Fioka kao fioka."},
+        {8, "Fioka kao fioka."},
+        {9, "Fioka kao fioka."},
         {10, "Ima mali otvor predvidjen za bateriju na njoj i malu crvenu lampicu."},
         {12, "Mala, jednostavna baterija zahvaljuci kojoj ti se ne javlja CMOS Failure."},
         {14, "Chicony tastatura. Bas je dobra."},
@@ -81,9 +132,7 @@ TEST(Objects, InitObjectsGivesTheDescriptionsAndClearsTheFlags) {
         for (const Description& d : descriptions)
             if (d.record == i) expected = d.text;
         bool partInsideThePc = i >= 37 && i <= 41;  // wording left to the game
-        if (!partInsideThePc) {
-            EXPECT_EQ(objectTable[i].text.Str(), expected) << "record " << i;
-        }
+        if (!partInsideThePc) { EXPECT_EQ(objectTable[i].text.Str(), expected) << "record " << i; }
         EXPECT_EQ(objectTable[i].active, i == Noun::Node ? 1 : 0) << "record " << i;
         EXPECT_EQ(objectTable[i].opened, 0) << "record " << i;
         EXPECT_EQ(objectTable[i].carried, 0) << "record " << i;

@@ -84,9 +84,7 @@ void PlainHost::Tone(unsigned hz, Clock::time_point at) {
 
 Host::Clock::time_point PlainHost::Now() { return Clock::now(); }
 
-void PlainHost::SleepUntil(Clock::time_point deadline) {
-    std::this_thread::sleep_until(deadline);
-}
+void PlainHost::SleepUntil(Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }
 
 std::uint32_t PlainHost::RandomSeed() { return ClockRandomSeed(); }
 

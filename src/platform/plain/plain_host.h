@@ -38,7 +38,7 @@ private:
 
     PlainLineWriter output;
     bool sound;
-    int savedStderr = -1;             // stderr while the sound libraries may talk on it
-    bool lineWanted = false;          // a prompt was told and no line read for it yet
-    std::deque<DeviceKey> keys;       // the rest of the line read last
+    int savedStderr = -1;        // stderr while the sound libraries may talk on it
+    bool lineWanted = false;     // a prompt was told and no line read for it yet
+    std::deque<DeviceKey> keys;  // the rest of the line read last
 };

@@ -118,24 +118,24 @@ void PlainLineWriter::EndOpenPrompt() {
 void PlainLineWriter::OnLine(LineKind kind, std::string_view text) {
     const std::string utf8 = Cp437TextToUtf8(text);
     switch (kind) {
-        case LineKind::Said:
-        case LineKind::Status:
-            EndOpenPrompt();
+    case LineKind::Said:
+    case LineKind::Status:
+        EndOpenPrompt();
+        Put(utf8);
+        Put("\n");
+        break;
+    case LineKind::Prompt:
+        EndOpenPrompt();
+        Put(utf8);
+        promptOpen = true;
+        break;
+    case LineKind::Typed:
+        if (echoTyped) {
             Put(utf8);
             Put("\n");
-            break;
-        case LineKind::Prompt:
-            EndOpenPrompt();
-            Put(utf8);
-            promptOpen = true;
-            break;
-        case LineKind::Typed:
-            if (echoTyped) {
-                Put(utf8);
-                Put("\n");
-            }
-            promptOpen = false;  // the line is ended, by us or by the terminal's own echo
-            break;
+        }
+        promptOpen = false;  // the line is ended, by us or by the terminal's own echo
+        break;
     }
     Flush();
 }

@@ -56,10 +56,12 @@ int OpenTranscript(const std::string& name) {
         // TRANSLATORS: the Serbian texts of the transcript's failures say the
         // English words first, as scripts that read them expect.
         if (errno == ENXIO)
-            std::fputs(Fill(Tr("tarven: %1$s: nobody reads this pipe (ovu cev niko ne cita), pa zapis ne moze da se pise\n"), {name}).c_str(),
-                       stderr);
-        else
-            std::fprintf(stderr, "tarven: %s: %s\n", name.c_str(), std::strerror(errno));
+            std::fputs(
+                Fill(Tr("tarven: %1$s: nobody reads this pipe (ovu cev niko ne cita), pa zapis ne moze da se pise\n"),
+                     {name})
+                    .c_str(),
+                stderr);
+        else std::fprintf(stderr, "tarven: %s: %s\n", name.c_str(), std::strerror(errno));
         return -1;
     }
     int flags = fcntl(fd, F_GETFL);
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
         startingStderr = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
         std::string name = options.transcript;
         transcript = std::make_unique<PlainLineWriter>(fd, true, [name, plainText](int error) {
-            transcriptStopped = Fill(Tr("tarven: %1$s: %2$s; the transcript stops here (zapis se ovde prekida)\n"), {name, std::strerror(error)});
+            transcriptStopped = Fill(Tr("tarven: %1$s: %2$s; the transcript stops here (zapis se ovde prekida)\n"),
+                                     {name, std::strerror(error)});
             if (plainText && startingStderr >= 0) {
                 ssize_t ignored = write(startingStderr, transcriptStopped.data(), transcriptStopped.size());
                 (void)ignored;

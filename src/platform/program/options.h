@@ -7,12 +7,12 @@
 #include <vector>
 
 struct Options {
-    bool plain = false;        // --plain: lines of text instead of the full screen
-    bool fast = false;         // --fast: no pauses, no melodies
-    std::string transcript;    // --transcript FILE: append the plain lines to FILE
-    std::string language;      // --lang CODE: the edition of the game's texts ("" the game's own)
-    std::string record;        // --record FILE: write the session's keys with their times to FILE
-    std::string replay;        // --replay FILE: play the session recorded in FILE
+    bool plain = false;                      // --plain: lines of text instead of the full screen
+    bool fast = false;                       // --fast: no pauses, no melodies
+    std::string transcript;                  // --transcript FILE: append the plain lines to FILE
+    std::string language;                    // --lang CODE: the edition of the game's texts ("" the game's own)
+    std::string record;                      // --record FILE: write the session's keys with their times to FILE
+    std::string replay;                      // --replay FILE: play the session recorded in FILE
     std::vector<const char*> gameArguments;  // argv[0], then what the game handles
 };
 

@@ -78,8 +78,7 @@ void ReplaySession::Halt(int code) {
 
 int OpenSessionForRecording(const std::string& name) {
     int fd = name.empty() ? -1 : open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        std::fprintf(stderr, "tarven: %s: %s\n", name.c_str(), std::strerror(name.empty() ? ENOENT : errno));
+    if (fd < 0) std::fprintf(stderr, "tarven: %s: %s\n", name.c_str(), std::strerror(name.empty() ? ENOENT : errno));
     return fd;
 }
 

@@ -65,14 +65,14 @@ struct Change {
 // must find its lock and queue where they were.
 struct Shared {
     std::mutex mutex;
-    std::condition_variable wake;          // the writer waits here for work
-    std::condition_variable finished;      // CloseSpeaker waits here for the writer
-    std::deque<Change> changes;            // queued, not yet turned into samples
-    SpeakerClock::time_point madeUpTo;     // samples before this time have been made
-    bool streaming = false;                // the writer holds an open stream
+    std::condition_variable wake;       // the writer waits here for work
+    std::condition_variable finished;   // CloseSpeaker waits here for the writer
+    std::deque<Change> changes;         // queued, not yet turned into samples
+    SpeakerClock::time_point madeUpTo;  // samples before this time have been made
+    bool streaming = false;             // the writer holds an open stream
     bool quitting = false;
-    bool writerDone = false;               // the writer has returned
-    bool noDevice = false;                 // the device did not open: silent from now on
+    bool writerDone = false;  // the writer has returned
+    bool noDevice = false;    // the device did not open: silent from now on
     bool writerStarted = false;
     pthread_t writer;
 };
@@ -139,8 +139,7 @@ snd_pcm_t* OpenDevice() {
     }
     std::vector<unsigned char> space(alsa->swParamsSizeof());
     auto* software = reinterpret_cast<snd_pcm_sw_params_t*>(space.data());
-    if (alsa->swParamsCurrent(pcm, software) == 0 &&
-        alsa->swParamsSetStartThreshold(pcm, software, kStartFrames) == 0)
+    if (alsa->swParamsCurrent(pcm, software) == 0 && alsa->swParamsSetStartThreshold(pcm, software, kStartFrames) == 0)
         alsa->swParams(pcm, software);
     return pcm;
 }
@@ -288,8 +287,7 @@ void CloseSpeaker() {
     // A writer blocked in the device never returns: the program ends without it.
     if (shared.finished.wait_until(lock, lastDue + kCloseDeadline, [] { return shared.writerDone; }))
         pthread_join(writer, nullptr);
-    else
-        pthread_detach(writer);
+    else pthread_detach(writer);
     writerStarted = false;
 }
 

@@ -44,8 +44,8 @@ void (*lastScreenPrinter)(int fd) = nullptr;
 // still raw ends it as SIGTERM does: at the next safe point, with the
 // terminal given back and the last screen left in view.
 constexpr int kWakeSignals[] = {
-    SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH, SIGCONT,
-    SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP,
+    SIGINT,    SIGTERM, SIGHUP,  SIGTSTP,   SIGWINCH, SIGCONT, SIGUSR1, SIGUSR2,
+    SIGALRM,   SIGPIPE, SIGXCPU, SIGVTALRM, SIGPROF,  SIGSYS,  SIGTRAP,
 #ifdef SIGPWR
     SIGPWR,
 #endif
@@ -80,10 +80,18 @@ void InterruptReads(int sig) {
 
 void OnWakeSignal(int sig) {
     switch (sig) {
-        case SIGTSTP: suspendWanted = 1; break;
-        case SIGWINCH: resizeWanted = 1; break;
-        case SIGCONT: resumedFlag = 1; break;
-        default: if (quitSignal == 0) quitSignal = sig; break;
+    case SIGTSTP:
+        suspendWanted = 1;
+        break;
+    case SIGWINCH:
+        resizeWanted = 1;
+        break;
+    case SIGCONT:
+        resumedFlag = 1;
+        break;
+    default:
+        if (quitSignal == 0) quitSignal = sig;
+        break;
     }
     InterruptReads(sig);
     Wake();
@@ -111,8 +119,8 @@ void Install(int sig, void (*handler)(int)) {
 }
 }  // namespace
 
-void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes,
-                           const std::string& restoreBytes, int savedStderr) {
+void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes, const std::string& restoreBytes,
+                           int savedStderr) {
     wakeWriteFd = wakeFd;
     ttyFd = terminalFd;
     savedModes = shellModes;
@@ -144,9 +152,18 @@ bool RestoreBlockingReads() {
 PendingSignals TakePendingSignals() {
     PendingSignals pending;
     pending.quit = quitSignal;
-    if (suspendWanted) { suspendWanted = 0; pending.suspend = true; }
-    if (resizeWanted) { resizeWanted = 0; pending.resize = true; }
-    if (resumedFlag) { resumedFlag = 0; pending.resumed = true; }
+    if (suspendWanted) {
+        suspendWanted = 0;
+        pending.suspend = true;
+    }
+    if (resizeWanted) {
+        resizeWanted = 0;
+        pending.resize = true;
+    }
+    if (resumedFlag) {
+        resumedFlag = 0;
+        pending.resumed = true;
+    }
     return pending;
 }
 

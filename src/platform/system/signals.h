@@ -20,8 +20,8 @@ struct PendingSignals {
 // host's self-pipe (non-blocking). For fatal signals: the terminal's fd, its
 // modes from before ncurses started, the bytes that leave the terminal's
 // special modes, and the saved stderr to put back.
-void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes,
-                           const std::string& restoreBytes, int savedStderr);
+void InstallSignalHandlers(int wakeFd, int terminalFd, const termios& shellModes, const std::string& restoreBytes,
+                           int savedStderr);
 
 // Called by the host once: what prints the last screen into the normal
 // screen (with async-signal-safe calls), for a fatal signal to leave it in

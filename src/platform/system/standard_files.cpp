@@ -25,10 +25,8 @@ void CheckStandardOutput() {
     const bool closeFailed = std::fclose(stdout) != 0;
     if (!failedBefore && !closeFailed) return;
     const int error = outputClosedAtStart ? EBADF : outputError != 0 ? outputError : errno;
-    if (error != 0)
-        std::fprintf(stderr, "tarven: write error: %s\n", std::strerror(error));
-    else
-        std::fputs("tarven: write error\n", stderr);
+    if (error != 0) std::fprintf(stderr, "tarven: write error: %s\n", std::strerror(error));
+    else std::fputs("tarven: write error\n", stderr);
     std::fflush(stderr);
     _exit(EXIT_FAILURE);
 }

@@ -30,53 +30,85 @@ bool lineCharset = true;
 // Stand-ins for the blocks, nearest first.
 std::u32string_view BlockStandIns(char32_t wanted) {
     switch (wanted) {
-        case U'\u2584': return U"\u2583\u2585\u2582\u2586\u2588";  // ▄
-        case U'\u2580': return U"\u2594\u2588";  // ▀
-        case U'\u258C': return U"\u258D\u258B\u258E\u2588";  // ▌
-        case U'\u2590': return U"\u2595\u2588";  // ▐
-        case U'\u2591': return U"\u2592\u2593";  // ░
-        case U'\u2592': return U"\u2591\u2593";  // ▒
-        case U'\u2593': return U"\u2592\u2588";  // ▓
-        case U'\u2588': return U"\u2593";  // █
-        default: return U"";
+    case U'\u2584':
+        return U"\u2583\u2585\u2582\u2586\u2588";  // ▄
+    case U'\u2580':
+        return U"\u2594\u2588";  // ▀
+    case U'\u258C':
+        return U"\u258D\u258B\u258E\u2588";  // ▌
+    case U'\u2590':
+        return U"\u2595\u2588";  // ▐
+    case U'\u2591':
+        return U"\u2592\u2593";  // ░
+    case U'\u2592':
+        return U"\u2591\u2593";  // ▒
+    case U'\u2593':
+        return U"\u2592\u2588";  // ▓
+    case U'\u2588':
+        return U"\u2593";  // █
+    default:
+        return U"";
     }
 }
 
 // The single-line or plain form of a line, corner or sign.
 char32_t SingleForm(LineGlyph glyph) {
     switch (glyph) {
-        case LineGlyph::HLine: return U'\u2500';
-        case LineGlyph::VLine: return U'\u2502';
-        case LineGlyph::ULCorner: return U'\u250C';
-        case LineGlyph::URCorner: return U'\u2510';
-        case LineGlyph::LLCorner: return U'\u2514';
-        case LineGlyph::LRCorner: return U'\u2518';
-        case LineGlyph::LTee: return U'\u251C';
-        case LineGlyph::RTee: return U'\u2524';
-        case LineGlyph::TTee: return U'\u252C';
-        case LineGlyph::BTee: return U'\u2534';
-        case LineGlyph::Plus: return U'\u253C';
-        case LineGlyph::Board: return U'\u2592';
-        case LineGlyph::Block: return U'\u2588';
-        case LineGlyph::Bullet: return U'\u2022';
-        case LineGlyph::Degree: return U'\u00B0';
-        case LineGlyph::PlusMinus: return U'\u00B1';
-        case LineGlyph::LessEqual: return U'\u2264';
-        case LineGlyph::GreaterEqual: return U'\u2265';
-        case LineGlyph::Pi: return U'\u03C0';
-        case LineGlyph::Sterling: return U'\u00A3';
-        case LineGlyph::UArrow: return U'\u2191';
-        case LineGlyph::DArrow: return U'\u2193';
-        case LineGlyph::LArrow: return U'\u2190';
-        case LineGlyph::RArrow: return U'\u2192';
-        case LineGlyph::None: break;
+    case LineGlyph::HLine:
+        return U'\u2500';
+    case LineGlyph::VLine:
+        return U'\u2502';
+    case LineGlyph::ULCorner:
+        return U'\u250C';
+    case LineGlyph::URCorner:
+        return U'\u2510';
+    case LineGlyph::LLCorner:
+        return U'\u2514';
+    case LineGlyph::LRCorner:
+        return U'\u2518';
+    case LineGlyph::LTee:
+        return U'\u251C';
+    case LineGlyph::RTee:
+        return U'\u2524';
+    case LineGlyph::TTee:
+        return U'\u252C';
+    case LineGlyph::BTee:
+        return U'\u2534';
+    case LineGlyph::Plus:
+        return U'\u253C';
+    case LineGlyph::Board:
+        return U'\u2592';
+    case LineGlyph::Block:
+        return U'\u2588';
+    case LineGlyph::Bullet:
+        return U'\u2022';
+    case LineGlyph::Degree:
+        return U'\u00B0';
+    case LineGlyph::PlusMinus:
+        return U'\u00B1';
+    case LineGlyph::LessEqual:
+        return U'\u2264';
+    case LineGlyph::GreaterEqual:
+        return U'\u2265';
+    case LineGlyph::Pi:
+        return U'\u03C0';
+    case LineGlyph::Sterling:
+        return U'\u00A3';
+    case LineGlyph::UArrow:
+        return U'\u2191';
+    case LineGlyph::DArrow:
+        return U'\u2193';
+    case LineGlyph::LArrow:
+        return U'\u2190';
+    case LineGlyph::RArrow:
+        return U'\u2192';
+    case LineGlyph::None:
+        break;
     }
     return 0;
 }
 
-bool OnLinuxConsole() {
-    return std::strncmp(TerminalType(), "linux", 5) == 0;
-}
+bool OnLinuxConsole() { return std::strncmp(TerminalType(), "linux", 5) == 0; }
 
 // The characters the console's font can show, from its map; empty when the
 // terminal is no console (or will not say).
@@ -123,7 +155,6 @@ char32_t ShownCharacter(std::uint8_t code) { return shown[code]; }
 
 bool LineCharsetWanted() { return lineCharset; }
 
-
 namespace {
 constexpr int kDosToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kLightGrey = 7;
@@ -154,9 +185,12 @@ ColourMode ChooseColourMode(bool hasColours, int colours, int pairs) {
 
 int PairCount(ColourMode mode) {
     switch (mode) {
-        case ColourMode::Sixteen: return 16 * 8 + 1;  // pair 0 left to the terminal
-        case ColourMode::Eight: return 8 * 8;
-        default: return 1;
+    case ColourMode::Sixteen:
+        return 16 * 8 + 1;  // pair 0 left to the terminal
+    case ColourMode::Eight:
+        return 8 * 8;
+    default:
+        return 1;
     }
 }
 

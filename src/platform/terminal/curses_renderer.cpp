@@ -46,31 +46,56 @@ attr_t AttributesOf(const TerminalLook& look) {
 
 chtype AcsOf(LineGlyph glyph) {
     switch (glyph) {
-        case LineGlyph::HLine: return ACS_HLINE;
-        case LineGlyph::VLine: return ACS_VLINE;
-        case LineGlyph::ULCorner: return ACS_ULCORNER;
-        case LineGlyph::URCorner: return ACS_URCORNER;
-        case LineGlyph::LLCorner: return ACS_LLCORNER;
-        case LineGlyph::LRCorner: return ACS_LRCORNER;
-        case LineGlyph::LTee: return ACS_LTEE;
-        case LineGlyph::RTee: return ACS_RTEE;
-        case LineGlyph::TTee: return ACS_TTEE;
-        case LineGlyph::BTee: return ACS_BTEE;
-        case LineGlyph::Plus: return ACS_PLUS;
-        case LineGlyph::Board: return ACS_CKBOARD;
-        case LineGlyph::Block: return ACS_BLOCK;
-        case LineGlyph::Bullet: return ACS_BULLET;
-        case LineGlyph::Degree: return ACS_DEGREE;
-        case LineGlyph::PlusMinus: return ACS_PLMINUS;
-        case LineGlyph::LessEqual: return ACS_LEQUAL;
-        case LineGlyph::GreaterEqual: return ACS_GEQUAL;
-        case LineGlyph::Pi: return ACS_PI;
-        case LineGlyph::Sterling: return ACS_STERLING;
-        case LineGlyph::UArrow: return ACS_UARROW;
-        case LineGlyph::DArrow: return ACS_DARROW;
-        case LineGlyph::LArrow: return ACS_LARROW;
-        case LineGlyph::RArrow: return ACS_RARROW;
-        default: return 0;
+    case LineGlyph::HLine:
+        return ACS_HLINE;
+    case LineGlyph::VLine:
+        return ACS_VLINE;
+    case LineGlyph::ULCorner:
+        return ACS_ULCORNER;
+    case LineGlyph::URCorner:
+        return ACS_URCORNER;
+    case LineGlyph::LLCorner:
+        return ACS_LLCORNER;
+    case LineGlyph::LRCorner:
+        return ACS_LRCORNER;
+    case LineGlyph::LTee:
+        return ACS_LTEE;
+    case LineGlyph::RTee:
+        return ACS_RTEE;
+    case LineGlyph::TTee:
+        return ACS_TTEE;
+    case LineGlyph::BTee:
+        return ACS_BTEE;
+    case LineGlyph::Plus:
+        return ACS_PLUS;
+    case LineGlyph::Board:
+        return ACS_CKBOARD;
+    case LineGlyph::Block:
+        return ACS_BLOCK;
+    case LineGlyph::Bullet:
+        return ACS_BULLET;
+    case LineGlyph::Degree:
+        return ACS_DEGREE;
+    case LineGlyph::PlusMinus:
+        return ACS_PLMINUS;
+    case LineGlyph::LessEqual:
+        return ACS_LEQUAL;
+    case LineGlyph::GreaterEqual:
+        return ACS_GEQUAL;
+    case LineGlyph::Pi:
+        return ACS_PI;
+    case LineGlyph::Sterling:
+        return ACS_STERLING;
+    case LineGlyph::UArrow:
+        return ACS_UARROW;
+    case LineGlyph::DArrow:
+        return ACS_DARROW;
+    case LineGlyph::LArrow:
+        return ACS_LARROW;
+    case LineGlyph::RArrow:
+        return ACS_RARROW;
+    default:
+        return 0;
     }
 }
 }  // namespace
@@ -213,7 +238,8 @@ bool CanScrollRows() {
 void ScrollRows(int top, int bottom, int count, bool rowsBelowFollow, std::uint8_t fill, ColourMode mode) {
     TerminalLook look = LookOf(fill, mode);
     std::string out = TerminalCapability("sc");
-    if (PairOnTerminal(look) != 0 || AttributesOf(look) != A_NORMAL) out += tiparm(TerminalCapability("setab"), look.bg);
+    if (PairOnTerminal(look) != 0 || AttributesOf(look) != A_NORMAL)
+        out += tiparm(TerminalCapability("setab"), look.bg);
     out += RowStart(top) + Lines(true, count);
     if (!rowsBelowFollow) out += RowStart(bottom - count + 1) + Lines(false, count);
     out += TerminalCapability("rc");
@@ -322,7 +348,8 @@ void CursesRenderer::MoveScrolledRows(const Screen& view, const ScreenPlacement&
         std::uint8_t below = 0;
         if (scroll.bottom == last) {
             rowsBelowFollow = true;
-        } else if (RowsBlank(drawn, scroll.bottom + 1, last, below) && RowsBlank(view, scroll.bottom + 1, last, below)) {
+        } else if (RowsBlank(drawn, scroll.bottom + 1, last, below) &&
+                   RowsBlank(view, scroll.bottom + 1, last, below)) {
             rowsBelowFollow = true;
             fill = below;
         }

@@ -29,10 +29,10 @@ private:
 
     bool utf8;
     ColourMode colourMode;
-    bool scrollRows;         // MoveScrolledRows may move rows on the terminal
-    Screen drawn;            // what the ncurses window holds of the screen
+    bool scrollRows;  // MoveScrolledRows may move rows on the terminal
+    Screen drawn;     // what the ncurses window holds of the screen
     bool drawnValid = false;
-    int drawnFirstRow = 1;   // the screen's row on the window's first row
+    int drawnFirstRow = 1;  // the screen's row on the window's first row
 };
 
 // Called once after ncurses starts: chooses the colour mode the terminal

@@ -43,9 +43,7 @@ std::uint8_t resetLength = 0;
 Screen kept[2];
 volatile sig_atomic_t keptIndex = -1;
 
-bool IsPlainBlank(const Cell& cell) {
-    return IsBlankCharacter(cell.ch) && (cell.attr & 0xF0) == 0;
-}
+bool IsPlainBlank(const Cell& cell) { return IsBlankCharacter(cell.ch) && (cell.attr & 0xF0) == 0; }
 
 int LastShownColumn(const Screen& screen, int row) {
     for (int column = Screen::kColumns; column >= 1; --column)
@@ -54,8 +52,7 @@ int LastShownColumn(const Screen& screen, int row) {
 }
 
 bool SameLook(const TerminalLook& a, const TerminalLook& b) {
-    return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink &&
-           a.reverse == b.reverse;
+    return a.fg == b.fg && a.bg == b.bg && a.bold == b.bold && a.blink == b.blink && a.reverse == b.reverse;
 }
 
 // tputs hands the bytes of a capability, padding removed, to a function.

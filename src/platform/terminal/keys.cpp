@@ -43,17 +43,29 @@ TranslatedKey KeypadKey(unsigned final) {
     if (const char* at = std::strchr(kOperators, static_cast<int>(final)); at != nullptr && final != 0)
         return Character(static_cast<unsigned char>(kOperatorCharacters[at - kOperators]));
     switch (final) {
-        case 'M': return Named(NamedKey::Enter);
-        case 'X': return Character(U'=');
-        case 'A': return Named(NamedKey::Up);
-        case 'B': return Named(NamedKey::Down);
-        case 'C': return Named(NamedKey::Right);
-        case 'D': return Named(NamedKey::Left);
-        case 'H': return Named(NamedKey::Home);
-        case 'F': return Named(NamedKey::End);
-        case 'P': case 'Q': case 'R': case 'S':
-            return Named(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (final - 'P')));
-        default: return {};
+    case 'M':
+        return Named(NamedKey::Enter);
+    case 'X':
+        return Character(U'=');
+    case 'A':
+        return Named(NamedKey::Up);
+    case 'B':
+        return Named(NamedKey::Down);
+    case 'C':
+        return Named(NamedKey::Right);
+    case 'D':
+        return Named(NamedKey::Left);
+    case 'H':
+        return Named(NamedKey::Home);
+    case 'F':
+        return Named(NamedKey::End);
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+        return Named(static_cast<NamedKey>(static_cast<int>(NamedKey::F1) + (final - 'P')));
+    default:
+        return {};
     }
 }
 
@@ -84,8 +96,7 @@ std::size_t SkipMouseReport(const std::vector<CursesKey>& ready, std::size_t i) 
     if (i < ready.size() && !ready[i].functionKey && ready[i].code == '<') ++i;
     if (std::size_t end = NewerMouseReportEnd(ready, i); end != 0) return end;
     std::size_t end = i + 3;
-    for (; i < end && i < ready.size() && !ready[i].functionKey; ++i) {
-    }
+    for (; i < end && i < ready.size() && !ready[i].functionKey; ++i) {}
     return i;
 }
 
@@ -123,21 +134,40 @@ TranslatedKey TranslateKey(bool functionKey, unsigned code) {
     if (code >= static_cast<unsigned>(KEY_F(1)) && code <= static_cast<unsigned>(KEY_F(60)))
         return FunctionKey(static_cast<int>(code - KEY_F(1)) + 1);
     switch (code) {
-        case KEY_ENTER: return Named(NamedKey::Enter);
-        case KEY_BACKSPACE: return Named(NamedKey::Backspace);
-        case KEY_BTAB: return Named(NamedKey::Tab, KeyModifier::Shift);
-        case KEY_UP: return Named(NamedKey::Up);
-        case KEY_DOWN: return Named(NamedKey::Down);
-        case KEY_LEFT: return Named(NamedKey::Left);
-        case KEY_RIGHT: return Named(NamedKey::Right);
-        case KEY_PPAGE: case KEY_A3: return Named(NamedKey::PageUp);
-        case KEY_NPAGE: case KEY_C3: return Named(NamedKey::PageDown);
-        case KEY_HOME: case KEY_A1: return Named(NamedKey::Home);
-        case KEY_END: case KEY_C1: return Named(NamedKey::End);
-        case KEY_IC: return Named(NamedKey::Insert);
-        case KEY_DC: return Named(NamedKey::Delete);
-        case KEY_RESIZE: return {KeyAction::Resize, {}};
-        default: return {};
+    case KEY_ENTER:
+        return Named(NamedKey::Enter);
+    case KEY_BACKSPACE:
+        return Named(NamedKey::Backspace);
+    case KEY_BTAB:
+        return Named(NamedKey::Tab, KeyModifier::Shift);
+    case KEY_UP:
+        return Named(NamedKey::Up);
+    case KEY_DOWN:
+        return Named(NamedKey::Down);
+    case KEY_LEFT:
+        return Named(NamedKey::Left);
+    case KEY_RIGHT:
+        return Named(NamedKey::Right);
+    case KEY_PPAGE:
+    case KEY_A3:
+        return Named(NamedKey::PageUp);
+    case KEY_NPAGE:
+    case KEY_C3:
+        return Named(NamedKey::PageDown);
+    case KEY_HOME:
+    case KEY_A1:
+        return Named(NamedKey::Home);
+    case KEY_END:
+    case KEY_C1:
+        return Named(NamedKey::End);
+    case KEY_IC:
+        return Named(NamedKey::Insert);
+    case KEY_DC:
+        return Named(NamedKey::Delete);
+    case KEY_RESIZE:
+        return {KeyAction::Resize, {}};
+    default:
+        return {};
     }
 }
 
@@ -165,8 +195,8 @@ std::vector<DeviceKey> DecodeKeys(const std::vector<CursesKey>& ready, bool& res
             ++i;
             continue;
         }
-        if (next->code == 'O' && at(i + 2) != nullptr && !at(i + 2)->functionKey &&
-            at(i + 2)->code >= 0x40 && at(i + 2)->code <= 0x7E) {
+        if (next->code == 'O' && at(i + 2) != nullptr && !at(i + 2)->functionKey && at(i + 2)->code >= 0x40 &&
+            at(i + 2)->code <= 0x7E) {
             Put(out, KeypadKey(at(i + 2)->code));
             i += 3;
             continue;

@@ -34,7 +34,6 @@ ScreenPlacement PlaceScreen(const Screen& screen, int lines, int columns) {
     return place;
 }
 
-
 namespace {
 bool RowsEqual(const Screen& a, int rowA, const Screen& b, int rowB) {
     for (int column = 1; column <= Screen::kColumns; ++column) {
@@ -68,14 +67,16 @@ RowScroll FindScrollBy(int first, int last, const std::function<bool(int, int)>&
 }
 
 RowScroll FindScroll(const Screen& before, const Screen& after, int first, int last) {
-    return FindScrollBy(first, last, [&](int rowAfter, int rowBefore) { return RowsEqual(after, rowAfter, before, rowBefore); });
+    return FindScrollBy(first, last,
+                        [&](int rowAfter, int rowBefore) { return RowsEqual(after, rowAfter, before, rowBefore); });
 }
 
 void ApplyScroll(Screen& before, const RowScroll& scroll, int last, bool rowsBelowFollow, std::uint8_t fill) {
     int end = rowsBelowFollow ? last : scroll.bottom;
     for (int row = scroll.top; row <= end; ++row) {
         for (int column = 1; column <= Screen::kColumns; ++column) {
-            before.At(column, row) = row + scroll.count <= end ? before.At(column, row + scroll.count) : Cell{' ', fill};
+            before.At(column, row) =
+                row + scroll.count <= end ? before.At(column, row + scroll.count) : Cell{' ', fill};
         }
     }
 }

@@ -115,8 +115,9 @@ TerminalCaps TerminalCaps::FromTerminfo() {
 }
 
 bool TerminalCaps::CanDraw() const {
-    for (const std::string* cap : {&cup, &hpa, &vpa, &cuf, &cuf1, &cub, &cub1, &cuu1, &cr, &home, &clear, &el, &sgr0,
-                                   &bold, &blink, &rev, &setaf, &setab, &csr, &dl, &dl1, &il, &il1, &ind, &indn, &ech, &cud1})
+    for (const std::string* cap :
+         {&cup,   &hpa, &vpa,   &cuf,   &cuf1, &cub, &cub1, &cuu1, &cr,  &home, &clear, &el,  &sgr0, &bold,
+          &blink, &rev, &setaf, &setab, &csr,  &dl,  &dl1,  &il,   &il1, &ind,  &indn,  &ech, &cud1})
         if (cap->find("$<") != std::string::npos) return false;
     return !cup.empty() && !clear.empty() && !sgr0.empty() && !setaf.empty() && !setab.empty();
 }
@@ -140,7 +141,8 @@ void ScreenWriter::Forget(int rows, int columns) {
     justCleared = false;
     ForgetMoves();
     state = State{};
-    state.cells.assign(static_cast<std::size_t>(rows), std::vector<Glyph>(static_cast<std::size_t>(columns), Glyph{kUnknown, {}}));
+    state.cells.assign(static_cast<std::size_t>(rows),
+                       std::vector<Glyph>(static_cast<std::size_t>(columns), Glyph{kUnknown, {}}));
 }
 
 void ScreenWriter::Assume(const GlyphRows& cells, int cursorRow, int cursorColumn, const TerminalLook* look) {
@@ -182,7 +184,8 @@ TerminalLook LookToWrite(const TerminalCaps& caps, bool known, const TerminalLoo
     if (now.bg == glyph.look.bg) return now;
     TerminalLook keep = now;
     keep.bg = glyph.look.bg;
-    return Transition(caps, true, now, keep).size() < Transition(caps, true, now, glyph.look).size() ? keep : glyph.look;
+    return Transition(caps, true, now, keep).size() < Transition(caps, true, now, glyph.look).size() ? keep
+                                                                                                     : glyph.look;
 }
 
 bool Blank(const Glyph& glyph) { return glyph.ch == U' ' && !glyph.look.reverse; }

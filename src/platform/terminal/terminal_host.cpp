@@ -95,8 +95,8 @@ TerminalHost::TerminalHost() {
     LeaveKeypadCharactersToUs();
     // ESCDELAY as ncurses took it from the environment (or its default).
     keyReader = std::make_unique<KeyReader>(key_defined, utf8, KeyReader::WaitsFor(get_escdelay()));
-    typeahead(-1);          // a pending key must not cut an update short
-    idlok(stdscr, TRUE);    // scroll with the terminal's own line delete and insert
+    typeahead(-1);        // a pending key must not cut an update short
+    idlok(stdscr, TRUE);  // scroll with the terminal's own line delete and insert
     scrollok(stdscr, FALSE);
     curs_set(1);
     TerminalCaps caps = TerminalCaps::FromTerminfo();

@@ -52,7 +52,7 @@ private:
     void RestoreShellModes();
     [[noreturn]] void Finish(int code, bool printScreen, const char* message);
 
-    Screen shown;            // the screen as the game last presented it
+    Screen shown;  // the screen as the game last presented it
     bool haveShown = false;
     bool tooSmall = false;
     // Our own bytes for the screen where the terminal allows (colours, a
@@ -62,15 +62,15 @@ private:
     bool hasAlternateScreen = false;
     bool finalScreenReady = false;  // PrepareFinalScreen has run
     ColourMode colourMode = ColourMode::None;
-    int terminalFd = -1;     // where the terminal's modes live
+    int terminalFd = -1;  // where the terminal's modes live
     bool inputIsTerminal = false;
     int inputFd = STDIN_FILENO;  // the terminal's keys: our own opening of it where we could make one
     bool waitInRead = false;     // a wait for keys blocks in read (a signal interrupts it)
     termios shellModes{};
-    int wakeRead = -1;       // the self-pipe the signal handlers write to
+    int wakeRead = -1;  // the self-pipe the signal handlers write to
     int wakeWrite = -1;
     int savedStderr = -1;
     std::unique_ptr<KeyReader> keyReader;  // the terminal's bytes as keys
-    std::deque<DeviceKey> keys;  // typed keys not yet given to the game
-    bool inputEnded = false;     // the terminal went away, or the input file or pipe ended
+    std::deque<DeviceKey> keys;            // typed keys not yet given to the game
+    bool inputEnded = false;               // the terminal went away, or the input file or pipe ended
 };

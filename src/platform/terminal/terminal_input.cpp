@@ -47,8 +47,7 @@ short TerminalHost::Wait(bool watchTerminal, const timespec* timeout) {
 
 void TerminalHost::EmptyWakePipe() {
     char buffer[64];
-    while (read(wakeRead, buffer, sizeof buffer) > 0) {
-    }
+    while (read(wakeRead, buffer, sizeof buffer) > 0) {}
 }
 
 // The terminal's keys are read from an opening of it of our own, so that the
