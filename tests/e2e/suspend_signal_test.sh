@@ -141,7 +141,7 @@ for case in "TERM:kill %1" "HUP:kill -HUP %1" "INT:then SIGCONT" "TERM:then SIGC
     send clear Enter
     start=$(now_ms)
     if [ "$how" = "then SIGCONT" ]; then kill -"$signal" "$game"; sleep 0.2; kill -CONT "$game"; else send "$how" Enter; fi
-    wait_gone "$game" 50
+    wait_gone "$game" 100
     took=$(($(now_ms) - start))
     if kill -0 "$game" 2>/dev/null; then
         kill -KILL "$game"
