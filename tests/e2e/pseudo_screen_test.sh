@@ -43,6 +43,11 @@ grep -q 'HAPPY END' "$WORK/screens.txt" || fail "the end was never shown"
 # The command line's usage and mistakes on the terminal, --lang first or last.
 for arguments in "-h --lang qps" "--lang=qps --bogus" "--transcript= --lang qps"; do
     send "clear && tmux -L $SOCKET clear-history" Enter
+    # The last run's EXIT= must be gone before this run's is waited for.
+    for _ in $(seq 100); do
+        screen_text | grep -q '^EXIT=' || break
+        sleep 0.05
+    done
     run_game "$TARVEN $arguments"
     wait_for '^EXIT=' 5 || fail "tarven $arguments did not end"
     # The usage is longer than the pane: its history too.
