@@ -9,9 +9,18 @@ source "$(dirname "$0")/lib_extra.sh"
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 cursor() { tm display -p -t e2e '#{cursor_x},#{cursor_y}'; }
 
+# suspend_game WHAT [PID]: Ctrl-Z, and the shell says the job stopped; with
+# the game's PID, also until the process itself is stopped (the shell's
+# screen may still show an older job's "Stopped" line).
 suspend_game() {
     send C-z
     wait_for 'Stopped' 5 || fail "$1: Ctrl-Z did not suspend the game"
+    [ $# -ge 2 ] || return 0
+    for _ in $(seq 250); do
+        [[ $(ps -o stat= -p "$2") == T* ]] && return 0
+        sleep 0.02
+    done
+    fail "$1: the game's process did not stop"
 }
 
 only_our_files() {
@@ -137,7 +146,7 @@ for case in "TERM:kill %1" "HUP:kill -HUP %1" "INT:then SIGCONT" "TERM:then SIGC
     wait_for_title
     enter_room_one
     game=$(pgrep -P "$(pane_flag pane_pid)" -x tarven) || fail "cannot find the game's process"
-    suspend_game "$how on a stopped game"
+    suspend_game "$how on a stopped game" "$game"
     send clear Enter
     start=$(now_ms)
     if [ "$how" = "then SIGCONT" ]; then kill -"$signal" "$game"; sleep 0.2; kill -CONT "$game"; else send "$how" Enter; fi
