@@ -1,5 +1,5 @@
-// The least-bytes search: the first steps tried (nothing, a clear, one
-// move of rows), then the differing rows chained by the cursor and
+// The least-bytes search: the first steps tried (nothing, a clear, an
+// erase below, one move of rows), then the differing rows chained by the cursor and
 // rendition each leaves (least_bytes_row.cpp searches one row), and the
 // cheapest end unwound into its bytes.
 #include "least_bytes.h"
@@ -35,125 +35,21 @@ LeastBytes::LeastBytes(TerminalCaps terminalCaps, int rowCount, int columnCount)
       rep(Capability("rep")),
       ri(Capability("ri")),
       rin(Capability("rin")),
+      ht(Capability("ht")),
+      cbt(Capability("cbt")),
+      cuu(Capability("cuu")),
+      cud(Capability("cud")),
+      sc(Capability("sc")),
+      rc(Capability("rc")),
+      ed(Capability("ed")),
+      tabStop(tigetnum("it")),
+      sgr(Capability("sgr")),
+      op(Capability("op")),
+      smso(Capability("smso")),
+      rmso(Capability("rmso")),
       rows(rowCount),
       columns(columnCount),
       moveCosts(static_cast<std::size_t>(rowCount) * columnCount * 2 * rowCount * columnCount, -1) {}
-
-const std::string& LeastBytes::Param(const std::string& cap, int a, int b) {
-    static const std::string none;
-    if (cap.empty()) return none;
-    auto key = std::make_tuple(&cap, a, b);
-    auto found = made.find(key);
-    if (found != made.end()) return found->second;
-    return made.emplace(key, b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b)).first->second;
-}
-
-std::string LeastBytes::Counted(const std::string& many, const std::string& one, int count) {
-    std::string best = Param(many, count);
-    if (!one.empty()) {
-        std::string repeated;
-        for (int i = 0; i < count; ++i) repeated += one;
-        Keep(best, repeated);
-    }
-    return best;
-}
-
-bool LeastBytes::SkipCell(int row, int column) const {
-    // Writing the last cell of a terminal that wraps at once would scroll it.
-    return caps.autoMargins && !caps.lateWrap && row == rows - 1 && column == columns - 1;
-}
-
-std::string LeastBytes::MoveString(const Where& from, int row, int column) {
-    if (!from.pending && from.row == row && from.column == column) return {};
-    std::string best = Param(caps.cup, row, column);
-    if (row == 0 && column == 0) Keep(best, caps.home);
-    int known = from.pending ? -1 : from.column;  // after the last column only absolute columns
-    auto across = [&] {
-        std::string way;
-        if (known >= 0 && column > known) Keep(way, Counted(caps.cuf, caps.cuf1, column - known));
-        if (known >= 0 && column < known) Keep(way, Counted(caps.cub, caps.cub1, known - column));
-        Keep(way, Param(caps.hpa, column));
-        if (!caps.cr.empty()) {
-            if (column == 0) Keep(way, caps.cr);
-            else if (std::string forward = Counted(caps.cuf, caps.cuf1, column); !forward.empty())
-                Keep(way, caps.cr + forward);
-        }
-        return way;
-    };
-    if (from.row == row) {
-        Keep(best, across());
-    } else {
-        std::string vertical = Param(caps.vpa, row);
-        if (row < from.row && !caps.cuu1.empty()) {
-            std::string up;
-            for (int i = row; i < from.row; ++i) up += caps.cuu1;
-            Keep(vertical, up);
-        }
-        if (row > from.row && !caps.cud1.empty()) {
-            std::string down;
-            for (int i = from.row; i < row; ++i) down += caps.cud1;
-            Keep(vertical, down);
-        }
-        if (!vertical.empty()) {
-            if (known == column) Keep(best, vertical);
-            else if (std::string sideways = across(); !sideways.empty()) Keep(best, vertical + sideways);
-        }
-    }
-    return best;
-}
-
-int LeastBytes::MoveCost(const Where& from, int row, int column) {
-    std::size_t at = ((static_cast<std::size_t>(from.row) * columns + from.column) * 2 + (from.pending ? 1 : 0)) *
-                         static_cast<std::size_t>(rows) * columns +
-                     static_cast<std::size_t>(row) * columns + column;
-    if (moveCosts[at] < 0) moveCosts[at] = static_cast<short>(MoveString(from, row, column).size());
-    return moveCosts[at];
-}
-
-// Attributes can only be added: one that goes off, or a colour back to the
-// default, takes the normal rendition first.
-std::string LeastBytes::Transition(const TerminalLook& from, const TerminalLook& to) {
-    if (SameLook(from, to)) return {};
-    bool off = (from.bold && !to.bold) || (from.blink && !to.blink) || (from.reverse && !to.reverse) ||
-               (from.fg >= 0 && to.fg < 0) || (from.bg >= 0 && to.bg < 0);
-    TerminalLook now = off ? TerminalLook{} : from;
-    std::string out = off ? caps.sgr0 : std::string();
-    if (to.bold && !now.bold) out += caps.bold;
-    if (to.blink && !now.blink) out += caps.blink;
-    if (to.reverse && !now.reverse) out += caps.rev;
-    if (to.fg >= 0 && to.fg != now.fg) out += Param(caps.setaf, to.fg);
-    if (to.bg >= 0 && to.bg != now.bg) out += Param(caps.setab, to.bg);
-    return out;
-}
-
-int LeastBytes::LookIndex(const TerminalLook& look) {
-    for (std::size_t i = 0; i < looks.size(); ++i)
-        if (SameLook(looks[i], look)) return static_cast<int>(i);
-    looks.push_back(look);
-    for (auto& row : transitionCosts) row.push_back(-1);
-    transitionCosts.emplace_back(looks.size(), -1);
-    return static_cast<int>(looks.size() - 1);
-}
-
-int LeastBytes::TransitionCost(int from, int to) {
-    short& cost = transitionCosts[from][to];
-    if (cost < 0) cost = static_cast<short>(Transition(looks[from], looks[to]).size());
-    return cost;
-}
-
-int LeastBytes::RepeatCost(char32_t ch, int count) {
-    if (repeatCosts.empty()) repeatCosts.assign(static_cast<std::size_t>(128) * (columns + 1), -1);
-    short& cost = repeatCosts[static_cast<std::size_t>(ch) * (columns + 1) + count];
-    if (cost < 0) cost = static_cast<short>(Param(rep, static_cast<int>(ch), count).size());
-    return cost;
-}
-
-int LeastBytes::EraseCharactersCost(int count) {
-    if (eraseCosts.empty()) eraseCosts.assign(static_cast<std::size_t>(columns + 1), -1);
-    short& cost = eraseCosts[count];
-    if (cost < 0) cost = static_cast<short>(Param(caps.ech, count).size());
-    return cost;
-}
 
 // The rows that differ after a first step and the cursor's row, top down,
 // or with the cursor's row moved to the end (empty when that order is the
@@ -197,7 +93,7 @@ int LeastBytes::Slack() {
 }
 
 LeastBytes::Plan LeastBytes::Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
-                                    int cursorColumn, bool cursorRowLast) {
+                                    int cursorColumn, bool cursorRowLast, int restoreLook) {
     std::vector<int> order = RowOrder(start, target, cursorRow, cursorRowLast);
     if (cursorRowLast && order.empty()) return Plan{kNone, {}, false};
     const int slack = Slack();
@@ -216,26 +112,33 @@ LeastBytes::Plan LeastBytes::Search(const TerminalEmulator& start, const GlyphRo
     // The cheapest end, with the cursor moved to where it belongs.
     // Of ends that cost the same, one that leaves the rendition of the
     // cursor's cell, where the player types next.
+    // Where the cursor ends where it began, the end may also be a restore
+    // of the cursor saved before anything else (it restores the rendition
+    // saved too).
     const std::vector<Between>& last = stages.back();
     const bool inside = cursorRow >= 0 && cursorRow < rows && cursorColumn >= 0 && cursorColumn < columns;
     const int restLook = inside ? LookIndex(target[cursorRow][cursorColumn].look) : -1;
     int best = -1, bestCost = kNone;
-    bool bestRests = false;
+    bool bestRests = false, bestRestored = false;
+    const int restoring = restoreLook >= 0 ? static_cast<int>(sc.size() + rc.size()) : kNone;
     for (std::size_t i = 0; i < last.size(); ++i) {
         int cost =
             last[i].cost + MoveCost(Where{last[i].row, last[i].column, last[i].pending}, cursorRow, cursorColumn);
-        bool rests = last[i].look == restLook;
-        if (cost < bestCost || (cost == bestCost && rests && !bestRests))
-            bestCost = cost, best = static_cast<int>(i), bestRests = rests;
+        for (bool restored : {false, true}) {
+            if (restored) cost = last[i].cost + restoring;
+            bool rests = (restored ? restoreLook : last[i].look) == restLook;
+            if (cost < bestCost || (cost == bestCost && rests && !bestRests))
+                bestCost = cost, best = static_cast<int>(i), bestRests = rests, bestRestored = restored;
+        }
     }
     if (best < 0) return Plan{kNone, {}, false};
 
     // The bytes, from the end back.
     std::vector<std::string> pieces;
     const Between* at = &last[best];
-    pieces.push_back(MoveString(Where{at->row, at->column, at->pending}, cursorRow, cursorColumn));
+    pieces.push_back(bestRestored ? rc : MoveString(Where{at->row, at->column, at->pending}, cursorRow, cursorColumn));
     for (std::size_t k = searches.size(); k-- > 0;) at = &stages[k][searches[k].Unwind(*at, stages[k], pieces)];
-    Plan plan{bestCost, {}, bestRests};
+    Plan plan{bestCost, {}, bestRests, bestRestored};
     for (std::size_t i = pieces.size(); i-- > 0;) plan.bytes += pieces[i];
     return plan;
 }
@@ -363,6 +266,23 @@ std::vector<std::string> LeastBytes::FirstSteps(const TerminalEmulator& before, 
                     fills.push_back(f);
         }
     for (const TerminalLook& fill : fills) firsts.push_back(Transition(look, fill) + caps.clear);
+    // Erasing from the start of a row to the end of the screen, in a fill:
+    // from each row with a cell still wrong that wants the blank it leaves.
+    // Of fills that leave the same blank, only the first is taken.
+    const Where cursor{before.Row(), before.Column(), before.WrapPending()};
+    std::vector<int> erasedBgs;
+    for (const TerminalLook& fill : fills) {
+        if (ed.empty()) break;
+        const Glyph erased = Erased(caps.bce ? fill.bg : -1);
+        if (std::find(erasedBgs.begin(), erasedBgs.end(), erased.look.bg) != erasedBgs.end()) continue;
+        erasedBgs.push_back(erased.look.bg);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                if (!LookSame(now[r][c], target[r][c]) && LookSame(erased, target[r][c])) {
+                    firsts.push_back(MoveString(cursor, r, 0) + Transition(look, fill) + ed);
+                    break;
+                }
+    }
     RowsMovedUp(before, target, fills, firsts);
     RowsMovedDown(before, target, fills, firsts);
     return firsts;
@@ -396,17 +316,21 @@ int LeastBytes::Floor(const TerminalEmulator& start, const GlyphRows& target) co
 
 std::string LeastBytes::Way(const TerminalEmulator& before, const GlyphRows& target, int cursorRow, int cursorColumn) {
     Plan best{kNone, {}, false};
+    // The cursor back where it is: saving it first lets the end restore it.
+    const bool back = !sc.empty() && !rc.empty() && !before.WrapPending() && before.Row() == cursorRow &&
+                      before.Column() == cursorColumn;
+    const int restoreLook = back ? LookIndex(before.Look()) : -1;
     for (const std::string& first : FirstSteps(before, target)) {
         TerminalEmulator after = before;
         after.Feed(first);
         // A first step that cannot beat the best found so far is not searched.
         if (best.cost<kNone&& static_cast<int>(first.size()) + Floor(after, target)> best.cost) continue;
         for (bool cursorRowLast : {false, true}) {
-            Plan plan = Search(after, target, cursorRow, cursorColumn, cursorRowLast);
+            Plan plan = Search(after, target, cursorRow, cursorColumn, cursorRowLast, restoreLook);
             if (plan.cost >= kNone) continue;
             plan.cost += static_cast<int>(first.size());
             if (plan.cost < best.cost || (plan.cost == best.cost && plan.rests && !best.rests))
-                best = Plan{plan.cost, first + plan.bytes, plan.rests};
+                best = Plan{plan.cost, (plan.restored ? sc : std::string()) + first + plan.bytes, plan.rests};
         }
     }
     return best.bytes;

@@ -1,14 +1,43 @@
 // The least bytes we can find that take a terminal from what it shows to
 // another screen, for the benchmark's limit. A search, not the game's
-// screen writer: for each row that differs, every way through its cells is
-// weighed (write a cell in any rendition that shows it, write over cells
-// already right, repeat a character, erase to the end of the row, erase
-// characters, move with the cheapest cursor move terminfo offers), the rows
-// taken top down or the cursor's row last, after nothing or after one of:
-// a clear, a line feed on the bottom row, a line delete (with or without
-// the insert below it), a line insert (with or without the delete below
-// it), a scroll region scrolled either way. Its answer is the bytes
-// themselves, so feeding them to our terminal shows they make the screen.
+// screen writer. Its answer is the bytes themselves, so feeding them to our
+// terminal shows they make the screen.
+//
+// What it weighs, each exhaustively (a sender of the entry's capabilities
+// and characters has no cheaper way within each):
+// - before the rows, nothing or one of: a clear, an erase from the start
+//   of a row to the end of the screen (from each row with a cell still
+//   wrong that wants the blank it leaves, in the first fill that leaves
+//   that blank), a line feed on the bottom row
+//   (also with each new row painted), a line delete (with or without the
+//   insert below it), a line insert (with or without the delete below
+//   it), a scroll region scrolled either way, each in any of the fills;
+// - for each row that differs, and the cursor's row, a shortest path
+//   through its cells left to right: a cell written in any rendition that
+//   shows it, cells already right written again, a character repeated,
+//   erasing to the end of the row or erasing characters, a jump over cells
+//   already right; every way the row can be left (cursor and rendition)
+//   goes on to the next row, but those dearer than the cheapest by more
+//   than one move and one change of rendition, which never win;
+// - moves: the cheapest of every cursor move terminfo offers (address,
+//   home, column and row addresses, single and counted moves each way, a
+//   reverse index, a carriage return, tabs forward and back with the stops
+//   a terminal starts with), across after a move down or up;
+// - renditions: the cheapest of every way to change one (least_bytes.cpp
+//   says why no longer sequence can be shorter);
+// - the end: the move to the cursor, or, where the cursor ends where it
+//   began, saving it first and restoring it last.
+// What it does not weigh, so that the limit is the least found, not yet a
+// proven lower bound of every sender: rows taken in another order than top
+// down or the cursor's row last, or a row visited twice; a cell written
+// twice (a repeat over a cell that is then written again, a wrong
+// character written to pass a cell and mended later); more than one move
+// of rows, or rows moved after others were drawn; inserting or deleting
+// characters, erasing to the start of a row, an erase below from other
+// rows, in other fills or from inside a row, a save and restore of the
+// cursor in between; tab stops the sender
+// sets itself; moves relative to the column while the cursor waits to wrap
+// (terminals differ there); sequences the entry does not describe.
 #pragma once
 
 #include <map>
@@ -56,7 +85,8 @@ private:
     struct Plan {
         int cost;
         std::string bytes;
-        bool rests;  // it leaves the rendition of the cursor's cell
+        bool rests;             // it leaves the rendition of the cursor's cell
+        bool restored = false;  // it ends restoring the cursor saved before it began
     };
     class RowSearch;  // least_bytes_row.cpp
 
@@ -81,13 +111,18 @@ private:
     std::vector<int> RowOrder(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
                               bool cursorRowLast) const;
     int Slack();
+    // restoreLook: where the cursor ends where it began, the rendition then
+    // in effect (the end may restore both, saved before), else -1.
     Plan Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow, int cursorColumn,
-                bool cursorRowLast);
+                bool cursorRowLast, int restoreLook);
     bool SkipCell(int row, int column) const;
     int Floor(const TerminalEmulator& start, const GlyphRows& target) const;
 
     TerminalCaps caps;
-    std::string rep, ri, rin;
+    std::string rep, ri, rin, ht, cbt, cuu, cud, sc, rc, ed;
+    int tabStop;  // columns between the tab stops a terminal starts with
+    std::string sgr, op, smso, rmso;
+    std::map<std::pair<int, int>, std::string> transitions;  // by the looks' indexes
     int rows, columns;
     std::map<std::tuple<const std::string*, int, int>, std::string> made;
     std::vector<short> moveCosts;  // by (from row, from column, pending, row, column); -1 not yet known

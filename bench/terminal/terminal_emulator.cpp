@@ -183,6 +183,10 @@ void TerminalEmulator::Csi(char final, const std::string& text, char mark) {
         column -= a;
         Clamp();
         break;
+    case 'Z':  // back to the tab stop before, a stop every 8 columns
+        for (int i = 0; i < a && column > 0; ++i) column = column % 8 == 0 ? column - 8 : column / 8 * 8;
+        Clamp();
+        break;
     case 'G':
     case '`':
         column = a - 1;
