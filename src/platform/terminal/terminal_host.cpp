@@ -146,10 +146,16 @@ void TerminalHost::RestoreStderr() {
     if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
 }
 
+// With keys typed ahead and not yet taken (typed while the game was busy,
+// or pasted), the game takes the next one at once and presents again before
+// any wait: the screen is drawn only once a wait comes (a key read that
+// blocks, a delay), as curses does with typeahead, so that screens nobody
+// could see are not sent.
 void TerminalHost::Present(const Screen& screen) {
     shown = screen;
     haveShown = true;
-    if (!tooSmall) Draw(false);
+    drawOwed = true;
+    if (keys.empty()) DrawOwed();
     if (!hasAlternateScreen) return;
     // The last screen's strings are needed only when the game ends: they
     // are made once the first screen is out, not before it.
@@ -163,6 +169,13 @@ void TerminalHost::Draw(bool everything) {
     if (haveShown) renderer->Draw(shown, everything);
 }
 
+// The screen presented last, if it was not drawn yet.
+void TerminalHost::DrawOwed() {
+    if (!drawOwed) return;
+    drawOwed = false;
+    if (!tooSmall) Draw(false);
+}
+
 // Before ncurses gives the terminal back: the normal rendition, so that
 // what comes after is not in the game's colours.
 void TerminalHost::LeaveRendition() { renderer->Leave(); }
@@ -174,6 +187,7 @@ void TerminalHost::Resize() {
     if (terminalFd >= 0 && ioctl(terminalFd, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
         resize_term(size.ws_row, size.ws_col);
     tooSmall = !WindowFits(LINES, COLS);
+    drawOwed = false;  // all of it is drawn again here
     EraseWindow();
     clearok(curscr, TRUE);
     renderer->Forget();

@@ -36,11 +36,13 @@ public:
 
 private:
     void Draw(bool everything);
+    void DrawOwed();
     void LeaveRendition();
     void Resize();
     void Suspend();
     void HandleSignals();
     void TakeInput();
+    bool TakeTypedInput();
     void GiveUpWaitingKey();
     [[noreturn]] void EndOfInput();
     short Wait(bool watchTerminal, const struct timespec* timeout);
@@ -54,6 +56,7 @@ private:
 
     Screen shown;  // the screen as the game last presented it
     bool haveShown = false;
+    bool drawOwed = false;  // presented while keys were typed ahead, not drawn yet
     bool tooSmall = false;
     // Our own bytes for the screen where the terminal allows (colours, a
     // UTF-8 locale); elsewhere ncurses draws it (renderer.h).

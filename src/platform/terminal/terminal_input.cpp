@@ -125,6 +125,10 @@ DeviceKey TerminalHost::ReadKey() {
             }
             if (inputEnded) EndOfInput();
         }
+        // No key left in our queue: any typed since are taken first while a
+        // screen is owed; else the game waits, and its screen is drawn.
+        if (drawOwed && TakeTypedInput()) continue;
+        DrawOwed();
         // While the window is too small the game waits: keys stay queued.
         bool rest = !tooSmall && keyReader->Waiting();
         if (!tooSmall && !rest && waitInRead) {
@@ -147,21 +151,31 @@ DeviceKey TerminalHost::ReadKey() {
 // Keys already typed or pasted, taken without waiting. While the window is
 // too small none are taken, as in ReadKey.
 bool TerminalHost::KeyWaiting() {
-    if (!tooSmall && keys.empty() && !inputEnded) {
-        pollfd input{inputFd, POLLIN, 0};
-        if (poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR))) TakeInput();
-    }
+    if (keys.empty()) TakeTypedInput();
     return !keys.empty();
 }
 
+// What the terminal has sent already, taken without waiting; whether there
+// was any.
+bool TerminalHost::TakeTypedInput() {
+    if (tooSmall || inputEnded) return false;
+    pollfd input{inputFd, POLLIN, 0};
+    if (poll(&input, 1, 0) <= 0 || !(input.revents & (POLLIN | POLLHUP | POLLERR))) return false;
+    TakeInput();
+    return true;
+}
+
 // Sleeps to the deadline. Keys typed meanwhile stay in the terminal's queue
-// for the next ReadKey.
+// until it ends; then they are taken into our own, so that the screens the
+// game presents while it takes them are drawn once it waits again (Present).
 void TerminalHost::SleepUntil(Clock::time_point deadline) {
+    DrawOwed();
     for (;;) {
         HandleSignals();
         Clock::time_point now = Clock::now();
-        if (now >= deadline) return;
+        if (now >= deadline) break;
         timespec timeout = ToTimespec(deadline - now);
         Wait(false, &timeout);
     }
+    TakeTypedInput();
 }
