@@ -76,8 +76,12 @@ struct Below {
     }
 };
 
+// `ways` keeps each burst's limit in turn: found when it comes empty, else
+// taken from it (the second table prices the same screens).
 std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, bool rowsSentAgain, int& unknown,
-                          int& unproven, Below& below) {
+                          int& unproven, Below& below, std::vector<std::string>& ways) {
+    const bool known = !ways.empty();
+    std::size_t next = 0;
     TerminalEmulator screen(25, 80, caps.bce);
     LeastBytes search(caps, 25, 80);
     const char* leave = TerminalCapability("rmcup");
@@ -106,7 +110,8 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
             }
             TerminalEmulator before = screen;
             screen.Feed(burst);
-            std::string least = search.Way(before, screen.Cells(), screen.Row(), screen.Column());
+            if (!known) ways.push_back(search.Way(before, screen.Cells(), screen.Row(), screen.Column()));
+            const std::string& least = ways[next++];
             TerminalEmulator check = before;
             check.Feed(least);
             bool same = check.Row() == screen.Row() && check.Column() == screen.Column();
@@ -190,13 +195,18 @@ struct TermFigures {
     double cpuPerKeyUs = -1;
 };
 
+// The limits' ways of both sessions, found once for both tables.
+struct Ways {
+    std::vector<std::string> turns, game;
+};
+
 TermFigures Measure(const std::string& term, const TerminalCaps& caps, const TurnSession& turns,
-                    const GameSession& game, bool rowsSentAgain) {
+                    const GameSession& game, bool rowsSentAgain, Ways& ways) {
     TermFigures f;
     f.term = term;
     f.ok = turns.ok && game.ok;
     int unknownTurns = 0, unknownGame = 0, unprovenTurns = 0, unprovenGame = 0;
-    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns, f.below);
+    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns, f.below, ways.turns);
     std::vector<Priced> typical;
     for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
         const std::string& name = turns.game.Steps()[i].name;
@@ -208,7 +218,7 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     // The typical turn: the one of median bytes.
     std::sort(typical.begin(), typical.end(), [](const Priced& a, const Priced& b) { return a.bytes < b.bytes; });
     if (!typical.empty()) f.turn = typical[typical.size() / 2];
-    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame, f.below);
+    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame, f.below, ways.game);
     for (std::size_t i = 0; i < g.size(); ++i) {
         f.game.Add(g[i]);
         if (i >= game.finaleStep) f.finale.Add(g[i]);
@@ -268,8 +278,9 @@ void TerminalBytes(benchmark::State& state) {
             TerminalCaps c;
             int colours = 0, pairs = 0;
             TerminalCaps::Load(terms[i].c_str(), c, colours, pairs);  // tiparm prices with this entry set up
-            figures.push_back(Measure(terms[i], c, turns[i], games[i], false));
-            again.push_back(Measure(terms[i], c, turns[i], games[i], true));
+            Ways ways;
+            figures.push_back(Measure(terms[i], c, turns[i], games[i], false, ways));
+            again.push_back(Measure(terms[i], c, turns[i], games[i], true, ways));
         }
         // After the pricing: the rounds beside the peer read other types'
         // entries, and the pricing needs its own type's set up.

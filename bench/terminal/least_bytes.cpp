@@ -51,11 +51,11 @@ LeastBytes::LeastBytes(TerminalCaps terminalCaps, int rowCount, int columnCount)
       columns(columnCount),
       moveCosts(static_cast<std::size_t>(rowCount) * columnCount * 2 * rowCount * columnCount, -1) {}
 
-// The rows that differ after a first step and the cursor's row, top down,
-// or with the cursor's row moved to the end (empty when that order is the
-// same as top down).
+// The rows that differ after a first step and the cursor's row, top down
+// (kind 0 and 1) or bottom up (2 and 3), in the odd kinds with the cursor's
+// row moved to the end (empty when that order is the same as one before).
 std::vector<int> LeastBytes::RowOrder(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
-                                      bool cursorRowLast) const {
+                                      int kind) const {
     const GlyphRows& now = start.Cells();
     std::vector<int> order;
     for (int r = 0; r < rows; ++r)
@@ -68,7 +68,11 @@ std::vector<int> LeastBytes::RowOrder(const TerminalEmulator& start, const Glyph
     // cursor may get where it belongs by writing cells over again.
     if (cursorRow >= 0 && cursorRow < rows && std::find(order.begin(), order.end(), cursorRow) == order.end())
         order.insert(std::upper_bound(order.begin(), order.end(), cursorRow), cursorRow);
-    if (cursorRowLast) {
+    if (kind >= 2) {
+        if (order.size() < 2) return {};
+        std::reverse(order.begin(), order.end());
+    }
+    if (kind & 1) {
         auto it = std::find(order.begin(), order.end(), cursorRow);
         if (it == order.end() || it + 1 == order.end()) return {};
         order.erase(it);
@@ -93,9 +97,9 @@ int LeastBytes::Slack() {
 }
 
 LeastBytes::Plan LeastBytes::Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
-                                    int cursorColumn, bool cursorRowLast, int restoreLook) {
-    std::vector<int> order = RowOrder(start, target, cursorRow, cursorRowLast);
-    if (cursorRowLast && order.empty()) return Plan{kNone, {}, false};
+                                    int cursorColumn, int kind, int restoreLook) {
+    std::vector<int> order = RowOrder(start, target, cursorRow, kind);
+    if (kind > 0 && order.empty()) return Plan{kNone, {}, false};
     const int slack = Slack();
     std::vector<std::vector<Between>> stages(1);
     stages[0].push_back(Between{start.Row(), start.Column(), start.WrapPending(), LookIndex(start.Look()), 0});
@@ -325,8 +329,8 @@ std::string LeastBytes::Way(const TerminalEmulator& before, const GlyphRows& tar
         after.Feed(first);
         // A first step that cannot beat the best found so far is not searched.
         if (best.cost<kNone&& static_cast<int>(first.size()) + Floor(after, target)> best.cost) continue;
-        for (bool cursorRowLast : {false, true}) {
-            Plan plan = Search(after, target, cursorRow, cursorColumn, cursorRowLast, restoreLook);
+        for (int kind = 0; kind < 4; ++kind) {
+            Plan plan = Search(after, target, cursorRow, cursorColumn, kind, restoreLook);
             if (plan.cost >= kNone) continue;
             plan.cost += static_cast<int>(first.size());
             if (plan.cost < best.cost || (plan.cost == best.cost && plan.rests && !best.rests))

@@ -8,12 +8,13 @@
 // - before the rows, nothing or one of: a clear, an erase from the start
 //   of a row to the end of the screen (from each row with a cell still
 //   wrong that wants the blank it leaves, in the first fill that leaves
-//   that blank), a line feed on the bottom row
-//   (also with each new row painted), a line delete (with or without the
-//   insert below it), a line insert (with or without the delete below
-//   it), a scroll region scrolled either way, each in any of the fills;
-// - for each row that differs, and the cursor's row, a shortest path
-//   through its cells left to right: a cell written in any rendition that
+//   that blank), a line feed on the bottom row (also with each new row
+//   painted), a line delete (with or without the insert below it), a line
+//   insert (with or without the delete below it), a scroll region
+//   scrolled either way, each in any of the fills;
+// - the rows that differ and the cursor's row, taken top down or bottom
+//   up, each with the cursor's row in its place or last; through each row
+//   a shortest path left to right: a cell written in any rendition that
 //   shows it, cells already right written again, a character repeated,
 //   erasing to the end of the row or erasing characters, a jump over cells
 //   already right; every way the row can be left (cursor and rendition)
@@ -28,15 +29,14 @@
 // - the end: the move to the cursor, or, where the cursor ends where it
 //   began, saving it first and restoring it last.
 // What it does not weigh, so that the limit is the least found, not yet a
-// proven lower bound of every sender: rows taken in another order than top
-// down or the cursor's row last, or a row visited twice; a cell written
-// twice (a repeat over a cell that is then written again, a wrong
-// character written to pass a cell and mended later); more than one move
-// of rows, or rows moved after others were drawn; inserting or deleting
-// characters, erasing to the start of a row, an erase below from other
-// rows, in other fills or from inside a row, a save and restore of the
-// cursor in between; tab stops the sender
-// sets itself; moves relative to the column while the cursor waits to wrap
+// proven lower bound of every sender: rows taken in other orders, or a row
+// visited twice; a cell written twice (a repeat over a cell that is then
+// written again, a wrong character written to pass a cell and mended
+// later); more than one move of rows, or rows moved after others were
+// drawn; inserting or deleting characters, erasing to the start of a row,
+// an erase below from other rows, in other fills or from inside a row, a
+// save and restore of the cursor in between; tab stops the sender sets
+// itself; moves relative to the column while the cursor waits to wrap
 // (terminals differ there); sequences the entry does not describe.
 #pragma once
 
@@ -108,13 +108,13 @@ private:
     void RowsMovedDown(const TerminalEmulator& before, const GlyphRows& target, const std::vector<TerminalLook>& fills,
                        std::vector<std::string>& firsts);
     // The rows drawn after one first step.
-    std::vector<int> RowOrder(const TerminalEmulator& start, const GlyphRows& target, int cursorRow,
-                              bool cursorRowLast) const;
+    std::vector<int> RowOrder(const TerminalEmulator& start, const GlyphRows& target, int cursorRow, int kind) const;
     int Slack();
-    // restoreLook: where the cursor ends where it began, the rendition then
-    // in effect (the end may restore both, saved before), else -1.
-    Plan Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow, int cursorColumn,
-                bool cursorRowLast, int restoreLook);
+    // kind: the order of the rows (RowOrder). restoreLook: where the cursor
+    // ends where it began, the rendition then in effect (the end may
+    // restore both, saved before), else -1.
+    Plan Search(const TerminalEmulator& start, const GlyphRows& target, int cursorRow, int cursorColumn, int kind,
+                int restoreLook);
     bool SkipCell(int row, int column) const;
     int Floor(const TerminalEmulator& start, const GlyphRows& target) const;
 
