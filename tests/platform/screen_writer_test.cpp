@@ -137,6 +137,24 @@ TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {
     }
 }
 
+// A reply above the command line, the command line changed too: the
+// rendition left in effect is the command line's, so one update costs no
+// more than the command line sent first and the reply after it, where the
+// rows taken top down set the command line's colours twice.
+TEST_P(OnEveryTerminal, DrawsTheRowsBottomUpWhereThatIsShorter) {
+    Screens before = Play(terminal.mode, 0), typed = before, replied = before;
+    typed.Text(20, 2, U"ab", 0x1F);
+    replied.Text(20, 2, U"ab", 0x1F);
+    replied.Text(19, 0, U"Zao mi je.", 0x0E);
+    Session once(terminal), twice(terminal);
+    once.Show(before, 20, 2);
+    twice.Show(before, 20, 2);
+    std::size_t inOne = once.Show(replied, 20, 4);
+    std::size_t inTwo = twice.Show(typed, 20, 4);
+    inTwo += twice.Show(replied, 20, 4);
+    EXPECT_LE(inOne, inTwo);
+}
+
 // A chat that fills the whole screen scrolls it by one row a line: a line
 // feed on the bottom row does it, then a carriage return and the new line,
 // where a line delete at the top and the moves there and back cost ten

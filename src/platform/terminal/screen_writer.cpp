@@ -253,7 +253,8 @@ std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) cons
         if (from >= 0 && column < from) way = {Across::Left, CountedSize(caps.cub, caps.cub1, from - column)};
         KeepWay(way, {Across::Column, Param(caps.hpa, column).size()});
         if (!caps.cr.empty())
-            KeepWay(way, {Across::Return, caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, caps.cuf1, column) : 0)});
+            KeepWay(way,
+                    {Across::Return, caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, caps.cuf1, column) : 0)});
         return way;
     };
     auto makeAcross = [&](const Way<Across>& way, int from) {
@@ -445,15 +446,25 @@ void ScreenWriter::DrawRow(Pen& pen, Line& line, int row, const Line& want, int 
     }
 }
 
+// Top down with the cursor's row last, so that the rendition left in
+// effect is the one where the player types next; or bottom up, each row in
+// its place, where the rendition in effect suits the lowest rows and the
+// way up is short (a reverse index).
 void ScreenWriter::DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
-                            const RowChanges* changes) const {
-    // The cursor's row last, so that the rendition left in effect is the
-    // one where the player types next.
+                            const RowChanges* changes, bool upward) const {
     int rows = static_cast<int>(target.size());
     bool inside = cursorRow >= 0 && cursorRow < rows;
     auto same = [&](int row) {
         return (changes != nullptr && (*changes)[row].None()) || SameExactly(s.cells[row], target[row]);
     };
+    if (upward) {
+        for (int row = rows - 1; row >= 0; --row)
+            if (!same(row))
+                DrawRow(s.pen, s.cells[row], row, target[row], 0, static_cast<int>(target[row].size()), out);
+        GoTo(s.pen, inside ? &s.cells[cursorRow] : nullptr, cursorRow, cursorColumn,
+             inside ? &target[cursorRow] : nullptr, out);
+        return;
+    }
     for (int row = 0; row < rows; ++row)
         if (row != cursorRow && !same(row))
             DrawRow(s.pen, s.cells[row], row, target[row], 0, static_cast<int>(target[row].size()), out);
@@ -472,6 +483,26 @@ void ScreenWriter::DrawRows(State& s, const GlyphRows& target, int cursorRow, in
     }
     GoTo(s.pen, inside ? &s.cells[cursorRow] : nullptr, cursorRow, cursorColumn, inside ? &target[cursorRow] : nullptr,
          out);
+}
+
+// Where more than one row changed, the rows drawn both ways and the
+// shorter kept.
+void ScreenWriter::DrawRowsBest(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
+                                const RowChanges* changes, bool bothWays) const {
+    if (!bothWays) {
+        DrawRows(s, target, cursorRow, cursorColumn, out, changes);
+        return;
+    }
+    State up = s;
+    std::string down, other;
+    DrawRows(s, target, cursorRow, cursorColumn, down, changes);
+    DrawRows(up, target, cursorRow, cursorColumn, other, changes, true);
+    if (other.size() < down.size()) {
+        s = std::move(up);
+        out += other;
+    } else {
+        out += down;
+    }
 }
 
 // Rows top+count..bottom move up to top; the rows that come in are blanks,
@@ -589,13 +620,14 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
     std::string best;
     // On a screen just cleared every row is the same blank: no move of rows
     // spares one.
+    const bool bothWays = changed >= 2 && !cleared;
     if (!moveRows || changed < 3 || cleared) {  // no rows to move: drawn in place
-        DrawRows(state, target, cursorRow, cursorColumn, best, changes);
+        DrawRowsBest(state, target, cursorRow, cursorColumn, best, changes, bothWays);
         lastComplete = true;
         return best;
     }
     State drawn = state;
-    DrawRows(drawn, target, cursorRow, cursorColumn, best, changes);
+    DrawRowsBest(drawn, target, cursorRow, cursorColumn, best, changes, bothWays);
     {
         auto same = [&](int a, int b) {
             for (std::size_t c = 0; c < target[a].size(); ++c)
@@ -609,7 +641,7 @@ std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cur
                 std::string out;
                 int fillRow = how == Scroll::DeleteBelow ? rows - 1 : found.bottom - found.count + 1;
                 if (!MoveRows(moved, how, found.top, found.bottom, found.count, target[fillRow][0], out)) continue;
-                DrawRows(moved, target, cursorRow, cursorColumn, out);
+                DrawRowsBest(moved, target, cursorRow, cursorColumn, out, nullptr, bothWays);
                 if (out.size() < best.size()) {
                     best = std::move(out);
                     drawn = std::move(moved);

@@ -107,7 +107,9 @@ private:
     void GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const;
     void DrawRow(Pen& pen, Line& line, int row, const Line& want, int from, int to, std::string& out) const;
     void DrawRows(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
-                  const RowChanges* changes = nullptr) const;
+                  const RowChanges* changes = nullptr, bool upward = false) const;
+    void DrawRowsBest(State& s, const GlyphRows& target, int cursorRow, int cursorColumn, std::string& out,
+                      const RowChanges* changes, bool bothWays) const;
     bool DrawOneCell(const GlyphRows& target, int row, int column, int cursorRow, int cursorColumn, std::string& out);
     bool MoveRows(State& s, Scroll how, int top, int bottom, int count, const Glyph& fill, std::string& out) const;
     bool SkipCell(int row, int column) const;
