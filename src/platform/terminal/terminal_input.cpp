@@ -55,6 +55,8 @@ void TerminalHost::EmptyWakePipe() {
 // file the shell and our output share. Where the terminal cannot be opened
 // again, the wait for keys stays in ppoll.
 void TerminalHost::OpenInputOfOurOwn() {
+    if (inputOpened) return;
+    inputOpened = true;
     if (!inputIsTerminal || wakeRead < 0) return;
     int own = open("/proc/self/fd/0", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (own < 0) return;
@@ -115,6 +117,7 @@ void TerminalHost::EndOfInput() {
 }
 
 DeviceKey TerminalHost::ReadKey() {
+    OpenInputOfOurOwn();
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
@@ -151,6 +154,7 @@ DeviceKey TerminalHost::ReadKey() {
 // Keys already typed or pasted, taken without waiting. While the window is
 // too small none are taken, as in ReadKey.
 bool TerminalHost::KeyWaiting() {
+    OpenInputOfOurOwn();
     if (keys.empty()) TakeTypedInput();
     return !keys.empty();
 }
@@ -169,6 +173,7 @@ bool TerminalHost::TakeTypedInput() {
 // until it ends; then they are taken into our own, so that the screens the
 // game presents while it takes them are drawn once it waits again (Present).
 void TerminalHost::SleepUntil(Clock::time_point deadline) {
+    OpenInputOfOurOwn();
     DrawOwed();
     for (;;) {
         HandleSignals();
