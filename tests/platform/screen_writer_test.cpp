@@ -137,10 +137,11 @@ TEST_P(OnEveryTerminal, MovesScrolledRowsForLessThanSendingThemAgain) {
     }
 }
 
-// A reply above the command line, the command line changed too: the
-// rendition left in effect is the command line's, so one update costs no
-// more than the command line sent first and the reply after it, where the
-// rows taken top down set the command line's colours twice.
+// A reply above the command line, the command line changed too, and the
+// cursor then below them: the rendition left in effect is the command
+// line's, so one update costs no more than the command line sent first and
+// the reply after it, where the rows taken top down set the command line's
+// colours once more.
 TEST_P(OnEveryTerminal, DrawsTheRowsBottomUpWhereThatIsShorter) {
     Screens before = Play(terminal.mode, 0), typed = before, replied = before;
     typed.Text(20, 2, U"ab", 0x1F);
@@ -149,9 +150,9 @@ TEST_P(OnEveryTerminal, DrawsTheRowsBottomUpWhereThatIsShorter) {
     Session once(terminal), twice(terminal);
     once.Show(before, 20, 2);
     twice.Show(before, 20, 2);
-    std::size_t inOne = once.Show(replied, 20, 4);
+    std::size_t inOne = once.Show(replied, 21, 0);
     std::size_t inTwo = twice.Show(typed, 20, 4);
-    inTwo += twice.Show(replied, 20, 4);
+    inTwo += twice.Show(replied, 21, 0);
     EXPECT_LE(inOne, inTwo);
 }
 

@@ -497,7 +497,18 @@ void ScreenWriter::DrawRowsBest(State& s, const GlyphRows& target, int cursorRow
     std::string down, other;
     DrawRows(s, target, cursorRow, cursorColumn, down, changes);
     DrawRows(up, target, cursorRow, cursorColumn, other, changes, true);
-    if (other.size() < down.size()) {
+    // Each way with what the next key typed at the cursor would cost to set
+    // its colours: top down leaves them in effect.
+    int rows = static_cast<int>(target.size());
+    auto toType = [&](const State& drawn) -> std::size_t {
+        if (cursorRow < 0 || cursorRow >= rows || cursorColumn < 0 ||
+            cursorColumn >= static_cast<int>(target[cursorRow].size()))
+            return 0;
+        const TerminalLook& look = target[cursorRow][cursorColumn].look;
+        if (drawn.pen.lookKnown && SameLookOf(drawn.pen.look, look)) return 0;
+        return Transition(caps, drawn.pen.lookKnown, drawn.pen.look, look).size();
+    };
+    if (other.size() + toType(up) < down.size() + toType(s)) {
         s = std::move(up);
         out += other;
     } else {
