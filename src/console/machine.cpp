@@ -1,6 +1,6 @@
 // The text-mode machine: the screen in memory, the attribute byte, the
 // cursor and text output with wrapping and scrolling.
-#include <cstdio>
+#include <charconv>
 
 #include "console/console.h"
 #include "console/line_stream.h"
@@ -116,10 +116,12 @@ void WriteText(std::string_view text) {
     for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
     changed = true;
 }
+// The digits by to_chars, not printf: the browser edition then carries no
+// printf and its floating-point formatting.
 void WriteText(int number) {
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", number);
-    WriteText(std::string_view(digits));
+    auto written = std::to_chars(digits, digits + sizeof digits, number);
+    WriteText(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
 }
 void WriteLine() {
     NewLine();
