@@ -16,6 +16,7 @@ var tarvenScreen = (function () {
   var drawn = new Uint8Array(kCells * 2);    // what the canvas holds
   var drawnBlink = new Uint8Array(kCells);   // the blink phase each cell was drawn in
   var drawnValid = false;
+  var canvasBlack = false;                   // the canvas was just cleared: every cell black
   var cursorX = 1, cursorY = 1;
   var blinkOn = true, blinkTimer = null;
   var lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -71,7 +72,14 @@ var tarvenScreen = (function () {
     canvas.parentNode.classList.add('fitted');  // shown from its first fitted frame: no jump on a cold load
     font = Math.min(h, Math.floor(w / 0.61)) + 'px "DejaVu Sans Mono", "Liberation Mono", monospace';
     drawnValid = false;
+    canvasBlack = true;  // a canvas without alpha is cleared to black when sized
     Draw();
+  }
+
+  // Whether a cell drawn in these colours is all black: a blank character
+  // (or one in its background's colour) on black.
+  function DrawsBlack(code, colours) {
+    return colours[1] === '#000000' && (code === 0x00 || code === 0x20 || code === 0xff || colours[0] === colours[1]);
   }
 
   // Called for every Present of the game: 4000 bytes of character and
@@ -83,8 +91,12 @@ var tarvenScreen = (function () {
     Draw();
   }
 
+  // Draws the cells that changed since the last frame. Nothing is drawn
+  // before the game has handed its colours (the canvas stays black until
+  // its first Present); on a canvas just cleared, cells that are black
+  // anyway are not drawn again.
   function Draw() {
-    if (!ctx) return;
+    if (!ctx || tarvenGlyphs.palette.length === 0) return;
     var blinking = false, steady = lessMotion.matches;
     tarvenGlyphs.BeginText(ctx, font);
     for (var i = 0; i < kCells; i++) {
@@ -94,13 +106,16 @@ var tarvenScreen = (function () {
       var phase = blinks && !blinkOn ? 1 : 0;
       if (drawnValid && drawn[2 * i] === code && drawn[2 * i + 1] === attr && drawnBlink[i] === phase) continue;
       var colours = Pair(attr & 0x0f, (attr >> 4) & 0x07);
-      tarvenGlyphs.DrawCell(ctx, code, phase ? colours[1] : colours[0], colours[1],
-                            (i % kColumns) * cellW, Math.floor(i / kColumns) * cellH, cellW, cellH);
+      if (!(canvasBlack && DrawsBlack(code, colours))) {
+        tarvenGlyphs.DrawCell(ctx, code, phase ? colours[1] : colours[0], colours[1],
+                              (i % kColumns) * cellW, Math.floor(i / kColumns) * cellH, cellW, cellH);
+      }
       drawn[2 * i] = code;
       drawn[2 * i + 1] = attr;
       drawnBlink[i] = phase;
     }
     drawnValid = true;
+    canvasBlack = false;
     PlaceCursor();
     KeepBlinking(blinking);
   }
