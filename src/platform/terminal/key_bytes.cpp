@@ -1,19 +1,23 @@
 // Reading keys from the terminal's bytes with ncurses' key table.
 #include "platform/terminal/key_bytes.h"
 
-KeyBytes::KeyBytes(Lookup lookupKey) : lookup(lookupKey) {
-    char one[2] = {0, 0};
-    for (int byte = 1; byte < 256; ++byte) {
-        one[0] = static_cast<char>(byte);
-        starts[byte] = lookup(one) != 0;
+KeyBytes::KeyBytes(Lookup lookupKey) : lookup(lookupKey) {}
+
+// Asked of the table the first time the byte comes, not for every byte at
+// the start.
+bool KeyBytes::Starts(unsigned char byte) {
+    if (starts[byte] == Begins::Unknown) {
+        const char one[2] = {static_cast<char>(byte), 0};
+        starts[byte] = byte != 0 && lookup(one) != 0 ? Begins::Yes : Begins::No;
     }
+    return starts[byte] == Begins::Yes;
 }
 
 void KeyBytes::Take(std::string_view bytes, std::vector<CursesKey>& ready) {
     if (held.empty()) {
         // The common case, a typed character: no byte begins a key.
         bool plain = true;
-        for (char c : bytes) plain = plain && !starts[static_cast<unsigned char>(c)];
+        for (char c : bytes) plain = plain && !Starts(static_cast<unsigned char>(c));
         if (plain) {
             for (char c : bytes) ready.push_back(CursesKey{false, static_cast<unsigned char>(c)});
             return;
@@ -33,7 +37,7 @@ void KeyBytes::Scan(std::vector<CursesKey>& ready, bool last) {
     std::size_t at = 0;
     while (at < held.size()) {
         unsigned char first = static_cast<unsigned char>(held[at]);
-        if (!starts[first]) {
+        if (!Starts(first)) {
             ready.push_back(CursesKey{false, first});
             ++at;
             continue;

@@ -34,9 +34,11 @@ public:
 
 private:
     void Scan(std::vector<CursesKey>& ready, bool last);
+    bool Starts(unsigned char byte);
 
+    enum class Begins : unsigned char { Unknown, Yes, No };
     Lookup lookup;
-    bool starts[256] = {};  // bytes that begin some key's string
+    Begins starts[256] = {};  // whether a byte begins some key's string, once asked
     std::string held;       // bytes not yet given
     std::string probe;      // kept, so that a lookup allocates nothing
 };
