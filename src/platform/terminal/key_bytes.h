@@ -39,6 +39,6 @@ private:
     enum class Begins : unsigned char { Unknown, Yes, No };
     Lookup lookup;
     Begins starts[256] = {};  // whether a byte begins some key's string, once asked
-    std::string held;       // bytes not yet given
-    std::string probe;      // kept, so that a lookup allocates nothing
+    std::string held;         // bytes not yet given
+    std::string probe;        // kept, so that a lookup allocates nothing
 };
