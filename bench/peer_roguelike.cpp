@@ -226,6 +226,15 @@ SideBySide Measure() {
         programs.insert(programs.end(), {&inGame, &namePrompt});
         measured.insert(measured.end(), {&figures.peer, &figures.peerNamePrompt});
     }
+    // The floor, in the same rounds.
+    Program bareEcho{[&gameFolder](TerminalSession& s) {
+                         return s.Start(TARVEN_BARE_ECHO_PATH, kPeerTerm, gameFolder.Path(), {}, {});
+                     },
+                     "ready", [](TerminalSession&) { return true; }};
+    figures.bareEcho.startMs = StartMs(bareEcho);
+    started = started && figures.bareEcho.startMs >= 0;
+    programs.push_back(&bareEcho);
+    measured.push_back(&figures.bareEcho);
     figures.ok = started && MeasureEchoes(programs, measured);
     if (peerTerm < games.size()) figures.game = gameFigures[peerTerm];
     for (std::size_t i = 0; i < games.size(); ++i)
