@@ -34,6 +34,9 @@ static void NewLine() {
     }
 }
 
+// The characters PutCharacter acts on instead of showing them.
+static bool MovesOrRings(std::uint8_t ch) { return ch == 7 || ch == 8 || ch == 10 || ch == 13; }
+
 static void PutCharacter(std::uint8_t ch) {
     switch (ch) {
     case 7:
@@ -112,8 +115,24 @@ void WriteText(char c) {
     PutCharacter(static_cast<std::uint8_t>(c));
     changed = true;
 }
+// As PutCharacter for each character; a run of characters that are only
+// shown is written into the cursor's row at once, up to the row's end.
 void WriteText(std::string_view text) {
-    for (char c : text) PutCharacter(static_cast<std::uint8_t>(c));
+    std::size_t i = 0;
+    while (i < text.size()) {
+        auto ch = static_cast<std::uint8_t>(text[i]);
+        if (MovesOrRings(ch)) {
+            PutCharacter(ch);
+            ++i;
+            continue;
+        }
+        Cell* row = screen.cells[screen.cursorY - 1];
+        int column = screen.cursorX;
+        while (column <= Screen::kColumns && i < text.size() && !MovesOrRings(static_cast<std::uint8_t>(text[i])))
+            row[column++ - 1] = Cell{static_cast<std::uint8_t>(text[i++]), attribute};
+        screen.cursorX = column;
+        if (column > Screen::kColumns) NewLine();
+    }
     changed = true;
 }
 void WriteText(int number) {

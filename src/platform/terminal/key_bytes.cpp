@@ -5,17 +5,23 @@ KeyBytes::KeyBytes(Lookup lookupKey) : lookup(lookupKey) {
     char one[2] = {0, 0};
     for (int byte = 1; byte < 256; ++byte) {
         one[0] = static_cast<char>(byte);
-        starts[byte] = lookup(one) != 0;
+        alone[byte] = lookup(one);
+        starts[byte] = alone[byte] != 0;
     }
 }
 
 void KeyBytes::Take(std::string_view bytes, std::vector<CursesKey>& ready) {
     if (held.empty()) {
-        // The common case, a typed character: no byte begins a key.
+        // The common case, a typed character or a key of one byte (the
+        // delete key): no byte begins a longer key.
         bool plain = true;
-        for (char c : bytes) plain = plain && !starts[static_cast<unsigned char>(c)];
+        for (char c : bytes) plain = plain && alone[static_cast<unsigned char>(c)] >= 0;
         if (plain) {
-            for (char c : bytes) ready.push_back(CursesKey{false, static_cast<unsigned char>(c)});
+            for (char c : bytes) {
+                auto byte = static_cast<unsigned char>(c);
+                if (alone[byte] > 0) ready.push_back(CursesKey{true, static_cast<unsigned>(alone[byte])});
+                else ready.push_back(CursesKey{false, byte});
+            }
             return;
         }
     }
@@ -47,8 +53,11 @@ void KeyBytes::Scan(std::vector<CursesKey>& ready, bool last) {
                 break;
             }
             if (held[end - 1] == '\0') break;  // no key's string holds a NUL
-            probe.assign(held, at, end - at);
-            int found = lookup(probe.c_str());
+            int found = alone[first];
+            if (end > at + 1) {
+                probe.assign(held, at, end - at);
+                found = lookup(probe.c_str());
+            }
             if (found > 0) {
                 code = found;
                 length = end - at;

@@ -36,6 +36,7 @@ private:
     void Scan(std::vector<CursesKey>& ready, bool last);
 
     Lookup lookup;
+    int alone[256] = {};    // what the table says of each byte alone
     bool starts[256] = {};  // bytes that begin some key's string
     std::string held;       // bytes not yet given
     std::string probe;      // kept, so that a lookup allocates nothing

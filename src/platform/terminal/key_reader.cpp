@@ -25,9 +25,8 @@ KeyReader::Waits KeyReader::WaitsFor(int escDelayMs) {
 KeyReader::KeyReader(KeyBytes::Lookup lookup, bool utf8Locale, Waits keyWaits)
     : keyBytes(lookup), utf8(utf8Locale), waits(keyWaits) {}
 
-bool KeyReader::Take(std::string_view bytes, Clock::time_point now, std::deque<DeviceKey>& keys) {
+bool KeyReader::Take(std::string_view bytes, std::deque<DeviceKey>& keys) {
     if (bytes.empty()) return false;
-    lastByte = now;
     ready.clear();
     keyBytes.Take(bytes, ready);
     for (const CursesKey& key : ready) {
@@ -126,8 +125,10 @@ std::size_t KeyReader::UnfinishedSequenceStart() const {
 bool KeyReader::Decode(std::size_t count, std::deque<DeviceKey>& keys) {
     if (count == 0) return false;
     bool resized = false;
-    std::vector<CursesKey> now(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(count));
+    decoding.assign(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(count));
     typed.erase(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(count));
-    for (const DeviceKey& key : DecodeKeys(now, resized)) keys.push_back(key);
+    decodedKeys.clear();
+    DecodeKeys(decoding, resized, decodedKeys);
+    for (const DeviceKey& key : decodedKeys) keys.push_back(key);
     return resized;
 }

@@ -16,7 +16,7 @@ class WriterRenderer : public Renderer {
 public:
     WriterRenderer(const TerminalCaps& caps, ColourMode colourMode);
 
-    void Draw(const Screen& shown, bool everything) override;
+    void Draw(const Screen& shown, bool everything, ScreenRows changedRows) override;
     void Forget() override { drawnValid = false; }
     void ShowErased() override {}  // the first Draw clears the terminal, ncurses' refresh with it
     void Leave() override;
@@ -24,7 +24,7 @@ public:
 private:
     bool WholeWindow(bool everything, int lastRow) const;
     void ClearTarget();
-    void TakeChangedRows(const Screen& shown, const ScreenPlacement& place, bool whole);
+    void TakeChangedRows(const Screen& shown, const ScreenPlacement& place, bool whole, ScreenRows changedRows);
     void TakeChangedCells(const Cell* now, Cell* before, int windowRow, const ScreenPlacement& place, bool whole);
 
     ScreenWriter writer;
