@@ -188,14 +188,9 @@ SideBySide Measure() {
                                 },
                                 title, [](TerminalSession& s) { return s.Play("room", " ", 800, "=>"); }});
     std::vector<EchoFigures> gameFigures(games.size());
-    std::vector<const Program*> programs;
-    std::vector<EchoFigures*> measured;
     std::size_t peerTerm = games.size();
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        programs.push_back(&games[i]);
-        measured.push_back(&gameFigures[i]);
+    for (std::size_t i = 0; i < games.size(); ++i)
         if (terms[i] == kPeerTerm) peerTerm = i;
-    }
     bool started = peerTerm < games.size();
     if (started) {
         gameFigures[peerTerm].startMs = StartMs(games[peerTerm]);
@@ -218,23 +213,35 @@ SideBySide Measure() {
                    [](TerminalSession& s) { return PeerToMap(s) && s.Play("prompt", "#", 300, "# "); }};
     Program namePrompt{[&](TerminalSession& s) { return place().Start(s); }, "Who are you?",
                        [](TerminalSession&) { return true; }};
-    if (figures.peerInstalled) {
-        figures.peerName = PeerName(place());
-        figures.peer.startMs = StartMs(inGame);
-        figures.peerNamePrompt.startMs = StartMs(namePrompt);
-        started = started && figures.peer.startMs >= 0 && figures.peerNamePrompt.startMs >= 0;
-        programs.insert(programs.end(), {&inGame, &namePrompt});
-        measured.insert(measured.end(), {&figures.peer, &figures.peerNamePrompt});
-    }
-    // The floor, in the same rounds.
+    // The floor.
     Program bareEcho{[&gameFolder](TerminalSession& s) {
                          return s.Start(TARVEN_BARE_ECHO_PATH, kPeerTerm, gameFolder.Path(), {}, {});
                      },
                      "ready", [](TerminalSession&) { return true; }};
     figures.bareEcho.startMs = StartMs(bareEcho);
     started = started && figures.bareEcho.startMs >= 0;
-    programs.push_back(&bareEcho);
-    measured.push_back(&figures.bareEcho);
+    // The programs in the order each round takes them: the game on the
+    // peer's terminal type, the peer and the floor one after the other, so
+    // that the rounds compared see the machine at nearly the same moment;
+    // then the rest.
+    std::vector<const Program*> programs;
+    std::vector<EchoFigures*> measured;
+    auto add = [&](const Program& program, EchoFigures& its) {
+        programs.push_back(&program);
+        measured.push_back(&its);
+    };
+    if (started) add(games[peerTerm], gameFigures[peerTerm]);
+    if (figures.peerInstalled) {
+        figures.peerName = PeerName(place());
+        figures.peer.startMs = StartMs(inGame);
+        figures.peerNamePrompt.startMs = StartMs(namePrompt);
+        started = started && figures.peer.startMs >= 0 && figures.peerNamePrompt.startMs >= 0;
+        add(inGame, figures.peer);
+    }
+    add(bareEcho, figures.bareEcho);
+    if (figures.peerInstalled) add(namePrompt, figures.peerNamePrompt);
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (i != peerTerm) add(games[i], gameFigures[i]);
     figures.ok = started && MeasureEchoes(programs, measured);
     if (peerTerm < games.size()) figures.game = gameFigures[peerTerm];
     for (std::size_t i = 0; i < games.size(); ++i)

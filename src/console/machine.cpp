@@ -16,10 +16,16 @@ void PresentIfChanged() {
     if (changed && host != nullptr) {
         host->Present(screen);
         changed = false;
+        screen.writtenRows = 0;
     }
 }
 
+static void RowsWritten(int firstRow, int lastRow) {
+    for (int row = firstRow; row <= lastRow; ++row) screen.writtenRows |= std::uint32_t{1} << (row - 1);
+}
+
 static void ScrollUp() {
+    RowsWritten(1, Screen::kRows);
     for (int r = 1; r < Screen::kRows; ++r)
         for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, r) = screen.At(c, r + 1);
     for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, Screen::kRows) = Cell{' ', attribute};
@@ -35,7 +41,10 @@ static void NewLine() {
 }
 
 // The characters PutCharacter acts on instead of showing them.
-static bool MovesOrRings(std::uint8_t ch) { return ch == 7 || ch == 8 || ch == 10 || ch == 13; }
+static bool MovesOrRings(std::uint8_t ch) {
+    constexpr std::uint32_t kActedOn = (1u << 7) | (1u << 8) | (1u << 10) | (1u << 13);
+    return ch < 32 && ((kActedOn >> ch) & 1u) != 0;
+}
 
 static void PutCharacter(std::uint8_t ch) {
     switch (ch) {
@@ -59,6 +68,7 @@ static void PutCharacter(std::uint8_t ch) {
         break;
     }
     screen.At(screen.cursorX, screen.cursorY) = Cell{ch, attribute};
+    RowsWritten(screen.cursorY, screen.cursorY);
     if (++screen.cursorX > Screen::kColumns) NewLine();
 }
 }  // namespace machine
@@ -88,6 +98,7 @@ void NormalAttribute() { attribute = kNormalAttribute; }
 std::uint8_t TextAttribute() { return attribute; }
 
 void ClearScreen() {
+    RowsWritten(1, Screen::kRows);
     for (int r = 1; r <= Screen::kRows; ++r)
         for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, r) = Cell{' ', attribute};
     screen.cursorX = 1;
@@ -105,6 +116,7 @@ int WhereX() { return screen.cursorX; }
 int WhereY() { return screen.cursorY; }
 
 void DeleteLine() {
+    RowsWritten(screen.cursorY, Screen::kRows);
     for (int r = screen.cursorY; r < Screen::kRows; ++r)
         for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, r) = screen.At(c, r + 1);
     for (int c = 1; c <= Screen::kColumns; ++c) screen.At(c, Screen::kRows) = Cell{' ', attribute};
@@ -126,12 +138,23 @@ void WriteText(std::string_view text) {
             ++i;
             continue;
         }
-        Cell* row = screen.cells[screen.cursorY - 1];
-        int column = screen.cursorX;
-        while (column <= Screen::kColumns && i < text.size() && !MovesOrRings(static_cast<std::uint8_t>(text[i])))
-            row[column++ - 1] = Cell{static_cast<std::uint8_t>(text[i++]), attribute};
-        screen.cursorX = column;
-        if (column > Screen::kColumns) NewLine();
+        // The run's length first, then its cells, from locals: a store to a
+        // cell may alias any byte, and the loop would read everything again.
+        const char* from = text.data() + i;
+        std::size_t room = static_cast<std::size_t>(Screen::kColumns - screen.cursorX + 1);
+        std::size_t most = text.size() - i < room ? text.size() - i : room;
+        std::size_t run = 1;
+        while (run < most && !MovesOrRings(static_cast<std::uint8_t>(from[run]))) ++run;
+        Cell* cell = &screen.cells[screen.cursorY - 1][screen.cursorX - 1];
+        const std::uint8_t attr = attribute;
+        for (std::size_t k = 0; k < run; ++k) {
+            cell[k].ch = static_cast<std::uint8_t>(from[k]);
+            cell[k].attr = attr;
+        }
+        RowsWritten(screen.cursorY, screen.cursorY);
+        i += run;
+        screen.cursorX += static_cast<int>(run);
+        if (screen.cursorX > Screen::kColumns) NewLine();
     }
     changed = true;
 }

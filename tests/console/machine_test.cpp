@@ -123,6 +123,46 @@ TEST_F(Machine, ControlCharactersBackspaceAndBell) {
     EXPECT_FALSE(host.Tones().empty()) << "character 7 beeps";
 }
 
+// A host may look at only the rows the console says it wrote since the
+// last Present: every way of writing must name its rows, and no more.
+TEST_F(Machine, PresentNamesTheRowsWrittenSinceTheLastPresent) {
+    auto rows = [](std::initializer_list<int> list) {
+        std::uint32_t set = 0;
+        for (int row : list) set |= std::uint32_t{1} << (row - 1);
+        return set;
+    };
+    const std::uint32_t all = (std::uint32_t{1} << 25) - 1;
+    struct Case {
+        const char* what;
+        void (*write)();
+        std::uint32_t written;
+    };
+    const Case cases[] = {
+        {"a run of text", [] { GotoXY(5, 3), WriteText("abc"); }, rows({3})},
+        {"a run wrapped into the next row", [] { GotoXY(79, 3), WriteText("abc"); }, rows({3, 4})},
+        {"one character", [] { GotoXY(1, 7), WriteText('x'); }, rows({7})},
+        {"text, a carriage return, a line feed, more text", [] { GotoXY(1, 9), WriteText("ab\r\ncd"); },
+         rows({9, 10})},
+        {"the cursor moved only", [] { GotoXY(3, 3); }, 0},
+        {"a backspace only", [] { GotoXY(3, 3), WriteText("\b"); }, 0},
+        {"a line end that scrolls the screen", [] { GotoXY(1, 25), WriteLine(); }, all},
+        {"a line deleted", [] { GotoXY(1, 20), DeleteLine(); }, rows({20, 21, 22, 23, 24, 25})},
+        {"the screen cleared", [] { ClearScreen(); }, all},
+    };
+    Delay(1);
+    EXPECT_EQ(host.LastPresented().writtenRows, all) << "the first Present names every row";
+    for (const Case& c : cases) {
+        Delay(1);  // presents what came before: the case starts from no row written
+        c.write();
+        Delay(1);
+        EXPECT_EQ(host.LastPresented().writtenRows, c.written) << c.what;
+    }
+    GotoXY(1, 12);
+    WriteText("ab\rc");
+    EXPECT_EQ(RowTextTrimmed(S(), 12), "cb") << "a carriage return inside a run of text";
+    EXPECT_EQ(WhereX(), 2);
+}
+
 TEST_F(Machine, NumbersHaveNoLeadingBlanks) {
     GotoXY(1, 1);
     WriteText(0);

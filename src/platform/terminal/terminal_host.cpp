@@ -146,11 +146,11 @@ void TerminalHost::RestoreStderr() {
     if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
 }
 
-// Only the rows that changed are copied, and only they are looked at again
-// by the renderer and by the kept final screen.
+// Only the rows the console wrote are copied, and only they are looked at
+// again by the renderer and by the kept final screen.
 void TerminalHost::Present(const Screen& screen) {
-    ScreenRows changed = haveShown ? CopyChangedRows(shown, screen) : kAllScreenRows;
-    if (!haveShown) shown = screen;
+    ScreenRows changed = haveShown ? screen.writtenRows & kAllScreenRows : kAllScreenRows;
+    CopyRows(shown, screen, changed);
     haveShown = true;
     undrawnRows |= changed;
     if (!tooSmall) Draw(false);

@@ -71,15 +71,23 @@ void WriterRenderer::ClearTarget() {
 }
 
 // Only the rows the host says changed are looked at: `written` holds the
-// others as they are.
+// others as they are. Of the spans, only those the last write had are
+// emptied again.
 void WriterRenderer::TakeChangedRows(const Screen& shown, const ScreenPlacement& place, bool whole,
                                      ScreenRows changedRows) {
-    changes.assign(static_cast<std::size_t>(LINES), ChangedColumns{});
+    if (changes.size() != static_cast<std::size_t>(LINES)) {
+        changes.assign(static_cast<std::size_t>(LINES), ChangedColumns{});
+    } else {
+        for (int windowRow : spannedRows) changes[static_cast<std::size_t>(windowRow)] = ChangedColumns{};
+    }
+    spannedRows.clear();
+    ScreenRows rows = whole ? kAllScreenRows : changedRows;
     for (int row = place.firstRow; row <= place.lastRow; ++row) {
-        if (!whole && !(changedRows & ScreenRow(row))) continue;
+        if (!(rows & ScreenRow(row))) continue;
         int windowRow = place.WindowRow(row);
         if (windowRow < 0 || windowRow >= LINES) continue;
         TakeChangedCells(shown.cells[row - 1], written.cells[row - 1], windowRow, place, whole);
+        spannedRows.push_back(windowRow);
     }
 }
 

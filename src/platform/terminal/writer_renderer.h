@@ -34,6 +34,7 @@ private:
     Screen written;                   // the screen `target` was made from
     int writtenLastRow = 0;           // and its last row shown
     RowChanges changes;               // the window's cells changed since the last write, by row
+    std::vector<int> spannedRows;     // the rows of `changes` that may hold a span
     bool drawnValid = false;          // the terminal shows what the writer last sent
     int drawnFirstRow = 1;            // the screen's row on the window's first row
 };
