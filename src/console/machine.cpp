@@ -1,6 +1,8 @@
 // The text-mode machine: the screen in memory, the attribute byte, the
 // cursor and text output with wrapping and scrolling.
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 #include "console/console.h"
 #include "console/line_stream.h"
@@ -44,6 +46,41 @@ static void NewLine() {
 static bool MovesOrRings(std::uint8_t ch) {
     constexpr std::uint32_t kActedOn = (1u << 7) | (1u << 8) | (1u << 10) | (1u << 13);
     return ch < 32 && ((kActedOn >> ch) & 1u) != 0;
+}
+
+// How many of the first `most` characters (at least one, the first) are
+// only shown: eight at a time while none of them is below 32.
+static std::size_t RunToShow(const char* text, std::size_t most) {
+    std::size_t run = 1;
+    for (;;) {
+        while (run + 8 <= most) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text + run, sizeof eight);
+            constexpr std::uint64_t kOnes = 0x0101010101010101u;
+            if (((eight - 32 * kOnes) & ~eight & 0x80 * kOnes) != 0) break;  // a byte below 32
+            run += 8;
+        }
+        if (run >= most || MovesOrRings(static_cast<std::uint8_t>(text[run]))) return run;
+        ++run;
+    }
+}
+
+// The cells of a run of shown characters, all in one attribute: four cells
+// made as one word where the cells' bytes lie in the word's order.
+static void ShowRun(Cell* cells, const char* text, std::size_t count, std::uint8_t attr) {
+    std::size_t k = 0;
+    if constexpr (std::endian::native == std::endian::little && sizeof(Cell) == 2) {
+        const std::uint64_t attrs = attr * 0x0100010001000100u;
+        for (; k + 4 <= count; k += 4) {
+            std::uint32_t four;
+            std::memcpy(&four, text + k, sizeof four);
+            std::uint64_t word = (four & 0xFFu) | (std::uint64_t{four & 0xFF00u} << 8) |
+                                 (std::uint64_t{four & 0xFF0000u} << 16) | (std::uint64_t{four & 0xFF000000u} << 24);
+            word |= attrs;
+            std::memcpy(static_cast<void*>(cells + k), &word, sizeof word);
+        }
+    }
+    for (; k < count; ++k) cells[k] = Cell{static_cast<std::uint8_t>(text[k]), attr};
 }
 
 static void PutCharacter(std::uint8_t ch) {
@@ -138,19 +175,10 @@ void WriteText(std::string_view text) {
             ++i;
             continue;
         }
-        // The run's length first, then its cells, from locals: a store to a
-        // cell may alias any byte, and the loop would read everything again.
         const char* from = text.data() + i;
         std::size_t room = static_cast<std::size_t>(Screen::kColumns - screen.cursorX + 1);
-        std::size_t most = text.size() - i < room ? text.size() - i : room;
-        std::size_t run = 1;
-        while (run < most && !MovesOrRings(static_cast<std::uint8_t>(from[run]))) ++run;
-        Cell* cell = &screen.cells[screen.cursorY - 1][screen.cursorX - 1];
-        const std::uint8_t attr = attribute;
-        for (std::size_t k = 0; k < run; ++k) {
-            cell[k].ch = static_cast<std::uint8_t>(from[k]);
-            cell[k].attr = attr;
-        }
+        std::size_t run = RunToShow(from, text.size() - i < room ? text.size() - i : room);
+        ShowRun(&screen.cells[screen.cursorY - 1][screen.cursorX - 1], from, run, attribute);
         RowsWritten(screen.cursorY, screen.cursorY);
         i += run;
         screen.cursorX += static_cast<int>(run);

@@ -161,6 +161,23 @@ TEST_F(Machine, PresentNamesTheRowsWrittenSinceTheLastPresent) {
     WriteText("ab\rc");
     EXPECT_EQ(RowTextTrimmed(S(), 12), "cb") << "a carriage return inside a run of text";
     EXPECT_EQ(WhereX(), 2);
+    // A long run: a shown code below 32 (a face) in it, a carriage return
+    // after it, and a run that fills the row to its end and wraps.
+    SetTextColor(14);
+    GotoXY(1, 14);
+    WriteText("abcdefghij\x01klmnopq\rZ");
+    EXPECT_EQ(S().At(1, 14).ch, 'Z');
+    EXPECT_EQ(S().At(11, 14).ch, 1);
+    EXPECT_EQ(S().At(18, 14).ch, 'q');
+    EXPECT_EQ(S().At(18, 14).attr, 0x0E);
+    EXPECT_EQ(WhereX(), 2);
+    GotoXY(70, 15);
+    WriteText("0123456789ABCDEF");
+    EXPECT_EQ(S().At(80, 15).ch, 'A');
+    EXPECT_EQ(RowTextTrimmed(S(), 16), "BCDEF");
+    EXPECT_EQ(S().At(1, 16).attr, 0x0E);
+    EXPECT_EQ(WhereX(), 6);
+    EXPECT_EQ(WhereY(), 16);
 }
 
 TEST_F(Machine, NumbersHaveNoLeadingBlanks) {

@@ -17,20 +17,21 @@
 #include "platform/terminal/curses_wide.h"
 
 namespace {
-// Four cells as one word, to compare them at once.
-constexpr int kCellsPerWord = 4;
-static_assert(sizeof(Cell) * kCellsPerWord == sizeof(std::uint64_t) && Screen::kColumns % kCellsPerWord == 0);
+// Eight cells as two words, compared at once.
+constexpr int kCellsPerWord = 8;
+static_assert(sizeof(Cell) * kCellsPerWord == 2 * sizeof(std::uint64_t) && Screen::kColumns % kCellsPerWord == 0);
 
-std::uint64_t FourCells(const Cell* row, int firstColumn) {
-    std::uint64_t word;
-    std::memcpy(&word, row + (firstColumn - 1), sizeof word);
-    return word;
+bool SameEightCells(const Cell* now, const Cell* before, int firstColumn) {
+    std::uint64_t a[2], b[2];
+    std::memcpy(a, now + (firstColumn - 1), sizeof a);
+    std::memcpy(b, before + (firstColumn - 1), sizeof b);
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1])) == 0;
 }
 
 // The first column where the rows differ, or past the last when none.
 int FirstChangedColumn(const Cell* now, const Cell* before) {
     int column = 1;
-    while (column <= Screen::kColumns && FourCells(now, column) == FourCells(before, column)) column += kCellsPerWord;
+    while (column <= Screen::kColumns && SameEightCells(now, before, column)) column += kCellsPerWord;
     while (column <= Screen::kColumns && std::memcmp(&now[column - 1], &before[column - 1], sizeof(Cell)) == 0)
         ++column;
     return column;
@@ -45,7 +46,7 @@ void FlushStdout() {
 // The last column where the rows differ (the rows do differ).
 int LastChangedColumn(const Cell* now, const Cell* before) {
     int column = Screen::kColumns - kCellsPerWord + 1;
-    while (column > 1 && FourCells(now, column) == FourCells(before, column)) column -= kCellsPerWord;
+    while (column > 1 && SameEightCells(now, before, column)) column -= kCellsPerWord;
     int last = column + kCellsPerWord - 1;
     while (std::memcmp(&now[last - 1], &before[last - 1], sizeof(Cell)) == 0) --last;
     return last;
@@ -81,9 +82,9 @@ void WriterRenderer::TakeChangedRows(const Screen& shown, const ScreenPlacement&
         for (int windowRow : spannedRows) changes[static_cast<std::size_t>(windowRow)] = ChangedColumns{};
     }
     spannedRows.clear();
-    ScreenRows rows = whole ? kAllScreenRows : changedRows;
-    for (int row = place.firstRow; row <= place.lastRow; ++row) {
-        if (!(rows & ScreenRow(row))) continue;
+    ScreenRows shownRows = (ScreenRow(place.lastRow) << 1) - ScreenRow(place.firstRow);
+    for (ScreenRows rows = (whole ? kAllScreenRows : changedRows) & shownRows; rows != 0; rows &= rows - 1) {
+        int row = __builtin_ctz(rows) + 1;
         int windowRow = place.WindowRow(row);
         if (windowRow < 0 || windowRow >= LINES) continue;
         TakeChangedCells(shown.cells[row - 1], written.cells[row - 1], windowRow, place, whole);
@@ -93,7 +94,7 @@ void WriterRenderer::TakeChangedRows(const Screen& shown, const ScreenPlacement&
 
 // Of a row that changed, only the cells that changed are made again; the
 // row's span of changed columns tells the writer where to look. The span is
-// found first, four cells at a time from either end.
+// found first, eight cells at a time from either end.
 void WriterRenderer::TakeChangedCells(const Cell* now, Cell* before, int windowRow, const ScreenPlacement& place,
                                       bool whole) {
     ChangedColumns& span = changes[static_cast<std::size_t>(windowRow)];
