@@ -23,7 +23,7 @@ namespace {
 struct AttributeLook {
     char set[96] = {};
     std::uint8_t length = 0;
-    char fromPlain[96];  // the same from the normal rendition: no sgr0 first
+    char fromPlain[96] = {};  // the same from the normal rendition: no sgr0 first
     std::uint8_t fromPlainLength = 0;
     std::uint8_t look = 0;
     bool plain = false;  // the terminal's look after sgr0
@@ -70,27 +70,87 @@ void Put(std::string& out, const char* capability) {
     collected = nullptr;
 }
 
-void PutColour(std::string& out, const char* name, int colour) {
-    const char* capability = TerminalCapability(name);
-    if (capability != nullptr && colour >= 0) Put(out, tparm(capability, colour, 0, 0, 0, 0, 0, 0, 0, 0));
-}
-
-std::string SetLook(const TerminalLook& look, bool fromPlain) {
-    std::string out;
-    if (!fromPlain) Put(out, TerminalCapability("sgr0"));
-    if (look.bold) Put(out, TerminalCapability("bold"));
-    if (look.blink) Put(out, TerminalCapability("blink"));
-    if (look.reverse) Put(out, TerminalCapability("rev"));
-    PutColour(out, "setaf", look.fg);
-    PutColour(out, "setab", look.bg);
-    return out;
-}
-
+// Appends to a fixed buffer, cut at its end.
 template <std::size_t N>
-std::uint8_t CopyInto(char (&to)[N], const std::string& from) {
-    std::size_t length = from.size() < N ? from.size() : N;
-    std::memcpy(to, from.data(), length);
-    return static_cast<std::uint8_t>(length);
+void Append(char (&to)[N], std::uint8_t& length, const std::string& bytes) {
+    std::size_t room = N - length, count = bytes.size() < room ? bytes.size() : room;
+    std::memcpy(to + length, bytes.data(), count);
+    length = static_cast<std::uint8_t>(length + count);
+}
+
+// The pieces a look's escape string is made of, each made once: the
+// attributes and, for each colour asked for, the colour with terminfo's
+// parameter machine (made for every attribute, those calls cost more than
+// the whole first screen).
+class LookPieces {
+public:
+    LookPieces()
+        : sgr0(Sent(TerminalCapability("sgr0"))), bold(Sent(TerminalCapability("bold"))),
+          blink(Sent(TerminalCapability("blink"))), rev(Sent(TerminalCapability("rev"))),
+          setaf(TerminalCapability("setaf")), setab(TerminalCapability("setab")) {}
+
+    // The bytes that set `look`, from nothing or from the normal rendition.
+    template <std::size_t N>
+    void SetLook(const TerminalLook& look, bool fromPlain, char (&to)[N], std::uint8_t& length) {
+        length = 0;
+        if (!fromPlain) Append(to, length, sgr0);
+        if (look.bold) Append(to, length, bold);
+        if (look.blink) Append(to, length, blink);
+        if (look.reverse) Append(to, length, rev);
+        Append(to, length, Colour(foreground, setaf, look.fg));
+        Append(to, length, Colour(background, setab, look.bg));
+    }
+    const std::string& Reset() const { return sgr0; }
+
+private:
+    static constexpr int kColours = 256;
+
+    static std::string Sent(const char* capability) {
+        std::string out;
+        Put(out, capability);
+        return out;
+    }
+    const std::string& Colour(std::string (&made)[kColours], const char* capability, int colour) {
+        if (capability == nullptr || colour < 0) return none;
+        if (colour >= kColours) return other = Sent(tparm(capability, colour, 0, 0, 0, 0, 0, 0, 0, 0));
+        std::string& one = made[colour];
+        // No colour's string is empty: an empty one is one not made yet.
+        if (one.empty()) one = Sent(tparm(capability, colour, 0, 0, 0, 0, 0, 0, 0, 0));
+        return one;
+    }
+
+    std::string sgr0, bold, blink, rev;
+    const char* setaf;
+    const char* setab;
+    std::string foreground[kColours], background[kColours], other, none;
+};
+
+// The number of the look with this key, numbered in the order first seen:
+// a small table of the keys seen so far.
+class LookNumbers {
+public:
+    int Number(std::uint32_t key) {
+        std::size_t slot = (key * 2654435761u) >> 23;  // 9 bits: 512 slots for at most 256 looks
+        while (slots[slot].used && slots[slot].key != key) slot = (slot + 1) % 512;
+        if (!slots[slot].used) slots[slot] = Slot{true, key, count++};
+        return slots[slot].number;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        std::uint32_t key = 0;
+        int number = 0;
+    };
+    Slot slots[512];
+    int count = 0;
+};
+
+// A look as one number.
+std::uint32_t LookKey(const TerminalLook& look) {
+    return static_cast<std::uint32_t>(look.fg + 1) | static_cast<std::uint32_t>(look.bg + 1) << 12 |
+           static_cast<std::uint32_t>(look.bold) << 24 | static_cast<std::uint32_t>(look.blink) << 25 |
+           static_cast<std::uint32_t>(look.reverse) << 26;
 }
 
 // A buffer on the stack, written out whenever it fills.
@@ -147,27 +207,25 @@ int FinalScreenRows(const Screen& screen) {
 
 void PrepareFinalScreen(bool utf8, ColourMode mode) {
     const TerminalLook plain;
-    TerminalLook seen[256];
-    int seenCount = 0;
+    LookPieces pieces;
+    LookNumbers numbers;
     for (int attr = 0; attr < 256; ++attr) {
         TerminalLook look = LookOf(static_cast<std::uint8_t>(attr), mode);
         look.pair = 0;
-        int id = 0;
-        while (id < seenCount && !SameLook(seen[id], look)) ++id;
-        if (id == seenCount) seen[seenCount++] = look;
-        looks[attr].look = static_cast<std::uint8_t>(id);
-        looks[attr].plain = SameLook(look, plain);
-        looks[attr].length = CopyInto(looks[attr].set, SetLook(look, false));
-        looks[attr].fromPlainLength = CopyInto(looks[attr].fromPlain, SetLook(look, true));
+        AttributeLook& made = looks[attr];
+        made.look = static_cast<std::uint8_t>(numbers.Number(LookKey(look)));
+        made.plain = SameLook(look, plain);
+        pieces.SetLook(look, false, made.set, made.length);
+        pieces.SetLook(look, true, made.fromPlain, made.fromPlainLength);
     }
-    std::string sgr0;
-    Put(sgr0, TerminalCapability("sgr0"));
-    resetLength = CopyInto(reset, sgr0);
+    resetLength = 0;
+    Append(reset, resetLength, pieces.Reset());
     for (int code = 0; code < 256; ++code) {
         std::string bytes;
         if (utf8) AppendUtf8(bytes, ShownCharacter(static_cast<std::uint8_t>(code)));  // what the console font holds
         else bytes.push_back(Cp437ToAscii(static_cast<std::uint8_t>(code)));
-        glyphs[code].length = CopyInto(glyphs[code].bytes, bytes);
+        glyphs[code].length = 0;
+        Append(glyphs[code].bytes, glyphs[code].length, bytes);
     }
 }
 
