@@ -85,9 +85,12 @@ void Append(char (&to)[N], std::uint8_t& length, const std::string& bytes) {
 class LookPieces {
 public:
     LookPieces()
-        : sgr0(Sent(TerminalCapability("sgr0"))), bold(Sent(TerminalCapability("bold"))),
-          blink(Sent(TerminalCapability("blink"))), rev(Sent(TerminalCapability("rev"))),
-          setaf(TerminalCapability("setaf")), setab(TerminalCapability("setab")) {}
+        : sgr0(Sent(TerminalCapability("sgr0"))),
+          bold(Sent(TerminalCapability("bold"))),
+          blink(Sent(TerminalCapability("blink"))),
+          rev(Sent(TerminalCapability("rev"))),
+          setaf(TerminalCapability("setaf")),
+          setab(TerminalCapability("setab")) {}
 
     // The bytes that set `look`, from nothing or from the normal rendition.
     template <std::size_t N>

@@ -71,9 +71,9 @@ private:
     bool utf8;
     Waits waits;
     Clock::time_point lastByte{};
-    std::vector<CursesKey> ready;  // kept, so that a key allocates little
-    std::vector<CursesKey> typed;  // keys read, not yet decoded (an unfinished sequence at the end)
+    std::vector<CursesKey> ready;     // kept, so that a key allocates little
+    std::vector<CursesKey> typed;     // keys read, not yet decoded (an unfinished sequence at the end)
     std::vector<CursesKey> decoding;  // the keys being decoded, kept like `ready`
     std::vector<DeviceKey> decodedKeys;
-    std::string partial;           // the first bytes of a character still coming
+    std::string partial;  // the first bytes of a character still coming
 };
