@@ -62,6 +62,7 @@ public:
     bool GiveUp(std::deque<DeviceKey>& keys);
 
 private:
+    bool StandAlone() const;
     void TakeByte(unsigned char byte);
     std::size_t UnfinishedSequenceStart() const;
     bool Decode(std::size_t count, std::deque<DeviceKey>& keys);
