@@ -40,9 +40,9 @@ void BesideThePeer(benchmark::State& state) {
 }
 
 // Each round's CPU per echoed key of the game, of the peer in a game and of
-// the bare echo, the rounds taken in turn, and the game's over the peer's in
-// each round: its median and spread. Then what each costs above the floor,
-// the bare echo of the same round.
+// the bare echo (the keys typed to them in turn), and the game's over the
+// peer's in each round: its median and spread. Then what each costs above
+// the floor, the bare echo of the same round.
 void PrintRounds(const SideBySide& f) {
     std::printf("  the rounds, in the order taken (CPU per echoed key):\n");
     PrintRow("round", "the game", "the peer", "bare echo", "game / peer");
@@ -83,15 +83,16 @@ void PrintSideBySide(const SideBySide& f) {
         std::printf(
             "\nThe peer is not installed (bench/install-peer.sh installs it): the CPU per echoed key\n"
             "is judged against the %.0f us the goal was set from. The game at its command line,\n"
-            "80 x 25, rounds of %d keys, \"a\" and delete, each waited for until echoed, the median\n"
-            "of %d rounds taken in turn:\n",
+            "80 x 25, rounds of %d keys, \"a\" and delete, each waited for until echoed, typed in\n"
+            "turn to it and the bare echo, the median of %d rounds:\n",
             kSetGoalUs, kKeysPerRound, kRounds);
         PrintByTerm(f);
         return;
     }
     std::printf(
         "\nThe game beside a roguelike, %s%s: TERM=%s, 80 x 25; rounds of %d keys,\n"
-        "\"a\" and delete, each waited for until echoed, the median of %d rounds taken in turn;\n"
+        "\"a\" and delete, each waited for until echoed, typed to the programs in turn, the median\n"
+        "of %d rounds;\n"
         "start-up the median of %d starts\n",
         f.peerName.c_str(), f.ok ? "" : " (a step did not finish)", kPeerTerm, kKeysPerRound, kRounds, kStarts);
     PrintRow("", "the game", "the peer", "the peer", "bare echo");

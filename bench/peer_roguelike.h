@@ -18,7 +18,7 @@
 // How the side-by-side figures are taken.
 constexpr const char* kPeerTerm = "xterm-256color";
 constexpr int kKeysPerRound = 1000;  // "a" and delete in turn
-constexpr int kRounds = 11;          // taken in turn by the programs; the median counts
+constexpr int kRounds = 11;          // each program taking the keys in turn; the median counts
 constexpr int kStarts = 5;           // starts of each; the median counts
 
 // One program's figures; -1 or 0 where not measured.
