@@ -144,7 +144,9 @@ std::vector<std::vector<double>> LaunchRound(const std::string& word, int count,
 // the game's shared libraries loaded; reading the terminal's terminfo entry
 // first; setting up ncurses first) and beside the least an ncurses program
 // does (initscr, one refresh): the part of the start-up no program using
-// ncursesw can leave out. Each is started from a launcher of the C library
+// ncursesw can leave out; that one also with the shared C++ run-time
+// loaded, the part no C++ program of the default build can leave out.
+// Each is started from a launcher of the C library
 // alone, all in turn, in rounds of 15 starts each, so that a shared
 // machine's changing speed falls on all alike; a figure is the median of a
 // round, and the rounds' medians give its median and spread.
@@ -160,6 +162,7 @@ void StartToTitle(benchmark::State& state) {
     const std::vector<Program> programs = {
         {GameBinary(), "the game", false},
         {TARVEN_TINY_CURSES_PATH, "a tiny ncurses program: initscr, one refresh", true},
+        {TARVEN_TINY_CURSES_CXX_PATH, "the same, with the shared C++ run-time loaded", true},
         {TARVEN_STATIC_WRITER_PATH, "a static program writing the title's bytes", false},
         {TARVEN_LINKED_WRITER_PATH, "the same, with ncursesw and tinfo loaded", false},
         {TARVEN_TERMINFO_WRITER_PATH, "the same, reading terminfo (setupterm) first", false},
@@ -191,12 +194,14 @@ void StartToTitle(benchmark::State& state) {
         std::snprintf(text, sizeof text, "[%.2f-%.2f]", values.front(), values.back());
         return std::string(text);
     };
-    // Each round's ratio of the game to the tiny ncurses program and to the
-    // static one.
-    std::vector<double> overTiny, overStatic;
+    // Each round's ratio of the game to the tiny ncurses program, to the
+    // same with the C++ run-time the game loads, and to the static program.
+    constexpr std::size_t kGame = 0, kTiny = 1, kTinyWithRuntime = 2, kStatic = 3;
+    std::vector<double> overTiny, overTinyWithRuntime, overStatic;
     for (int round = 0; round < kRoundCount; ++round) {
-        overTiny.push_back(roundMedians[0][round] / roundMedians[1][round]);
-        overStatic.push_back(roundMedians[0][round] / roundMedians[2][round]);
+        overTiny.push_back(roundMedians[kGame][round] / roundMedians[kTiny][round]);
+        overTinyWithRuntime.push_back(roundMedians[kGame][round] / roundMedians[kTinyWithRuntime][round]);
+        overStatic.push_back(roundMedians[kGame][round] / roundMedians[kStatic][round]);
     }
     std::printf(
         "\nStart to the title's last word, TERM=xterm-256color, 80 x 25, from a launcher of the C library\n"
@@ -211,12 +216,14 @@ void StartToTitle(benchmark::State& state) {
     }
     std::printf("  the game / the tiny ncurses program, by round: median %.2f x %s\n", Median(overTiny),
                 spread(overTiny).c_str());
+    std::printf("  the game / the same with the C++ run-time:     median %.2f x %s\n", Median(overTinyWithRuntime),
+                spread(overTinyWithRuntime).c_str());
     std::printf("  the game / the static program, by round:       median %.2f x %s\n", Median(overStatic),
                 spread(overStatic).c_str());
-    state.counters["game_ms"] = Median(roundMedians[0]);
-    state.counters["tiny_curses_ms"] = Median(roundMedians[1]);
+    state.counters["game_ms"] = Median(roundMedians[kGame]);
+    state.counters["tiny_curses_ms"] = Median(roundMedians[kTiny]);
     state.SetLabel("start to title against a tiny ncurses program, goal <= 1.2 x");
-    ReportFigure("start to title screen (median of rounds)", Median(roundMedians[0]), "ms", 8);
+    ReportFigure("start to title screen (median of rounds)", Median(roundMedians[kGame]), "ms", 8);
     ReportFigure("start to title / a tiny ncurses program", Median(overTiny), "", 1.2);
 }
 }  // namespace

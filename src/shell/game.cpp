@@ -75,8 +75,6 @@ void GameMain(int argc, const char* const* argv) {
     score = 0;
     unsaved = false;
     lastKey = 0;
-    SetCompletionWords(
-        CompletionWords{VerbWords().Words(), VerbWords().Count(), NounWords().Words(), NounWords().Count()});
 
     bool loadFailed = false;
     for (int i = 1; i < argc; ++i) {
@@ -95,6 +93,10 @@ void GameMain(int argc, const char* const* argv) {
     FillTitleLines();
     DrawTitleScreen();
     lastKey = ReadKey();
+    // The edition's words are made for the command line once the title is
+    // out: the title does not need them.
+    SetCompletionWords(
+        CompletionWords{VerbWords().Words(), VerbWords().Count(), NounWords().Words(), NounWords().Count()});
 
     SetTextBackground(Colour::Black);
     SetTextColor(Colour::Yellow);

@@ -1,25 +1,31 @@
 // Reading keys from the terminal's bytes with ncurses' key table.
 #include "platform/terminal/key_bytes.h"
 
-KeyBytes::KeyBytes(Lookup lookupKey) : lookup(lookupKey) {
-    char one[2] = {0, 0};
-    for (int byte = 1; byte < 256; ++byte) {
-        one[0] = static_cast<char>(byte);
-        alone[byte] = lookup(one);
-        starts[byte] = alone[byte] != 0;
+KeyBytes::KeyBytes(Lookup lookupKey) : lookup(lookupKey) {}
+
+// Asked of the table the first time the byte comes, not for every byte at
+// the start.
+int KeyBytes::Alone(unsigned char byte) {
+    if (!asked[byte]) {
+        const char one[2] = {static_cast<char>(byte), 0};
+        alone[byte] = byte != 0 ? lookup(one) : 0;
+        asked[byte] = true;
     }
+    return alone[byte];
 }
+
+bool KeyBytes::Starts(unsigned char byte) { return Alone(byte) != 0; }
 
 void KeyBytes::Take(std::string_view bytes, std::vector<CursesKey>& ready) {
     if (held.empty()) {
         // The common case, a typed character or a key of one byte (the
         // delete key): no byte begins a longer key.
         bool plain = true;
-        for (char c : bytes) plain = plain && alone[static_cast<unsigned char>(c)] >= 0;
+        for (char c : bytes) plain = plain && Alone(static_cast<unsigned char>(c)) >= 0;
         if (plain) {
             for (char c : bytes) {
                 auto byte = static_cast<unsigned char>(c);
-                if (alone[byte] > 0) ready.push_back(CursesKey{true, static_cast<unsigned>(alone[byte])});
+                if (Alone(byte) > 0) ready.push_back(CursesKey{true, static_cast<unsigned>(Alone(byte))});
                 else ready.push_back(CursesKey{false, byte});
             }
             return;
@@ -39,7 +45,7 @@ void KeyBytes::Scan(std::vector<CursesKey>& ready, bool last) {
     std::size_t at = 0;
     while (at < held.size()) {
         unsigned char first = static_cast<unsigned char>(held[at]);
-        if (!starts[first]) {
+        if (!Starts(first)) {
             ready.push_back(CursesKey{false, first});
             ++at;
             continue;
@@ -53,7 +59,7 @@ void KeyBytes::Scan(std::vector<CursesKey>& ready, bool last) {
                 break;
             }
             if (held[end - 1] == '\0') break;  // no key's string holds a NUL
-            int found = alone[first];
+            int found = Alone(first);
             if (end > at + 1) {
                 probe.assign(held, at, end - at);
                 found = lookup(probe.c_str());

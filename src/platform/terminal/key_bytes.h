@@ -34,10 +34,13 @@ public:
 
 private:
     void Scan(std::vector<CursesKey>& ready, bool last);
+    int Alone(unsigned char byte);
+    bool Starts(unsigned char byte);
 
     Lookup lookup;
-    int alone[256] = {};    // what the table says of each byte alone
-    bool starts[256] = {};  // bytes that begin some key's string
-    std::string held;       // bytes not yet given
-    std::string probe;      // kept, so that a lookup allocates nothing
+    // What the table says of each byte alone, once asked (Lookup's answer).
+    int alone[256] = {};
+    bool asked[256] = {};
+    std::string held;   // bytes not yet given
+    std::string probe;  // kept, so that a lookup allocates nothing
 };

@@ -219,35 +219,105 @@ const std::string& ScreenWriter::Move(const Pen& pen, int row, int column) const
     return known.move;
 }
 
+namespace {
+// The size of what Counted sends, without making it.
+std::size_t CountedSize(const std::string& many, const std::string& one, int count) {
+    const std::string& a = Param(many, count);
+    std::size_t ones = one.size() * static_cast<std::size_t>(count);
+    return one.empty() || (!a.empty() && a.size() <= ones) ? a.size() : ones;
+}
+
+// A way of moving, by its size alone until it is the one taken: the ways
+// are weighed by their sizes, and only the cheapest is made. An empty way
+// (size 0) is no way, as an empty string is.
+template <typename How>
+struct Way {
+    How how{};
+    std::size_t size = 0;
+};
+
+// As Keep: the candidate, where there is one, if there is no way yet or it
+// is shorter.
+template <typename How>
+void KeepWay(Way<How>& best, const Way<How>& candidate) {
+    if (candidate.size > 0 && (best.size == 0 || candidate.size < best.size)) best = candidate;
+}
+}  // namespace
+
 std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) const {
-    std::string other;  // the best move that does not address the cell outright
-    if (row == 0 && column == 0) Keep(other, caps.home);
-    auto across = [&](int from) {  // within the row, from a known column or from the start
-        std::string way;
-        if (from >= 0 && column > from) way = Counted(caps.cuf, caps.cuf1, column - from);
-        if (from >= 0 && column < from) way = Counted(caps.cub, caps.cub1, from - column);
-        Keep(way, Param(caps.hpa, column));
-        if (!caps.cr.empty()) Keep(way, caps.cr + (column > 0 ? Counted(caps.cuf, caps.cuf1, column) : std::string()));
+    // Within the row, from a known column or from the start.
+    enum class Across { None, Right, Left, Column, Return };
+    auto across = [&](int from) {
+        Way<Across> way;
+        if (from >= 0 && column > from) way = {Across::Right, CountedSize(caps.cuf, caps.cuf1, column - from)};
+        if (from >= 0 && column < from) way = {Across::Left, CountedSize(caps.cub, caps.cub1, from - column)};
+        KeepWay(way, {Across::Column, Param(caps.hpa, column).size()});
+        if (!caps.cr.empty())
+            KeepWay(way, {Across::Return, caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, caps.cuf1, column) : 0)});
         return way;
     };
+    auto makeAcross = [&](const Way<Across>& way, int from) {
+        switch (way.how) {
+        case Across::Right:
+            return Counted(caps.cuf, caps.cuf1, column - from);
+        case Across::Left:
+            return Counted(caps.cub, caps.cub1, from - column);
+        case Across::Column:
+            return Param(caps.hpa, column);
+        case Across::Return:
+            return caps.cr + (column > 0 ? Counted(caps.cuf, caps.cuf1, column) : std::string());
+        default:
+            return std::string();
+        }
+    };
+    // The best move that does not address the cell outright: home, across
+    // the row, or to the row and then across it.
+    enum class Other { None, Home, Across, Down };
+    enum class Vertical { Row, Up, Down };
+    Way<Other> other;
+    Way<Across> sideways;
+    Way<Vertical> vertical;
+    if (row == 0 && column == 0) KeepWay(other, {Other::Home, caps.home.size()});
     if (pen.row == row) {
-        Keep(other, across(pen.column));
+        sideways = across(pen.column);
+        KeepWay(other, {Other::Across, sideways.size});
     } else if (pen.row >= 0) {
-        std::string vertical = Param(caps.vpa, row);
-        if (row < pen.row && !caps.cuu1.empty()) Keep(vertical, Times(caps.cuu1, pen.row - row));
+        vertical = {Vertical::Row, Param(caps.vpa, row).size()};
+        if (row < pen.row && !caps.cuu1.empty())
+            KeepWay(vertical, {Vertical::Up, caps.cuu1.size() * static_cast<std::size_t>(pen.row - row)});
         if (row > pen.row && !caps.cud1.empty() && row < static_cast<int>(state.cells.size()))
-            Keep(vertical, Times(caps.cud1, row - pen.row));
-        if (!vertical.empty()) {
-            std::string sideways = pen.column == column ? std::string() : across(pen.column);
-            if (pen.column == column || !sideways.empty()) Keep(other, vertical + sideways);
+            KeepWay(vertical, {Vertical::Down, caps.cud1.size() * static_cast<std::size_t>(row - pen.row)});
+        if (vertical.size > 0) {
+            Way<Across> side = pen.column == column ? Way<Across>{} : across(pen.column);
+            if (pen.column == column || side.size > 0) {
+                Way<Other> down{Other::Down, vertical.size + side.size};
+                if (down.size > 0 && (other.size == 0 || down.size < other.size)) sideways = side;
+                KeepWay(other, down);
+            }
         }
     }
+    auto makeOther = [&]() {
+        switch (other.how) {
+        case Other::Home:
+            return caps.home;
+        case Other::Across:
+            return makeAcross(sideways, pen.column);
+        case Other::Down: {
+            std::string out = vertical.how == Vertical::Up     ? Times(caps.cuu1, pen.row - row)
+                              : vertical.how == Vertical::Down ? Times(caps.cud1, row - pen.row)
+                                                               : Param(caps.vpa, row);
+            return out + makeAcross(sideways, pen.column);
+        }
+        default:
+            return std::string();
+        }
+    };
     // Shorter than the move to the top left, the shortest cursor address:
     // no address can win, and making one costs terminfo's parameter machine.
-    if (!other.empty() && other.size() < Param(caps.cup, 0, 0).size()) return other;
-    std::string best = Param(caps.cup, row, column);
-    Keep(best, other);
-    return best;
+    if (other.size > 0 && other.size < Param(caps.cup, 0, 0).size()) return makeOther();
+    const std::string& address = Param(caps.cup, row, column);
+    if (other.size > 0 && (address.empty() || other.size < address.size())) return makeOther();
+    return address;
 }
 
 std::string ScreenWriter::Recolour(Pen& pen, const TerminalLook& to) const {

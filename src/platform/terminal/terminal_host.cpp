@@ -58,15 +58,26 @@ void TakeControlKeys(int fd) {
     def_prog_mode();
 }
 // The keypad's digits and operators in application mode come to our own
-// reading of Esc O, which types their characters: ncurses is told to pass
-// them on as they come, unless terminfo makes them function keys.
+// reading of Esc O, which types their characters: the key table's lookup
+// passes their strings by, unless terminfo makes them function keys. (As
+// ncurses' keyok(FALSE) would, without its walks of the whole key table.)
+bool leftToUs[256] = {};
+
 void LeaveKeypadCharactersToUs() {
     for (char final : KeypadCharacterFinals()) {
         const char sequence[] = {'\033', 'O', final, '\0'};
         int code = key_defined(sequence);
         bool functionKey = code >= KEY_F(0) && code <= KEY_F(63);
-        if (code > 0 && !functionKey) keyok(code, FALSE);
+        leftToUs[static_cast<unsigned char>(final)] = code > 0 && !functionKey;
     }
+}
+
+// ncurses' key table, but for the keypad's characters left to us.
+int KeyOfBytes(const char* bytes) {
+    if (bytes[0] == '\033' && bytes[1] == 'O' && bytes[2] != '\0' && bytes[3] == '\0' &&
+        leftToUs[static_cast<unsigned char>(bytes[2])])
+        return 0;
+    return key_defined(bytes);
 }
 }  // namespace
 
@@ -94,7 +105,7 @@ TerminalHost::TerminalHost() {
     keypad(stdscr, TRUE);  // the keypad sends its keys' strings, which ncurses' key table knows
     LeaveKeypadCharactersToUs();
     // ESCDELAY as ncurses took it from the environment (or its default).
-    keyReader = std::make_unique<KeyReader>(key_defined, utf8, KeyReader::WaitsFor(get_escdelay()));
+    keyReader = std::make_unique<KeyReader>(KeyOfBytes, utf8, KeyReader::WaitsFor(get_escdelay()));
     typeahead(-1);        // a pending key must not cut an update short
     idlok(stdscr, TRUE);  // scroll with the terminal's own line delete and insert
     scrollok(stdscr, FALSE);
