@@ -49,28 +49,38 @@ static bool MovesOrRings(std::uint8_t ch) {
 }
 
 // How many of the first `most` characters (at least one, the first) are
-// only shown: eight at a time while none of them is below 32.
-static std::size_t RunToShow(const char* text, std::size_t most) {
+// only shown: eight at a time while none of them is below 32. `same` tells
+// whether they are all the first one (a run of blanks).
+static std::size_t RunToShow(const char* text, std::size_t most, bool& same) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    const std::uint64_t firstEight = kOnes * static_cast<std::uint8_t>(text[0]);
     std::size_t run = 1;
+    same = true;
     for (;;) {
         while (run + 8 <= most) {
             std::uint64_t eight;
             std::memcpy(&eight, text + run, sizeof eight);
-            constexpr std::uint64_t kOnes = 0x0101010101010101u;
             if (((eight - 32 * kOnes) & ~eight & 0x80 * kOnes) != 0) break;  // a byte below 32
+            same = same && eight == firstEight;
             run += 8;
         }
         if (run >= most || MovesOrRings(static_cast<std::uint8_t>(text[run]))) return run;
+        same = same && text[run] == text[0];
         ++run;
     }
 }
 
-// The cells of a run of shown characters, all in one attribute: four cells
-// made as one word where the cells' bytes lie in the word's order.
-static void ShowRun(Cell* cells, const char* text, std::size_t count, std::uint8_t attr) {
+// The cells of a run of shown characters, all in one attribute (and, where
+// `same`, all one character): four cells made as one word where the cells'
+// bytes lie in the word's order.
+static void ShowRun(Cell* cells, const char* text, std::size_t count, std::uint8_t attr, bool same) {
     std::size_t k = 0;
     if constexpr (std::endian::native == std::endian::little && sizeof(Cell) == 2) {
         const std::uint64_t attrs = attr * 0x0100010001000100u;
+        if (same) {
+            const std::uint64_t word = attrs | (static_cast<std::uint8_t>(text[0]) * 0x0001000100010001u);
+            for (; k + 4 <= count; k += 4) std::memcpy(static_cast<void*>(cells + k), &word, sizeof word);
+        }
         for (; k + 4 <= count; k += 4) {
             std::uint32_t four;
             std::memcpy(&four, text + k, sizeof four);
@@ -177,8 +187,9 @@ void WriteText(std::string_view text) {
         }
         const char* from = text.data() + i;
         std::size_t room = static_cast<std::size_t>(Screen::kColumns - screen.cursorX + 1);
-        std::size_t run = RunToShow(from, text.size() - i < room ? text.size() - i : room);
-        ShowRun(&screen.cells[screen.cursorY - 1][screen.cursorX - 1], from, run, attribute);
+        bool same = false;
+        std::size_t run = RunToShow(from, text.size() - i < room ? text.size() - i : room, same);
+        ShowRun(&screen.cells[screen.cursorY - 1][screen.cursorX - 1], from, run, attribute, same);
         RowsWritten(screen.cursorY, screen.cursorY);
         i += run;
         screen.cursorX += static_cast<int>(run);

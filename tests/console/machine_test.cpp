@@ -177,6 +177,15 @@ TEST_F(Machine, PresentNamesTheRowsWrittenSinceTheLastPresent) {
     EXPECT_EQ(S().At(1, 16).attr, 0x0E);
     EXPECT_EQ(WhereX(), 6);
     EXPECT_EQ(WhereY(), 16);
+    // Runs of one character, and one that is so only for its first nine.
+    GotoXY(75, 17);
+    WriteText(std::string(20, '-'));
+    EXPECT_EQ(RowTextTrimmed(S(), 17), std::string(74, ' ') + "------");
+    EXPECT_EQ(RowTextTrimmed(S(), 18), std::string(14, '-'));
+    GotoXY(1, 19);
+    WriteText("aaaaaaaaabcdefghijk");
+    EXPECT_EQ(RowTextTrimmed(S(), 19), "aaaaaaaaabcdefghijk");
+    EXPECT_EQ(S().At(19, 19).attr, 0x0E);
 }
 
 TEST_F(Machine, NumbersHaveNoLeadingBlanks) {

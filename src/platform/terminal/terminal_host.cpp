@@ -232,6 +232,7 @@ void TerminalHost::Suspend() {
 }
 
 void TerminalHost::HandleSignals() {
+    if (!SignalsArrived()) return;
     if (RestoreBlockingReads()) EmptyWakePipe();
     PendingSignals pending = TakePendingSignals();
     if (pending.quit != 0) Finish(128 + pending.quit, pending.quit != SIGHUP, nullptr);
