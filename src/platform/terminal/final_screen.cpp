@@ -106,7 +106,9 @@ public:
     const std::string& Reset() const { return sgr0; }
 
 private:
-    static constexpr int kColours = 256;
+    // The colours the game's looks take (ANSI 0..15) are kept; any other
+    // is made each time.
+    static constexpr int kColours = 16;
 
     static std::string Sent(const char* capability) {
         std::string out;
@@ -129,23 +131,26 @@ private:
 };
 
 // The number of the look with this key, numbered in the order first seen:
-// a small table of the keys seen so far.
+// a small table of the keys seen so far (a key is never 0xFFFFFFFF).
 class LookNumbers {
 public:
+    LookNumbers() {
+        for (std::uint32_t& key : keys) key = kEmpty;
+    }
     int Number(std::uint32_t key) {
         std::size_t slot = (key * 2654435761u) >> 23;  // 9 bits: 512 slots for at most 256 looks
-        while (slots[slot].used && slots[slot].key != key) slot = (slot + 1) % 512;
-        if (!slots[slot].used) slots[slot] = Slot{true, key, count++};
-        return slots[slot].number;
+        while (keys[slot] != kEmpty && keys[slot] != key) slot = (slot + 1) % 512;
+        if (keys[slot] == kEmpty) {
+            keys[slot] = key;
+            numbers[slot] = static_cast<std::uint8_t>(count++);
+        }
+        return numbers[slot];
     }
 
 private:
-    struct Slot {
-        bool used = false;
-        std::uint32_t key = 0;
-        int number = 0;
-    };
-    Slot slots[512];
+    static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
+    std::uint32_t keys[512];
+    std::uint8_t numbers[512] = {};
     int count = 0;
 };
 

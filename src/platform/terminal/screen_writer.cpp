@@ -253,7 +253,8 @@ std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) cons
         if (from >= 0 && column < from) way = {Across::Left, CountedSize(caps.cub, caps.cub1, from - column)};
         KeepWay(way, {Across::Column, Param(caps.hpa, column).size()});
         if (!caps.cr.empty())
-            KeepWay(way, {Across::Return, caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, caps.cuf1, column) : 0)});
+            KeepWay(way,
+                    {Across::Return, caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, caps.cuf1, column) : 0)});
         return way;
     };
     auto makeAcross = [&](const Way<Across>& way, int from) {

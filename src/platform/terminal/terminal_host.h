@@ -46,7 +46,7 @@ private:
     [[noreturn]] void EndOfInput();
     short Wait(bool watchTerminal, const struct timespec* timeout);
     void EmptyWakePipe();
-    void OpenInputOfOurOwn();
+    void OpenInputOfOurOwn();  // once, at the first wait
     [[noreturn]] void HangUp();
     void QuietStderr();
     void RestoreStderr();
@@ -68,6 +68,7 @@ private:
     bool inputIsTerminal = false;
     int inputFd = STDIN_FILENO;  // the terminal's keys: our own opening of it where we could make one
     bool waitInRead = false;     // a wait for keys blocks in read (a signal interrupts it)
+    bool inputOpened = false;    // OpenInputOfOurOwn has run
     termios shellModes{};
     int wakeRead = -1;  // the self-pipe the signal handlers write to
     int wakeWrite = -1;

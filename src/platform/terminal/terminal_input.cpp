@@ -55,6 +55,8 @@ void TerminalHost::EmptyWakePipe() {
 // file the shell and our output share. Where the terminal cannot be opened
 // again, the wait for keys stays in ppoll.
 void TerminalHost::OpenInputOfOurOwn() {
+    if (inputOpened) return;
+    inputOpened = true;
     if (!inputIsTerminal || wakeRead < 0) return;
     int own = open("/proc/self/fd/0", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (own < 0) return;
@@ -116,6 +118,7 @@ void TerminalHost::EndOfInput() {
 }
 
 DeviceKey TerminalHost::ReadKey() {
+    OpenInputOfOurOwn();
     for (;;) {
         HandleSignals();
         if (!tooSmall) {
@@ -148,6 +151,7 @@ DeviceKey TerminalHost::ReadKey() {
 // Keys already typed or pasted, taken without waiting. While the window is
 // too small none are taken, as in ReadKey.
 bool TerminalHost::KeyWaiting() {
+    OpenInputOfOurOwn();
     if (!tooSmall && keys.empty() && !inputEnded) {
         pollfd input{inputFd, POLLIN, 0};
         if (poll(&input, 1, 0) > 0 && (input.revents & (POLLIN | POLLHUP | POLLERR))) TakeInput();
@@ -158,6 +162,7 @@ bool TerminalHost::KeyWaiting() {
 // Sleeps to the deadline. Keys typed meanwhile stay in the terminal's queue
 // for the next ReadKey.
 void TerminalHost::SleepUntil(Clock::time_point deadline) {
+    OpenInputOfOurOwn();
     for (;;) {
         HandleSignals();
         Clock::time_point now = Clock::now();
