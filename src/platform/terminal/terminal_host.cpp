@@ -159,21 +159,27 @@ void TerminalHost::RestoreStderr() {
     if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
 }
 
+// Only the rows the console wrote are copied, and only they are looked at
+// again by the renderer and by the kept final screen.
 void TerminalHost::Present(const Screen& screen) {
-    shown = screen;
+    ScreenRows changed = haveShown ? screen.writtenRows & kAllScreenRows : kAllScreenRows;
+    CopyRows(shown, screen, changed);
     haveShown = true;
+    undrawnRows |= changed;
     if (!tooSmall) Draw(false);
     if (!hasAlternateScreen) return;
     // The last screen's strings are needed only when the game ends: they
     // are made once the first screen is out, not before it.
     if (!finalScreenReady) PrepareFinalScreen(utf8, colourMode);
     finalScreenReady = true;
-    KeepFinalScreen(shown);
+    KeepFinalScreen(shown, changed);
 }
 
 // The renderer draws; the host only knows whether there is anything to draw.
 void TerminalHost::Draw(bool everything) {
-    if (haveShown) renderer->Draw(shown, everything);
+    if (!haveShown) return;
+    renderer->Draw(shown, everything, undrawnRows);
+    undrawnRows = 0;
 }
 
 // Before ncurses gives the terminal back: the normal rendition, so that
@@ -228,6 +234,7 @@ void TerminalHost::Suspend() {
 }
 
 void TerminalHost::HandleSignals() {
+    if (!SignalsArrived()) return;
     if (RestoreBlockingReads()) EmptyWakePipe();
     PendingSignals pending = TakePendingSignals();
     if (pending.quit != 0) Finish(128 + pending.quit, pending.quit != SIGHUP, nullptr);

@@ -17,6 +17,7 @@
 #include "platform/terminal/key_reader.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/renderer.h"
+#include "platform/terminal/screen_rows.h"
 #include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
@@ -54,6 +55,7 @@ private:
 
     Screen shown;  // the screen as the game last presented it
     bool haveShown = false;
+    ScreenRows undrawnRows = 0;  // rows of `shown` changed since the renderer last drew
     bool tooSmall = false;
     // Our own bytes for the screen where the terminal allows (colours, a
     // UTF-8 locale); elsewhere ncurses draws it (renderer.h).
