@@ -100,15 +100,23 @@ double StartMs(const Program& program) {
     return times[times.size() / 2];
 }
 
-// One round: "a" and delete typed in turn, each waited for until echoed;
-// the program's CPU per key in us, -1 when a key was not echoed.
-double CpuRoundUs(TerminalSession& session) {
-    long long before = session.CpuNanoseconds();
+// One round: "a" and delete typed to each program in turn, each key waited
+// for until echoed, so that every program's keys of the round meet the
+// machine at the same moments; each program's CPU per key in us, or an
+// empty list when a key was not echoed.
+std::vector<double> CpuRoundUs(const std::vector<std::unique_ptr<TerminalSession>>& sessions) {
+    std::vector<long long> before;
+    for (const auto& session : sessions) before.push_back(session->CpuNanoseconds());
     for (int i = 0; i < kKeysPerRound / 2; ++i)
-        if (!session.Echo("a") || !session.Echo("\x7f")) return -1;
-    long long after = session.CpuNanoseconds();
-    if (before < 0 || after < 0) return -1;
-    return static_cast<double>(after - before) / kKeysPerRound / 1000.0;
+        for (const auto& session : sessions)
+            if (!session->Echo("a") || !session->Echo("\x7f")) return {};
+    std::vector<double> us;
+    for (std::size_t i = 0; i < sessions.size(); ++i) {
+        long long after = sessions[i]->CpuNanoseconds();
+        if (before[i] < 0 || after < 0) return {};
+        us.push_back(static_cast<double>(after - before[i]) / kKeysPerRound / 1000.0);
+    }
+    return us;
 }
 
 double Median(std::vector<double> values) {
@@ -117,8 +125,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The programs at their prompts at the same time, the rounds of keys taken
-// in turn, so that each program's rounds see the machine as the others' do.
+// The programs at their prompts at the same time, each round's keys typed
+// to them in turn, so that each program's rounds see the machine as the
+// others' do.
 bool MeasureEchoes(const std::vector<const Program*>& programs, std::vector<EchoFigures*> figures) {
     std::vector<std::unique_ptr<TerminalSession>> sessions;
     bool ok = true;
@@ -137,11 +146,9 @@ bool MeasureEchoes(const std::vector<const Program*>& programs, std::vector<Echo
     if (!ok) return false;
     std::vector<std::vector<double>> rounds(programs.size());
     for (int round = 0; round < kRounds; ++round) {
-        for (std::size_t i = 0; i < programs.size(); ++i) {
-            double us = CpuRoundUs(*sessions[i]);
-            if (us < 0) return false;
-            rounds[i].push_back(us);
-        }
+        std::vector<double> us = CpuRoundUs(sessions);
+        if (us.size() != programs.size()) return false;
+        for (std::size_t i = 0; i < programs.size(); ++i) rounds[i].push_back(us[i]);
     }
     for (std::size_t i = 0; i < programs.size(); ++i) {
         figures[i]->roundsUs = rounds[i];
@@ -188,14 +195,9 @@ SideBySide Measure() {
                                 },
                                 title, [](TerminalSession& s) { return s.Play("room", " ", 800, "=>"); }});
     std::vector<EchoFigures> gameFigures(games.size());
-    std::vector<const Program*> programs;
-    std::vector<EchoFigures*> measured;
     std::size_t peerTerm = games.size();
-    for (std::size_t i = 0; i < games.size(); ++i) {
-        programs.push_back(&games[i]);
-        measured.push_back(&gameFigures[i]);
+    for (std::size_t i = 0; i < games.size(); ++i)
         if (terms[i] == kPeerTerm) peerTerm = i;
-    }
     bool started = peerTerm < games.size();
     if (started) {
         gameFigures[peerTerm].startMs = StartMs(games[peerTerm]);
@@ -218,14 +220,34 @@ SideBySide Measure() {
                    [](TerminalSession& s) { return PeerToMap(s) && s.Play("prompt", "#", 300, "# "); }};
     Program namePrompt{[&](TerminalSession& s) { return place().Start(s); }, "Who are you?",
                        [](TerminalSession&) { return true; }};
+    // The floor.
+    Program bareEcho{[&gameFolder](TerminalSession& s) {
+                         return s.Start(TARVEN_BARE_ECHO_PATH, kPeerTerm, gameFolder.Path(), {}, {});
+                     },
+                     "ready", [](TerminalSession&) { return true; }};
+    figures.bareEcho.startMs = StartMs(bareEcho);
+    started = started && figures.bareEcho.startMs >= 0;
+    // The programs in the order they take each key: the game on the peer's
+    // terminal type, the peer and the floor one after the other, then the
+    // rest.
+    std::vector<const Program*> programs;
+    std::vector<EchoFigures*> measured;
+    auto add = [&](const Program& program, EchoFigures& its) {
+        programs.push_back(&program);
+        measured.push_back(&its);
+    };
+    if (started) add(games[peerTerm], gameFigures[peerTerm]);
     if (figures.peerInstalled) {
         figures.peerName = PeerName(place());
         figures.peer.startMs = StartMs(inGame);
         figures.peerNamePrompt.startMs = StartMs(namePrompt);
         started = started && figures.peer.startMs >= 0 && figures.peerNamePrompt.startMs >= 0;
-        programs.insert(programs.end(), {&inGame, &namePrompt});
-        measured.insert(measured.end(), {&figures.peer, &figures.peerNamePrompt});
+        add(inGame, figures.peer);
     }
+    add(bareEcho, figures.bareEcho);
+    if (figures.peerInstalled) add(namePrompt, figures.peerNamePrompt);
+    for (std::size_t i = 0; i < games.size(); ++i)
+        if (i != peerTerm) add(games[i], gameFigures[i]);
     figures.ok = started && MeasureEchoes(programs, measured);
     if (peerTerm < games.size()) figures.game = gameFigures[peerTerm];
     for (std::size_t i = 0; i < games.size(); ++i)

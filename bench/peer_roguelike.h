@@ -5,7 +5,9 @@
 // for until echoed, and the CPU they cost read from /proc. The peer
 // (bench/install-peer.sh installs it) runs with its own home and playground
 // in a temporary folder; when it is not installed the CPU per echoed key is
-// judged against the figure the goal was set from.
+// judged against the figure the goal was set from. A C program that only
+// echoes (bench/bare_echo/) is measured in the same rounds: the floor, what
+// the pseudo-terminal, the reads and the writes cost any program.
 #pragma once
 
 #include <cstddef>
@@ -16,7 +18,7 @@
 // How the side-by-side figures are taken.
 constexpr const char* kPeerTerm = "xterm-256color";
 constexpr int kKeysPerRound = 1000;  // "a" and delete in turn
-constexpr int kRounds = 11;          // taken in turn by the programs; the median counts
+constexpr int kRounds = 11;          // each program taking the keys in turn; the median counts
 constexpr int kStarts = 5;           // starts of each; the median counts
 
 // One program's figures; -1 or 0 where not measured.
@@ -37,6 +39,7 @@ struct SideBySide {
     std::vector<std::pair<std::string, double>> gameCpuPerKeyByTerm;
     EchoFigures peer;            // at its extended-command prompt, in a game
     EchoFigures peerNamePrompt;  // at its name prompt, before a game
+    EchoFigures bareEcho;        // the floor: a program that only echoes
 };
 
 // Measured once, at the first call; later calls give the same figures.

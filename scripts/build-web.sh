@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 site="$(realpath -m "${1:-$here/build/web}")"
-"$here/scripts/setup-packages.sh" emscripten cmake make gettext librsvg2-bin
+"$here/scripts/setup-packages.sh" emscripten cmake make gettext librsvg2-bin esbuild
 # Debian's emscripten finds its JavaScript tools among Debian's node modules;
 # a node from elsewhere needs to be told where they are.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"

@@ -16,6 +16,10 @@ struct Screen {
     Cell cells[kRows][kColumns];
     int cursorX = 1;  // 1-based column
     int cursorY = 1;  // 1-based row
+    // The rows written since the screen was last presented, bit row - 1
+    // for each (all of them before the first): a host may look at only
+    // these rows for what changed. The console keeps it.
+    std::uint32_t writtenRows = (std::uint32_t{1} << kRows) - 1;
 
     // 1-based access, as the game counts columns and rows.
     Cell& At(int column, int row) { return cells[row - 1][column - 1]; }

@@ -37,7 +37,11 @@ void ChangeTone(unsigned hz) {
 }
 }  // namespace
 
-void TakeClockLook() { SendPendingTone(machine::host->Now()); }
+// The clock is read only when a tone waits for it: a key typed at the
+// command line costs no clock read.
+void TakeClockLook() {
+    if (tonePending) SendPendingTone(machine::host->Now());
+}
 
 void ResetClock() {
     deadlineRunning = false;

@@ -10,6 +10,8 @@
 # service_worker.js.in; PO_FOLDER the catalogues whose page words
 # index.html says.
 set(tarven_web_stamp ${CMAKE_CURRENT_LIST_DIR}/stamp_service_worker.cmake)
+# The page's style sheet and script go out minified (esbuild).
+find_program(ESBUILD esbuild REQUIRED)
 
 function(TarvenWebSite code site page icon po)
   set(site_files)
@@ -33,7 +35,7 @@ function(TarvenWebSite code site page icon po)
   add_custom_command(OUTPUT ${site}/index.html ${site}/service_worker.js
     COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DPAGE=${page}/index.html
             -DTEMPLATE=${page}/service_worker.js.in -DPO_FOLDER=${po}
-            -DEXTRA_FILES=${more_names} -P ${tarven_web_stamp}
+            -DEXTRA_FILES=${more_names} -DESBUILD=${ESBUILD} -P ${tarven_web_stamp}
     # configure_file leaves a file that did not change as it was: dated anew,
     # so that the next build knows it is made.
     COMMAND ${CMAKE_COMMAND} -E touch ${site}/index.html ${site}/service_worker.js

@@ -1,6 +1,7 @@
 # Writes the site's index.html and its service worker, the last step of a
 # build of the site:
-#   cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -DPO_FOLDER=... [-DEXTRA_FILES=a.png,b.png] -P this file
+#   cmake -DSITE=... -DPAGE=... -DTEMPLATE=... -DPO_FOLDER=... [-DEXTRA_FILES=a.png,b.png]
+#         [-DESBUILD=/usr/bin/esbuild] -P this file
 # EXTRA_FILES names more files of the site (the home-screen icons), stamped
 # and kept offline like the rest.
 # index.html names the game's code (tarven.js, tarven.wasm) with the digest
@@ -43,7 +44,41 @@ foreach(po ${catalogues})
   string(APPEND editions "\"${edition}\": {${pairs}}, ")
 endforeach()
 string(REPLACE "${semicolon}" ";" TARVEN_PAGE_WORDS "{${editions}}")
-configure_file("${PAGE}" "${SITE}/index.html" @ONLY)
+file(READ "${PAGE}" page)
+string(CONFIGURE "${page}" page @ONLY)
+# With ESBUILD given (the build gives it), the page's style sheet and its
+# script go out minified; the rest of the page stays as it is written.
+if(DEFINED ESBUILD)
+  foreach(part "<style>;</style>;css" "<script>;</script>;js")
+    list(GET part 0 open)
+    list(GET part 1 close)
+    list(GET part 2 loader)
+    string(FIND "${page}" "${open}" from)
+    string(FIND "${page}" "${close}" to)
+    if(from EQUAL -1 OR to LESS from)
+      message(FATAL_ERROR "${PAGE} has no ${open}...${close}")
+    endif()
+    string(LENGTH "${open}" skip)
+    math(EXPR from "${from} + ${skip}")
+    math(EXPR length "${to} - ${from}")
+    string(SUBSTRING "${page}" 0 ${from} before)
+    string(SUBSTRING "${page}" ${from} ${length} source)
+    string(SUBSTRING "${page}" ${to} -1 after)
+    file(WRITE "${SITE}/index.part.${loader}" "${source}")
+    execute_process(COMMAND "${ESBUILD}" --minify --loader=${loader} --log-level=warning
+                    INPUT_FILE "${SITE}/index.part.${loader}" OUTPUT_VARIABLE minified RESULT_VARIABLE failed)
+    file(REMOVE "${SITE}/index.part.${loader}")
+    if(failed)
+      message(FATAL_ERROR "esbuild could not minify the ${loader} of ${PAGE}")
+    endif()
+    string(STRIP "${minified}" minified)
+    set(page "${before}${minified}${after}")
+  endforeach()
+endif()
+# Written only when it changed, so that an unchanged page keeps its date.
+file(WRITE "${SITE}/index.html.new" "${page}")
+file(COPY_FILE "${SITE}/index.html.new" "${SITE}/index.html" ONLY_IF_DIFFERENT)
+file(REMOVE "${SITE}/index.html.new")
 
 set(extra "")
 if(DEFINED EXTRA_FILES AND NOT EXTRA_FILES STREQUAL "")

@@ -123,6 +123,71 @@ TEST_F(Machine, ControlCharactersBackspaceAndBell) {
     EXPECT_FALSE(host.Tones().empty()) << "character 7 beeps";
 }
 
+// A host may look at only the rows the console says it wrote since the
+// last Present: every way of writing must name its rows, and no more.
+TEST_F(Machine, PresentNamesTheRowsWrittenSinceTheLastPresent) {
+    auto rows = [](std::initializer_list<int> list) {
+        std::uint32_t set = 0;
+        for (int row : list) set |= std::uint32_t{1} << (row - 1);
+        return set;
+    };
+    const std::uint32_t all = (std::uint32_t{1} << 25) - 1;
+    struct Case {
+        const char* what;
+        void (*write)();
+        std::uint32_t written;
+    };
+    const Case cases[] = {
+        {"a run of text", [] { GotoXY(5, 3), WriteText("abc"); }, rows({3})},
+        {"a run wrapped into the next row", [] { GotoXY(79, 3), WriteText("abc"); }, rows({3, 4})},
+        {"one character", [] { GotoXY(1, 7), WriteText('x'); }, rows({7})},
+        {"text, a carriage return, a line feed, more text", [] { GotoXY(1, 9), WriteText("ab\r\ncd"); }, rows({9, 10})},
+        {"the cursor moved only", [] { GotoXY(3, 3); }, 0},
+        {"a backspace only", [] { GotoXY(3, 3), WriteText("\b"); }, 0},
+        {"a line end that scrolls the screen", [] { GotoXY(1, 25), WriteLine(); }, all},
+        {"a line deleted", [] { GotoXY(1, 20), DeleteLine(); }, rows({20, 21, 22, 23, 24, 25})},
+        {"the screen cleared", [] { ClearScreen(); }, all},
+    };
+    Delay(1);
+    EXPECT_EQ(host.LastPresented().writtenRows, all) << "the first Present names every row";
+    for (const Case& c : cases) {
+        Delay(1);  // presents what came before: the case starts from no row written
+        c.write();
+        Delay(1);
+        EXPECT_EQ(host.LastPresented().writtenRows, c.written) << c.what;
+    }
+    GotoXY(1, 12);
+    WriteText("ab\rc");
+    EXPECT_EQ(RowTextTrimmed(S(), 12), "cb") << "a carriage return inside a run of text";
+    EXPECT_EQ(WhereX(), 2);
+    // A long run: a shown code below 32 (a face) in it, a carriage return
+    // after it, and a run that fills the row to its end and wraps.
+    SetTextColor(14);
+    GotoXY(1, 14);
+    WriteText("abcdefghij\x01klmnopq\rZ");
+    EXPECT_EQ(S().At(1, 14).ch, 'Z');
+    EXPECT_EQ(S().At(11, 14).ch, 1);
+    EXPECT_EQ(S().At(18, 14).ch, 'q');
+    EXPECT_EQ(S().At(18, 14).attr, 0x0E);
+    EXPECT_EQ(WhereX(), 2);
+    GotoXY(70, 15);
+    WriteText("0123456789ABCDEF");
+    EXPECT_EQ(S().At(80, 15).ch, 'A');
+    EXPECT_EQ(RowTextTrimmed(S(), 16), "BCDEF");
+    EXPECT_EQ(S().At(1, 16).attr, 0x0E);
+    EXPECT_EQ(WhereX(), 6);
+    EXPECT_EQ(WhereY(), 16);
+    // Runs of one character, and one that is so only for its first nine.
+    GotoXY(75, 17);
+    WriteText(std::string(20, '-'));
+    EXPECT_EQ(RowTextTrimmed(S(), 17), std::string(74, ' ') + "------");
+    EXPECT_EQ(RowTextTrimmed(S(), 18), std::string(14, '-'));
+    GotoXY(1, 19);
+    WriteText("aaaaaaaaabcdefghijk");
+    EXPECT_EQ(RowTextTrimmed(S(), 19), "aaaaaaaaabcdefghijk");
+    EXPECT_EQ(S().At(19, 19).attr, 0x0E);
+}
+
 TEST_F(Machine, NumbersHaveNoLeadingBlanks) {
     GotoXY(1, 1);
     WriteText(0);

@@ -1,8 +1,9 @@
 // The web edition played in headless chromium through real key events, as a
 // player would: the title, a few turns, TAB, F1, the melodies and their
 // switch, positions saved, kept over a reload, downloaded and uploaded byte
-// for byte, loaded, and the quit. The screen is read back through
-// window.tarven. Usage: node play.test.mjs [SITE_FOLDER]
+// for byte, loaded, and the quit; and the screen's grid sized as the game's
+// tables say. The screen is read back through window.tarven.
+// Usage: node play.test.mjs [SITE_FOLDER]
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {mkdtempSync, readFileSync, writeFileSync, existsSync, rmSync} from 'node:fs';
@@ -230,4 +231,45 @@ test('a game in the browser, from the title to the quit', async (t) => {
     assert.equal(await page.evaluate(() => window.tarven.blinking()), true);
     assert.deepEqual(errors, []);
   });
+});
+
+// The screen's grid is the game's: its columns and rows come with the
+// game's tables. Handed a 40 x 10 screen, the view sizes its canvas in
+// whole cells of the VGA's shape, reads back 10 rows of 40, and draws them.
+test('the screen view takes its columns and rows from the game', async (t) => {
+  const session = await Open(site);
+  t.after(() => session.Close());
+  const page = await session.browser.newPage();
+  await page.setViewport({width: 1024, height: 700});
+  await page.goto(session.url);
+  await Settled(page);
+  const Grid = () => page.evaluate(() => {
+    const canvas = document.getElementById('screen'), rows = window.tarven.text();
+    return {rows: rows.length, columns: rows[0].length, width: canvas.width, height: canvas.height};
+  });
+  const game = await Grid();
+  assert.deepEqual([game.columns, game.rows], [80, 25]);
+  assert.equal(game.width % 80, 0);
+  assert.equal(game.height % 25, 0);
+
+  const small = await page.evaluate(() => {
+    const codePoints = tarvenGlyphs.unicode.map((glyph) => glyph.codePointAt(0));
+    const colours = tarvenGlyphs.palette.map((colour) => parseInt(colour.slice(1), 16));
+    tarvenGlyphs.SetTables(codePoints, colours, 40, 10);
+    const cells = new Uint8Array(2 * 40 * 10);
+    for (let i = 0; i < 40 * 10; i++) { cells[2 * i] = 0x41; cells[2 * i + 1] = 0x1f; }  // 'A', white on blue
+    tarvenScreen.Present(cells, 1, 1);
+    const canvas = document.getElementById('screen');
+    const corner = canvas.getContext('2d').getImageData(canvas.width - 1, canvas.height - 1, 1, 1).data;
+    const rows = window.tarven.text();
+    return {rows: rows.length, columns: rows[0].length, line: rows[9], width: canvas.width, height: canvas.height,
+            corner: Array.from(corner.slice(0, 3))};
+  });
+  assert.deepEqual([small.columns, small.rows], [40, 10]);
+  assert.equal(small.line, 'A'.repeat(40));
+  const cellWidth = small.width / 40, cellHeight = small.height / 10;
+  assert.ok(Number.isInteger(cellWidth) && Number.isInteger(cellHeight), `cells of ${cellWidth} x ${cellHeight}`);
+  assert.equal(cellHeight, Math.round(cellWidth * 16 / 9));
+  assert.ok(cellWidth > game.width / 80, 'fewer columns, wider cells in the same room');
+  assert.deepEqual(small.corner, [0x00, 0x00, 0xaa], 'the last cell drawn, in its blue');
 });

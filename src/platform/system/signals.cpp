@@ -149,6 +149,10 @@ bool RestoreBlockingReads() {
     return true;
 }
 
+bool SignalsArrived() {
+    return readsInterrupted != 0 || quitSignal != 0 || suspendWanted != 0 || resizeWanted != 0 || resumedFlag != 0;
+}
+
 PendingSignals TakePendingSignals() {
     PendingSignals pending;
     pending.quit = quitSignal;

@@ -44,6 +44,10 @@ bool RestoreBlockingReads();
 // Takes the signals that arrived since the last call.
 PendingSignals TakePendingSignals();
 
+// Whether RestoreBlockingReads or TakePendingSignals has anything to do: a
+// look at the flags alone, for a host that checks before every key.
+bool SignalsArrived();
+
 // Ctrl-Z: stops the process with the default action; returns once it is
 // continued (after `fg` or `bg`). While it is stopped, a signal that ends
 // the game ends the process at once by its default action.

@@ -308,7 +308,8 @@ void DrawTooSmallNotice() {
     wattr_set(stdscr, before, beforePair, nullptr);
 }
 
-void CursesRenderer::Draw(const Screen& shown, bool everything) {
+// ncurses finds the difference itself: every row is given to it.
+void CursesRenderer::Draw(const Screen& shown, bool everything, ScreenRows) {
     Screen view = shown;
     QuietBlanks(view);
     ScreenPlacement place = PlaceScreen(shown, LINES, COLS);

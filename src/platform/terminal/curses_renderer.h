@@ -19,7 +19,7 @@ public:
     CursesRenderer(bool inUtf8, ColourMode mode, bool mayScrollRows)
         : utf8(inUtf8), colourMode(mode), scrollRows(mayScrollRows) {}
 
-    void Draw(const Screen& shown, bool everything) override;
+    void Draw(const Screen& shown, bool everything, ScreenRows changedRows) override;
     void Forget() override { drawnValid = false; }
     void ShowErased() override { wrefresh(stdscr); }
     void Leave() override {}  // ncurses leaves its own rendition

@@ -41,6 +41,7 @@ std::uint8_t resetLength = 0;
 // Two copies of the cells: Present writes the one a handler does not read,
 // then switches.
 Screen kept[2];
+ScreenRows keptStale[2] = {kAllScreenRows, kAllScreenRows};  // rows of each copy older than the screen
 volatile sig_atomic_t keptIndex = -1;
 
 bool IsPlainBlank(const Cell& cell) { return IsBlankCharacter(cell.ch) && (cell.attr & 0xF0) == 0; }
@@ -236,9 +237,13 @@ void PrepareFinalScreen(bool utf8, ColourMode mode) {
     }
 }
 
-void KeepFinalScreen(const Screen& screen) {
+// Of the copy not kept last, only its rows older than the screen are copied.
+void KeepFinalScreen(const Screen& screen, ScreenRows changedRows) {
     int next = keptIndex == 0 ? 1 : 0;
-    kept[next] = screen;
+    keptStale[0] |= changedRows;
+    keptStale[1] |= changedRows;
+    CopyRows(kept[next], screen, keptStale[next]);
+    keptStale[next] = 0;
     keptIndex = next;
 }
 

@@ -9,6 +9,7 @@
 
 #include "console/screen.h"
 #include "platform/terminal/cell_look.h"
+#include "platform/terminal/screen_rows.h"
 
 // How many rows from the top are worth printing: down to the last row that
 // shows something, and at least to the row above the cursor (or the
@@ -21,7 +22,9 @@ int FinalScreenRows(const Screen& screen);
 void PrepareFinalScreen(bool utf8, ColourMode mode);
 
 // Called on every Present: keeps a copy of the cells for a fatal signal.
-void KeepFinalScreen(const Screen& screen);
+// `changedRows`: the rows that differ from the screen of the last call (all
+// of them, when not known); only those are copied.
+void KeepFinalScreen(const Screen& screen, ScreenRows changedRows = kAllScreenRows);
 
 // Prints the screen last kept to fd with write(2) alone; safe in a signal
 // handler. Nothing before the first KeepFinalScreen.

@@ -5,21 +5,29 @@ KeyBytes::KeyBytes(Lookup lookupKey) : lookup(lookupKey) {}
 
 // Asked of the table the first time the byte comes, not for every byte at
 // the start.
-bool KeyBytes::Starts(unsigned char byte) {
-    if (starts[byte] == Begins::Unknown) {
+int KeyBytes::Alone(unsigned char byte) {
+    if (!asked[byte]) {
         const char one[2] = {static_cast<char>(byte), 0};
-        starts[byte] = byte != 0 && lookup(one) != 0 ? Begins::Yes : Begins::No;
+        alone[byte] = byte != 0 ? lookup(one) : 0;
+        asked[byte] = true;
     }
-    return starts[byte] == Begins::Yes;
+    return alone[byte];
 }
+
+bool KeyBytes::Starts(unsigned char byte) { return Alone(byte) != 0; }
 
 void KeyBytes::Take(std::string_view bytes, std::vector<CursesKey>& ready) {
     if (held.empty()) {
-        // The common case, a typed character: no byte begins a key.
+        // The common case, a typed character or a key of one byte (the
+        // delete key): no byte begins a longer key.
         bool plain = true;
-        for (char c : bytes) plain = plain && !Starts(static_cast<unsigned char>(c));
+        for (char c : bytes) plain = plain && Alone(static_cast<unsigned char>(c)) >= 0;
         if (plain) {
-            for (char c : bytes) ready.push_back(CursesKey{false, static_cast<unsigned char>(c)});
+            for (char c : bytes) {
+                auto byte = static_cast<unsigned char>(c);
+                if (Alone(byte) > 0) ready.push_back(CursesKey{true, static_cast<unsigned>(Alone(byte))});
+                else ready.push_back(CursesKey{false, byte});
+            }
             return;
         }
     }
@@ -51,8 +59,11 @@ void KeyBytes::Scan(std::vector<CursesKey>& ready, bool last) {
                 break;
             }
             if (held[end - 1] == '\0') break;  // no key's string holds a NUL
-            probe.assign(held, at, end - at);
-            int found = lookup(probe.c_str());
+            int found = Alone(first);
+            if (end > at + 1) {
+                probe.assign(held, at, end - at);
+                found = lookup(probe.c_str());
+            }
             if (found > 0) {
                 code = found;
                 length = end - at;

@@ -34,11 +34,13 @@ public:
 
 private:
     void Scan(std::vector<CursesKey>& ready, bool last);
+    int Alone(unsigned char byte);
     bool Starts(unsigned char byte);
 
-    enum class Begins : unsigned char { Unknown, Yes, No };
     Lookup lookup;
-    Begins starts[256] = {};  // whether a byte begins some key's string, once asked
-    std::string held;         // bytes not yet given
-    std::string probe;        // kept, so that a lookup allocates nothing
+    // What the table says of each byte alone, once asked (Lookup's answer).
+    int alone[256] = {};
+    bool asked[256] = {};
+    std::string held;   // bytes not yet given
+    std::string probe;  // kept, so that a lookup allocates nothing
 };

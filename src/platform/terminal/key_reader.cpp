@@ -25,11 +25,18 @@ KeyReader::Waits KeyReader::WaitsFor(int escDelayMs) {
 KeyReader::KeyReader(KeyBytes::Lookup lookup, bool utf8Locale, Waits keyWaits)
     : keyBytes(lookup), utf8(utf8Locale), waits(keyWaits) {}
 
-bool KeyReader::Take(std::string_view bytes, Clock::time_point now, std::deque<DeviceKey>& keys) {
+bool KeyReader::Take(std::string_view bytes, std::deque<DeviceKey>& keys) {
     if (bytes.empty()) return false;
-    lastByte = now;
     ready.clear();
     keyBytes.Take(bytes, ready);
+    if (StandAlone()) {
+        // Nothing waits and no key needs another: decoded as they came.
+        bool resized = false;
+        decodedKeys.clear();
+        DecodeKeys(ready, resized, decodedKeys);
+        for (const DeviceKey& key : decodedKeys) keys.push_back(key);
+        return resized;
+    }
     for (const CursesKey& key : ready) {
         if (key.functionKey) {
             partial.clear();  // a character cut short by a key is no character
@@ -55,6 +62,16 @@ bool KeyReader::GiveUp(std::deque<DeviceKey>& keys) {
         }
     }
     return Decode(typed.size(), keys);
+}
+
+// Whether the keys just read are whole by themselves, with nothing read
+// before them still waiting: named keys, and in a UTF-8 locale characters of
+// one byte other than Esc (which may begin a sequence).
+bool KeyReader::StandAlone() const {
+    if (!utf8 || !typed.empty() || !partial.empty() || keyBytes.Waiting()) return false;
+    for (const CursesKey& key : ready)
+        if (!key.functionKey && (key.code >= 0x80 || key.code == kEscape)) return false;
+    return true;
 }
 
 bool KeyReader::Waiting() const { return keyBytes.Waiting() || !typed.empty(); }
@@ -126,8 +143,10 @@ std::size_t KeyReader::UnfinishedSequenceStart() const {
 bool KeyReader::Decode(std::size_t count, std::deque<DeviceKey>& keys) {
     if (count == 0) return false;
     bool resized = false;
-    std::vector<CursesKey> now(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(count));
+    decoding.assign(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(count));
     typed.erase(typed.begin(), typed.begin() + static_cast<std::ptrdiff_t>(count));
-    for (const DeviceKey& key : DecodeKeys(now, resized)) keys.push_back(key);
+    decodedKeys.clear();
+    DecodeKeys(decoding, resized, decodedKeys);
+    for (const DeviceKey& key : decodedKeys) keys.push_back(key);
     return resized;
 }

@@ -39,9 +39,19 @@ public:
     // locale's own set).
     KeyReader(KeyBytes::Lookup lookup, bool utf8, Waits waits);
 
-    // Bytes that came from the terminal at `now`: the keys they complete
-    // are appended to `keys`. True when one of them was a resize.
-    bool Take(std::string_view bytes, Clock::time_point now, std::deque<DeviceKey>& keys);
+    // Bytes that came from the terminal: the keys they complete are
+    // appended to `keys`. True when one of them was a resize. When they
+    // leave a key unfinished (Waiting), Arrived tells when they came.
+    bool Take(std::string_view bytes, std::deque<DeviceKey>& keys);
+    // The bytes taken last came at `now`: the wait for the rest of a key
+    // counts from then. (So the clock is read only when a key waits.)
+    void Arrived(Clock::time_point now) { lastByte = now; }
+    // Take, with the bytes' time given at once.
+    bool Take(std::string_view bytes, Clock::time_point now, std::deque<DeviceKey>& keys) {
+        bool resized = Take(bytes, keys);
+        Arrived(now);
+        return resized;
+    }
 
     // Whether bytes wait for the rest of a key, and how long they may.
     bool Waiting() const;
@@ -52,6 +62,7 @@ public:
     bool GiveUp(std::deque<DeviceKey>& keys);
 
 private:
+    bool StandAlone() const;
     void TakeByte(unsigned char byte);
     std::size_t UnfinishedSequenceStart() const;
     bool Decode(std::size_t count, std::deque<DeviceKey>& keys);
@@ -61,7 +72,9 @@ private:
     bool utf8;
     Waits waits;
     Clock::time_point lastByte{};
-    std::vector<CursesKey> ready;  // kept, so that a key allocates little
-    std::vector<CursesKey> typed;  // keys read, not yet decoded (an unfinished sequence at the end)
-    std::string partial;           // the first bytes of a character still coming
+    std::vector<CursesKey> ready;     // kept, so that a key allocates little
+    std::vector<CursesKey> typed;     // keys read, not yet decoded (an unfinished sequence at the end)
+    std::vector<CursesKey> decoding;  // the keys being decoded, kept like `ready`
+    std::vector<DeviceKey> decodedKeys;
+    std::string partial;  // the first bytes of a character still coming
 };

@@ -173,6 +173,11 @@ TranslatedKey TranslateKey(bool functionKey, unsigned code) {
 
 std::vector<DeviceKey> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized) {
     std::vector<DeviceKey> out;
+    DecodeKeys(ready, resized, out);
+    return out;
+}
+
+void DecodeKeys(const std::vector<CursesKey>& ready, bool& resized, std::vector<DeviceKey>& out) {
     resized = false;
     std::size_t i = 0;
     auto at = [&](std::size_t k) -> const CursesKey* { return k < ready.size() ? &ready[k] : nullptr; };
@@ -224,5 +229,4 @@ std::vector<DeviceKey> DecodeKeys(const std::vector<CursesKey>& ready, bool& res
         Put(out, Character(static_cast<char32_t>(next->code), KeyModifier::Alt));
         i += 2;
     }
-    return out;
 }

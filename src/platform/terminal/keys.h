@@ -42,6 +42,9 @@ struct CursesKey {
 // - Esc and a printable character: that character with Alt;
 // - Esc alone, or before another control character: Esc.
 std::vector<DeviceKey> DecodeKeys(const std::vector<CursesKey>& ready, bool& resized);
+// The same, appended to `out`, so that a caller that keeps `out` allocates
+// nothing once it has grown.
+void DecodeKeys(const std::vector<CursesKey>& ready, bool& resized, std::vector<DeviceKey>& out);
 
 // The final characters of Esc O for the keypad's digits and operators. The
 // host makes ncurses pass these on as they come, whatever names terminfo

@@ -8,14 +8,17 @@
 #pragma once
 
 #include "console/screen.h"
+#include "platform/terminal/screen_rows.h"
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
     // Called by the host's Present with the screen as the game presented
     // it, and after a resize or a suspension with everything true (the
-    // terminal was cleared: all of it is drawn again).
-    virtual void Draw(const Screen& shown, bool everything) = 0;
+    // terminal was cleared: all of it is drawn again). `changedRows`: the
+    // rows that may differ from the screen of the last Draw; the others
+    // are the same.
+    virtual void Draw(const Screen& shown, bool everything, ScreenRows changedRows) = 0;
     // Called by the host when the window changed size: what the terminal
     // shows is unknown, and the next Draw draws everything.
     virtual void Forget() = 0;

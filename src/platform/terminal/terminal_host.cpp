@@ -159,14 +159,18 @@ void TerminalHost::RestoreStderr() {
     if (savedStderr >= 0) dup2(savedStderr, STDERR_FILENO);
 }
 
-// With keys typed ahead and not yet taken (typed while the game was busy,
-// or pasted), the game takes the next one at once and presents again before
-// any wait: the screen is drawn only once a wait comes (a key read that
-// blocks, a delay), as curses does with typeahead, so that screens nobody
-// could see are not sent.
+// Only the rows the console wrote are copied, and only they are looked at
+// again by the renderer and by the kept final screen. With keys typed ahead
+// and not yet taken (typed while the game was busy, or pasted), the game
+// takes the next one at once and presents again before any wait: the
+// screen is drawn only once a wait comes (a key read that blocks, a delay),
+// as curses does with typeahead, so that screens nobody could see are not
+// sent.
 void TerminalHost::Present(const Screen& screen) {
-    shown = screen;
+    ScreenRows changed = haveShown ? screen.writtenRows & kAllScreenRows : kAllScreenRows;
+    CopyRows(shown, screen, changed);
     haveShown = true;
+    undrawnRows |= changed;
     drawOwed = true;
     if (keys.empty()) DrawOwed();
     if (!hasAlternateScreen) return;
@@ -174,12 +178,14 @@ void TerminalHost::Present(const Screen& screen) {
     // are made once the first screen is out, not before it.
     if (!finalScreenReady) PrepareFinalScreen(utf8, colourMode);
     finalScreenReady = true;
-    KeepFinalScreen(shown);
+    KeepFinalScreen(shown, changed);
 }
 
 // The renderer draws; the host only knows whether there is anything to draw.
 void TerminalHost::Draw(bool everything) {
-    if (haveShown) renderer->Draw(shown, everything);
+    if (!haveShown) return;
+    renderer->Draw(shown, everything, undrawnRows);
+    undrawnRows = 0;
 }
 
 // The screen presented last, if it was not drawn yet.
@@ -242,6 +248,7 @@ void TerminalHost::Suspend() {
 }
 
 void TerminalHost::HandleSignals() {
+    if (!SignalsArrived()) return;
     if (RestoreBlockingReads()) EmptyWakePipe();
     PendingSignals pending = TakePendingSignals();
     if (pending.quit != 0) Finish(128 + pending.quit, pending.quit != SIGHUP, nullptr);

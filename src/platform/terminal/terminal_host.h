@@ -17,6 +17,7 @@
 #include "platform/terminal/key_reader.h"
 #include "platform/terminal/keys.h"
 #include "platform/terminal/renderer.h"
+#include "platform/terminal/screen_rows.h"
 #include "platform/speaker/speaker.h"
 
 class TerminalHost : public Host {
@@ -56,7 +57,8 @@ private:
 
     Screen shown;  // the screen as the game last presented it
     bool haveShown = false;
-    bool drawOwed = false;  // presented while keys were typed ahead, not drawn yet
+    bool drawOwed = false;       // presented while keys were typed ahead, not drawn yet
+    ScreenRows undrawnRows = 0;  // rows of `shown` changed since the renderer last drew
     bool tooSmall = false;
     // Our own bytes for the screen where the terminal allows (colours, a
     // UTF-8 locale); elsewhere ncurses draws it (renderer.h).

@@ -94,7 +94,8 @@ void TerminalHost::TakeInput() {
             resized = keyReader->GiveUp(keys) || resized;
             break;
         }
-        resized = keyReader->Take(std::string_view(buffer, static_cast<std::size_t>(n)), Clock::now(), keys) || resized;
+        resized = keyReader->Take(std::string_view(buffer, static_cast<std::size_t>(n)), keys) || resized;
+        if (keyReader->Waiting()) keyReader->Arrived(Clock::now());
         // A full buffer (a long paste): the rest is read before the keys
         // are decoded, so that no sequence is cut where the buffer ended.
         pollfd more{inputFd, POLLIN, 0};

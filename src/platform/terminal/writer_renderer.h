@@ -16,7 +16,7 @@ class WriterRenderer : public Renderer {
 public:
     WriterRenderer(const TerminalCaps& caps, ColourMode colourMode);
 
-    void Draw(const Screen& shown, bool everything) override;
+    void Draw(const Screen& shown, bool everything, ScreenRows changedRows) override;
     void Forget() override { drawnValid = false; }
     void ShowErased() override {}  // the first Draw clears the terminal, ncurses' refresh with it
     void Leave() override;
@@ -24,7 +24,7 @@ public:
 private:
     bool WholeWindow(bool everything, int lastRow) const;
     void ClearTarget();
-    void TakeChangedRows(const Screen& shown, const ScreenPlacement& place, bool whole);
+    void TakeChangedRows(const Screen& shown, const ScreenPlacement& place, bool whole, ScreenRows changedRows);
     void TakeChangedCells(const Cell* now, Cell* before, int windowRow, const ScreenPlacement& place, bool whole);
 
     ScreenWriter writer;
@@ -34,6 +34,7 @@ private:
     Screen written;                   // the screen `target` was made from
     int writtenLastRow = 0;           // and its last row shown
     RowChanges changes;               // the window's cells changed since the last write, by row
+    std::vector<int> spannedRows;     // the rows of `changes` that may hold a span
     bool drawnValid = false;          // the terminal shows what the writer last sent
     int drawnFirstRow = 1;            // the screen's row on the window's first row
 };

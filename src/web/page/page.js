@@ -159,7 +159,8 @@ var tarvenPage = (function () {
     // Switching views loses nothing: what waits on the input line goes to
     // the game's own line on the screen.
     tarvenControls.OnView(function (text) {
-      if (text) return tarvenText.Follow();
+      tarvenText.Shown(text);
+      if (text) return;
       if (exitCode === null) TypeInput();
       tarvenScreen.Fit();
     });

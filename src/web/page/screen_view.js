@@ -1,21 +1,24 @@
-// The 80 x 25 screen on a canvas: sized to the window in whole device
-// pixels per cell (crisp at any size, the grid's shape kept), redrawing only
-// the cells that changed since the last frame. Blinking cells flip on a timer
+// The game's text screen on a canvas, as many columns and rows as the game
+// says (its tables, glyphs.js; until they come, the size the page's canvas
+// is written with, in the VGA's 9 x 16 cells): sized to the window in whole
+// device pixels per cell (crisp at any size, the grid's shape kept),
+// redrawing only the cells that changed since the last frame. Blinking cells flip on a timer
 // that runs only while some are on screen; the cursor blinks by CSS. Where
 // the player asks for less motion, blinking text stands still. The
 // high-contrast colours lift the palette's dark colours and darken the
 // backgrounds, so that every pair drawn reads at 4.5:1 or better.
 
 var tarvenScreen = (function () {
-  var kColumns = 80, kRows = 25, kCells = kColumns * kRows;
   var kBlinkMs = 267;  // the VGA's blink: about 1.9 Hz
+  var kBoxWidth = 9, kBoxHeight = 16;  // the VGA's character box, whose shape the cells keep
 
   var canvas, ctx, cursor, frame;
   var cellW = 9, cellH = 16, font = '', fittedRatio = 0;
-  var shown = new Uint8Array(kCells * 2);    // the game's last presented cells
-  var drawn = new Uint8Array(kCells * 2);    // what the canvas holds
-  var drawnBlink = new Uint8Array(kCells);   // the blink phase each cell was drawn in
+  var columns = 0, rows = 0, cells = 0;
+  var shown, drawn, drawnBlink;              // the game's last presented cells; what the
+                                             // canvas holds; the blink phase each was drawn in
   var drawnValid = false;
+  var canvasBlack = false;                   // the canvas was just cleared: every cell black
   var cursorX = 1, cursorY = 1;
   var blinkOn = true, blinkTimer = null;
   var lessMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
@@ -27,6 +30,7 @@ var tarvenScreen = (function () {
     canvas = screenCanvas;
     cursor = cursorBox;
     ctx = canvas.getContext('2d', {alpha: false});
+    Size(Math.round(canvas.width / kBoxWidth), Math.round(canvas.height / kBoxHeight));
     window.addEventListener('resize', Fit);
     lessMotion.addEventListener('change', Redraw);
     Fit();
@@ -37,18 +41,30 @@ var tarvenScreen = (function () {
     Draw();
   }
 
+  // The grid of columns x rows cells, all blank until the game presents.
+  function Size(newColumns, newRows) {
+    columns = newColumns;
+    rows = newRows;
+    cells = columns * rows;
+    shown = new Uint8Array(cells * 2);
+    drawn = new Uint8Array(cells * 2);
+    drawnBlink = new Uint8Array(cells);
+    drawnValid = false;
+  }
+
   // The widest cell of whole device pixels whose grid fits width x height
   // device pixels.
   function CellWidth(width, height) {
-    var w = Math.max(1, Math.floor(width / kColumns));
-    while (w > 1 && Math.round(w * 16 / 9) * kRows > height) w--;
+    var w = Math.max(1, Math.floor(width / columns));
+    while (w > 1 && Math.round(w * kBoxHeight / kBoxWidth) * rows > height) w--;
     return w;
   }
 
   // The height in CSS px of the cell that a room of this many CSS px gives.
   function CellHeightFor(width, height) {
     var ratio = window.devicePixelRatio || 1;
-    return Math.round(CellWidth(Math.max(80, width * ratio), Math.max(25, height * ratio)) * 16 / 9) / ratio;
+    return Math.round(CellWidth(Math.max(columns, width * ratio), Math.max(rows, height * ratio)) * kBoxHeight / kBoxWidth) /
+           ratio;
   }
 
   // The widest cell of whole device pixels whose grid fits the frame; its
@@ -57,50 +73,72 @@ var tarvenScreen = (function () {
   function Fit() {
     var ratio = window.devicePixelRatio || 1;
     var room = frame.getBoundingClientRect();
-    var width = Math.max(80, room.width * ratio), height = Math.max(25, room.height * ratio);
+    var width = Math.max(columns, room.width * ratio), height = Math.max(rows, room.height * ratio);
     var w = CellWidth(width, height);
-    var h = Math.round(w * 16 / 9);
-    if (w === cellW && h === cellH && ratio === fittedRatio && canvas.width === w * kColumns) return;
+    var h = Math.round(w * kBoxHeight / kBoxWidth);
+    if (w === cellW && h === cellH && ratio === fittedRatio && canvas.width === w * columns && canvas.height === h * rows) {
+      return;
+    }
     fittedRatio = ratio;
     cellW = w;
     cellH = h;
-    canvas.width = w * kColumns;
-    canvas.height = h * kRows;
-    canvas.style.width = (w * kColumns / ratio) + 'px';
-    canvas.style.height = (h * kRows / ratio) + 'px';
+    canvas.width = w * columns;
+    canvas.height = h * rows;
+    canvas.style.width = (w * columns / ratio) + 'px';
+    canvas.style.height = (h * rows / ratio) + 'px';
     canvas.parentNode.classList.add('fitted');  // shown from its first fitted frame: no jump on a cold load
     font = Math.min(h, Math.floor(w / 0.61)) + 'px "DejaVu Sans Mono", "Liberation Mono", monospace';
     drawnValid = false;
+    canvasBlack = true;  // a canvas without alpha is cleared to black when sized
     Draw();
   }
 
-  // Called for every Present of the game: 4000 bytes of character and
-  // attribute, and the 1-based cursor.
-  function Present(cells, x, y) {
-    shown.set(cells);
+  // Whether a cell drawn in these colours is all black: a blank character
+  // (or one in its background's colour) on black.
+  function DrawsBlack(code, colours) {
+    return colours[1] === '#000000' && (code === 0x00 || code === 0x20 || code === 0xff || colours[0] === colours[1]);
+  }
+
+  // Called for every Present of the game: a character and an attribute
+  // byte for each cell, row by row, and the 1-based cursor. The first frame
+  // after the game's tables sizes the grid as they say.
+  function Present(bytes, x, y) {
+    var size = tarvenGlyphs.size;
+    if (size.columns !== columns || size.rows !== rows) {
+      Size(size.columns, size.rows);
+      Fit();
+    }
+    shown.set(bytes);
     cursorX = x;
     cursorY = y;
     Draw();
   }
 
+  // Draws the cells that changed since the last frame. Nothing is drawn
+  // before the game has handed its colours (the canvas stays black until
+  // its first Present); on a canvas just cleared, cells that are black
+  // anyway are not drawn again.
   function Draw() {
-    if (!ctx) return;
+    if (!ctx || tarvenGlyphs.palette.length === 0) return;
     var blinking = false, steady = lessMotion.matches;
     tarvenGlyphs.BeginText(ctx, font);
-    for (var i = 0; i < kCells; i++) {
+    for (var i = 0; i < cells; i++) {
       var code = shown[2 * i], attr = shown[2 * i + 1];
       var blinks = (attr & 0x80) !== 0 && !steady;
       if (blinks) blinking = true;
       var phase = blinks && !blinkOn ? 1 : 0;
       if (drawnValid && drawn[2 * i] === code && drawn[2 * i + 1] === attr && drawnBlink[i] === phase) continue;
       var colours = Pair(attr & 0x0f, (attr >> 4) & 0x07);
-      tarvenGlyphs.DrawCell(ctx, code, phase ? colours[1] : colours[0], colours[1],
-                            (i % kColumns) * cellW, Math.floor(i / kColumns) * cellH, cellW, cellH);
+      if (!(canvasBlack && DrawsBlack(code, colours))) {
+        tarvenGlyphs.DrawCell(ctx, code, phase ? colours[1] : colours[0], colours[1],
+                              (i % columns) * cellW, Math.floor(i / columns) * cellH, cellW, cellH);
+      }
       drawn[2 * i] = code;
       drawn[2 * i + 1] = attr;
       drawnBlink[i] = phase;
     }
     drawnValid = true;
+    canvasBlack = false;
     PlaceCursor();
     KeepBlinking(blinking);
   }
@@ -119,10 +157,10 @@ var tarvenScreen = (function () {
   // sixteenths of the cell high, as the text mode's default cursor.
   function PlaceCursor() {
     var ratio = window.devicePixelRatio || 1;
-    var inside = cursorX >= 1 && cursorX <= kColumns && cursorY >= 1 && cursorY <= kRows;
+    var inside = cursorX >= 1 && cursorX <= columns && cursorY >= 1 && cursorY <= rows;
     cursor.style.display = inside ? 'block' : 'none';
     if (!inside) return;
-    var attr = shown[2 * ((cursorY - 1) * kColumns + cursorX - 1) + 1];
+    var attr = shown[2 * ((cursorY - 1) * columns + cursorX - 1) + 1];
     var line = Math.max(1, Math.round(cellH / 8));
     cursor.style.left = ((cursorX - 1) * cellW / ratio) + 'px';
     cursor.style.top = (((cursorY - 1) * cellH + cellH - line - Math.floor(cellH / 16)) / ratio) + 'px';
@@ -198,20 +236,20 @@ var tarvenScreen = (function () {
   }
 
   function Cell(column, row) {
-    var i = (row - 1) * kColumns + (column - 1);
+    var i = (row - 1) * columns + (column - 1);
     var attr = shown[2 * i + 1];
     return {ch: tarvenGlyphs.unicode[shown[2 * i]], code: shown[2 * i],
             fg: attr & 0x0f, bg: (attr >> 4) & 0x07, blink: (attr & 0x80) !== 0};
   }
 
   function Text() {
-    var rows = [];
-    for (var r = 0; r < kRows; r++) {
+    var lines = [];
+    for (var r = 0; r < rows; r++) {
       var line = '';
-      for (var c = 0; c < kColumns; c++) line += tarvenGlyphs.unicode[shown[2 * (r * kColumns + c)]];
-      rows.push(line);
+      for (var c = 0; c < columns; c++) line += tarvenGlyphs.unicode[shown[2 * (r * columns + c)]];
+      lines.push(line);
     }
-    return rows;
+    return lines;
   }
 
   return {Attach: Attach, Present: Present, Cell: Cell, Text: Text, Fit: Fit, CellHeightFor: CellHeightFor,

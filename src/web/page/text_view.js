@@ -19,6 +19,7 @@ var tarvenText = (function () {
   var transcript, figures, prompt, input, newLines;
   var lines = [];         // the transcript, as the plain-text edition writes it
   var promptText = kCommandPrompt;
+  var shown = false;      // the view is on the page (page.js tells)
   var following = true;   // the newest line is kept in view, unless the reader scrolled back
   var byHand = false;     // the last scrolling was the player's (wheel, touch, keys)
   var flowing = true;     // the said lines now may join into paragraphs
@@ -72,10 +73,17 @@ var tarvenText = (function () {
   }
 
   // Called when the view is shown or changes size, and after every line.
+  // A hidden view is left alone (its box has no size; reading it would only
+  // cost a layout): it follows when it is shown.
   function Follow() {
-    if (!following || !transcript) return;
+    if (!following || !transcript || !shown) return;
     byHand = false;
     transcript.scrollTop = transcript.scrollHeight;
+  }
+
+  function Shown(on) {
+    shown = on;
+    Follow();
   }
 
   function Box() { return transcript.firstElementChild || transcript; }
@@ -170,7 +178,7 @@ var tarvenText = (function () {
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
   }
 
-  return {Attach: Attach, Line: Line, Download: Download, IsEnglish: IsEnglish, Follow: Follow,
+  return {Attach: Attach, Line: Line, Download: Download, IsEnglish: IsEnglish, Follow: Follow, Shown: Shown,
           Remember: Remember, Recall: Recall, SetTextSize: SetTextSize,
           Following: function () { return following; },
           Lines: function () { return lines.slice(); },

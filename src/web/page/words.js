@@ -23,17 +23,20 @@ var tarvenWords = (function () {
   }
 
   // The page's static texts (index.html) in the edition; the Serbian forms
-  // are kept on the elements, so this may run again.
+  // are kept on the elements, so this may run again. A text already shown
+  // as it reads is not written again (the page is not laid out anew for it).
   function Apply(root) {
     root.querySelectorAll('[data-say]').forEach(function (element) {
       if (!element.dataset.say) element.dataset.say = element.textContent.replace(/\s+/g, ' ').trim();
-      element.textContent = Say(element.dataset.say);
+      var text = Say(element.dataset.say);
+      if (element.textContent !== text) element.textContent = text;
     });
     root.querySelectorAll('[data-say-attrs]').forEach(function (element) {
       element.dataset.sayAttrs.split(' ').forEach(function (name) {
         var kept = 'say' + name.replace(/(^|-)([a-z])/g, function (all, dash, letter) { return letter.toUpperCase(); });
         if (!element.dataset[kept]) element.dataset[kept] = element.getAttribute(name);
-        element.setAttribute(name, Say(element.dataset[kept]));
+        var text = Say(element.dataset[kept]);
+        if (element.getAttribute(name) !== text) element.setAttribute(name, text);
       });
     });
   }
