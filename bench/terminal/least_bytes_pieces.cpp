@@ -138,10 +138,20 @@ std::string Setting(const TerminalLook& look) {
     if (look.blink) out += ";5";
     if (look.reverse) out += ";7";
     for (auto [colour, base] : {std::pair{look.fg, 30}, {look.bg, 40}})
-        if (colour >= 0)
-            out += ";" + (colour < 8    ? std::to_string(base + colour)
-                          : colour < 16 ? std::to_string(base + 60 + colour - 8)
-                                        : std::to_string(base + 8) + ";5;" + std::to_string(colour));
+        if (colour >= 0) {
+            // Appended piece by piece: GCC 12's -Wrestrict in Release builds
+            // takes a literal + std::string for an overlap.
+            out += ';';
+            if (colour < 8) {
+                out += std::to_string(base + colour);
+            } else if (colour < 16) {
+                out += std::to_string(base + 60 + colour - 8);
+            } else {
+                out += std::to_string(base + 8);
+                out += ";5;";
+                out += std::to_string(colour);
+            }
+        }
     return out + "m";
 }
 
