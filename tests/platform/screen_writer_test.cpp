@@ -207,15 +207,20 @@ TEST_P(OnEveryTerminal, TakesTheChangedCellsOnlyAfterACompleteUpdate) {
         {"two cells", 20, 5, U"xy", 0x1F, 7},
     };
     for (const auto& c : cases) {
-        Session with(terminal), without(terminal);
+        Session with(terminal), without(terminal), listed(terminal);
         with.Show(screen, 20, 5);
         without.Show(screen, 20, 5);
+        listed.Show(screen, 20, 5);
         Screens next = screen;
         next.Text(c.row, c.column, c.text, c.attribute);
         RowChanges changes(kRows);
         changes[c.row] = ChangedColumns{c.column, c.column + static_cast<int>(c.text.size()) - 1};
         std::string bytes = with.writer.Update(next.rows, 20, c.cursorColumn, true, &changes);
         EXPECT_EQ(bytes, without.writer.Update(next.rows, 20, c.cursorColumn)) << c.what;
+        // The same with the rows that may have changed listed, one of them
+        // without a change.
+        const std::vector<int> rowsListed{0, c.row};
+        EXPECT_EQ(listed.writer.Update(next.rows, 20, c.cursorColumn, true, &changes, &rowsListed), bytes) << c.what;
         with.terminal.Feed(bytes);
         for (int col = 0; col < kColumns; ++col)
             EXPECT_TRUE(LookSame(with.terminal.Cells()[c.row][col], next.rows[c.row][col]))

@@ -602,18 +602,26 @@ bool ScreenWriter::DrawOneCell(const GlyphRows& target, int row, int column, int
 }
 
 std::string ScreenWriter::Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows,
-                                 const RowChanges* changes) {
+                                 const RowChanges* changes, const std::vector<int>* changedRows) {
     int rows = static_cast<int>(target.size());
     if (!lastComplete || changes == nullptr || static_cast<int>(changes->size()) != rows) changes = nullptr;
     lastComplete = false;
     bool cleared = justCleared;
     justCleared = false;
     if (changes != nullptr) {
-        int changedRow = -1, changedRows = 0;
-        for (int row = 0; row < rows; ++row)
-            if (!(*changes)[row].None()) changedRow = row, ++changedRows;
+        // The rows with changes: of those listed, or of all.
+        int changedRow = -1, rowsChanged = 0;
+        auto look = [&](int row) {
+            if (!(*changes)[static_cast<std::size_t>(row)].None()) changedRow = row, ++rowsChanged;
+        };
+        if (changedRows != nullptr) {
+            for (int row : *changedRows)
+                if (row >= 0 && row < rows) look(row);
+        } else {
+            for (int row = 0; row < rows; ++row) look(row);
+        }
         std::string out;
-        if (changedRows == 1 && (*changes)[changedRow].first == (*changes)[changedRow].last &&
+        if (rowsChanged == 1 && (*changes)[changedRow].first == (*changes)[changedRow].last &&
             DrawOneCell(target, changedRow, (*changes)[changedRow].first, cursorRow, cursorColumn, out)) {
             lastComplete = true;
             return out;

@@ -79,9 +79,12 @@ public:
     // `changes`, if given, says for each row which cells changed since the
     // last Update's target: right after that Update the rows without
     // changes are passed by without a look at their cells, and a change of
-    // one cell is sent without a look at the rest.
+    // one cell is sent without a look at the rest. `changedRows`, if given
+    // with `changes`, lists the rows whose entry may hold a change (each at
+    // most once, any order; the others hold none), so that a typed key's
+    // update looks at its row alone.
     std::string Update(const GlyphRows& target, int cursorRow, int cursorColumn, bool moveRows = true,
-                       const RowChanges* changes = nullptr);
+                       const RowChanges* changes = nullptr, const std::vector<int>* changedRows = nullptr);
     // The normal rendition, for leaving the terminal to others.
     std::string Normal();
 

@@ -136,7 +136,7 @@ void WriterRenderer::Draw(const Screen& shown, bool everything, ScreenRows chang
     written.cursorX = shown.cursorX, written.cursorY = shown.cursorY;
     CursorCell cursor = CursorOnRows(shown, place.firstRow, place.lastRow);
     out += writer.Update(target, place.WindowRow(cursor.y), place.WindowColumn(cursor.x), true,
-                         whole ? nullptr : &changes);
+                         whole ? nullptr : &changes, whole ? nullptr : &spannedRows);
     FlushStdout();
     WriteAll(STDOUT_FILENO, out.data(), out.size());
 }
