@@ -336,7 +336,9 @@ bool ScreenWriter::SkipCell(int row, int column) const {
 }
 
 void ScreenWriter::Put(Pen& pen, Line& line, int row, int column, const Glyph& glyph, std::string& out) const {
-    out += Recolour(pen, LookToWrite(caps, pen.lookKnown, pen.look, glyph));
+    // Most cells are written in the rendition in effect: no string made.
+    TerminalLook look = LookToWrite(caps, pen.lookKnown, pen.look, glyph);
+    if (!pen.lookKnown || !SameLookOf(pen.look, look)) out += Recolour(pen, look);
     AppendUtf8(out, glyph.ch);
     line[column] = Glyph{glyph.ch, pen.look};
     int columns = static_cast<int>(line.size());
@@ -353,6 +355,7 @@ void ScreenWriter::Put(Pen& pen, Line& line, int row, int column, const Glyph& g
 // Moves the cursor, or writes the few cells in between again where they
 // already show what they should and that is shorter than the move.
 void ScreenWriter::GoTo(Pen& pen, Line* line, int row, int column, const Line* want, std::string& out) const {
+    if (pen.row == row && pen.column == column) return;  // a typed character leaves it there
     const std::string& move = Move(pen, row, column);
     if (move.empty()) return;
     if (line != nullptr && want != nullptr && pen.row == row && pen.column >= 0 && pen.column < column &&
