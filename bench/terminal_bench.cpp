@@ -3,16 +3,19 @@
 // players play (melodies on, keys typed one at a time): the bytes of a
 // typed key's echo, of an unknown word's first turn in a room and of a
 // typical one (the median of ten), of a command whose reply scrolls the
-// message window, of a whole won game and of its finale, each beside its
-// limit. Our terminal (terminal_emulator.h) reads what the game sent; for
-// each update (a burst of output) the least-bytes search (least_bytes.h)
-// finds the bytes that take the terminal as it was (cells, cursor,
-// rendition) to what it shows after, and those bytes are fed to a copy of
-// the terminal to prove they make the same screen; an update the game sent
-// in fewer bytes than its limit fails the benchmark, as the limit would not
-// be a lower bound. Also what the screen writer would send for the same
-// screens with moved rows sent again, and each type's CPU per echoed key
-// from the rounds beside the peer.
+// message window, of a whole won game and of its finale, each beside the
+// least bytes found for it and its floor. Our terminal
+// (terminal_emulator.h) reads what the game sent; for each update (a burst
+// of output) the least-bytes search (least_bytes.h) finds bytes that take
+// the terminal as it was (cells, cursor, rendition) to what it shows after,
+// and those bytes are fed to a copy of the terminal to prove they make the
+// same screen; the floor (bytes_floor.h) is a number of bytes no sender can
+// beat for the same change, so that floor <= the best any sender can do <=
+// the least found <= the game's bytes. An update the game sent in fewer
+// bytes than the least found, or one whose least found or game's bytes are
+// below the floor, fails the benchmark. Also what the screen writer would
+// send for the same screens with moved rows sent again, and each type's CPU
+// per echoed key from the rounds beside the peer.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,6 +32,7 @@
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 #include "support/winning_game.h"
+#include "bytes_floor.h"
 #include "least_bytes.h"
 #include "platform/terminal/terminal_type.h"
 #include "terminal_emulator.h"
@@ -43,21 +47,29 @@ const std::string& WorkDirectory() {
     return path;
 }
 
+double RatioOf(std::size_t over, std::size_t under) {
+    return under == 0 ? (over == 0 ? 1.0 : 99.0) : static_cast<double>(over) / static_cast<double>(under);
+}
+
 struct Priced {
     std::size_t bytes = 0;
-    std::size_t limit = 0;
-    double Ratio() const { return limit == 0 ? (bytes == 0 ? 1.0 : 99.0) : static_cast<double>(bytes) / limit; }
-    void Add(const Priced& other) { bytes += other.bytes, limit += other.limit; }
+    std::size_t limit = 0;  // the least bytes found
+    std::size_t floor = 0;  // no sender can send fewer
+    double Ratio() const { return RatioOf(bytes, limit); }
+    double Tightness() const { return RatioOf(limit, floor); }  // how far the best may be below the least found
+    void Add(const Priced& other) { bytes += other.bytes, limit += other.limit, floor += other.floor; }
 };
 
 // Replays the session's output through our terminal and prices each burst:
 // the limit is the least-bytes search's way from the terminal as it was to
 // what it shows after, fed to a copy of the terminal to see that it makes
-// the same screen (`unproven` counts the bursts where it did not). With
+// the same screen (`unproven` counts the bursts where it did not), and the
+// floor the bytes no sender can beat for that change. With
 // `rowsSentAgain`, the bytes are not the game's but what its screen writer
-// sends for the same screens when moved rows are sent again. A limit is a
-// lower bound only if no sender does better: `below` gets each burst whose
-// bytes were fewer than its limit.
+// sends for the same screens when moved rows are sent again. `below` gets
+// each burst whose bytes were fewer than the least found (the search missed
+// a way), `underFloor` each whose least found or bytes were fewer than its
+// floor (the floor would be wrong).
 struct Below {
     int count = 0;
     std::string first;  // the first such burst: its step, bytes and limit, and both ways
@@ -76,14 +88,20 @@ struct Below {
     }
 };
 
-// `ways` keeps each burst's limit in turn: found when it comes empty, else
-// taken from it (the second table prices the same screens).
+// Each burst's least found and floor in turn: found when `ways` comes
+// empty, else taken from it (the second table prices the same screens).
+struct Found {
+    std::vector<std::string> ways;
+    std::vector<int> floors;
+};
+
 std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& caps, bool rowsSentAgain, int& unknown,
-                          int& unproven, Below& below, std::vector<std::string>& ways) {
-    const bool known = !ways.empty();
+                          int& unproven, Below& below, Below& underFloor, Found& found) {
+    const bool known = !found.ways.empty();
     std::size_t next = 0;
     TerminalEmulator screen(25, 80, caps.bce);
     LeastBytes search(caps, 25, 80);
+    const bool repeats = TerminalCapability("rep") != nullptr;
     const char* leave = TerminalCapability("rmcup");
     const char* keypadOff = TerminalCapability("rmkx");
     const std::string rmcup = leave ? leave : "", rmkx = keypadOff ? keypadOff : "";
@@ -94,7 +112,8 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
         Priced priced;
         for (std::string burst : step.bursts) {
             // Leaving the alternate screen, the program prints its last
-            // screen into the normal one: priced as printed rows.
+            // screen into the normal one: priced as printed rows. Their
+            // floor is 0: the cells the normal screen shows are not known.
             std::size_t leaving = rmcup.empty() ? std::string::npos : burst.find(rmcup);
             TerminalEmulator left = screen;
             if (leaving != std::string::npos) {
@@ -110,8 +129,12 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
             }
             TerminalEmulator before = screen;
             screen.Feed(burst);
-            if (!known) ways.push_back(search.Way(before, screen.Cells(), screen.Row(), screen.Column()));
-            const std::string& least = ways[next++];
+            if (!known) {
+                found.ways.push_back(search.Way(before, screen.Cells(), screen.Row(), screen.Column()));
+                found.floors.push_back(BytesFloor(before, screen.Cells(), screen.Row(), screen.Column(), repeats));
+            }
+            const std::string& least = found.ways[next];
+            const int floor = found.floors[next++];
             TerminalEmulator check = before;
             check.Feed(least);
             bool same = check.Row() == screen.Row() && check.Column() == screen.Column();
@@ -119,6 +142,7 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 for (int c = 0; c < 80 && same; ++c) same = LookSame(check.Cells()[r][c], screen.Cells()[r][c]);
             if (!same) ++unproven;
             priced.limit += least.size();
+            priced.floor += static_cast<std::size_t>(floor);
             std::string sent = burst;
             if (rowsSentAgain) {
                 TerminalLook look = before.Look();
@@ -126,6 +150,10 @@ std::vector<Priced> Price(const TerminalSession& session, const TerminalCaps& ca
                 sent = writer.Update(screen.Cells(), screen.Row(), screen.Column(), false);
             }
             if (sent.size() < least.size()) below.Add(step.name, sent, least);
+            if (std::min(sent.size(), least.size()) < static_cast<std::size_t>(floor) && underFloor.count++ == 0)
+                underFloor.first = step.name + ": " + std::to_string(sent.size()) + " B sent, " +
+                                   std::to_string(least.size()) + " B least found, floor " + std::to_string(floor) +
+                                   " B";
             priced.bytes += sent.size();
             if (leaving != std::string::npos) screen = left;
         }
@@ -189,15 +217,18 @@ struct TermFigures {
     bool ok = false;
     int unknown = 0, unproven = 0;
     Below below;                                        // updates sent in fewer bytes than their limit
+    Below underFloor;                                   // updates whose least found or bytes were below the floor
     Priced echo, firstTurn, turn, reply, game, finale;  // turn: the median of the typical turns
     Priced worst;                                       // the step of the won game furthest above its limit
     std::string worstStep;
+    Priced loosest;  // the step of the won game whose least found is furthest above its floor
+    std::string loosestStep;
     double cpuPerKeyUs = -1;
 };
 
-// The limits' ways of both sessions, found once for both tables.
+// The limits' ways and floors of both sessions, found once for both tables.
 struct Ways {
-    std::vector<std::string> turns, game;
+    Found turns, game;
 };
 
 TermFigures Measure(const std::string& term, const TerminalCaps& caps, const TurnSession& turns,
@@ -206,7 +237,8 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     f.term = term;
     f.ok = turns.ok && game.ok;
     int unknownTurns = 0, unknownGame = 0, unprovenTurns = 0, unprovenGame = 0;
-    std::vector<Priced> t = Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns, f.below, ways.turns);
+    std::vector<Priced> t =
+        Price(turns.game, caps, rowsSentAgain, unknownTurns, unprovenTurns, f.below, f.underFloor, ways.turns);
     std::vector<Priced> typical;
     for (std::size_t i = 0; i < t.size() && i < turns.game.Steps().size(); ++i) {
         const std::string& name = turns.game.Steps()[i].name;
@@ -218,12 +250,15 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
     // The typical turn: the one of median bytes.
     std::sort(typical.begin(), typical.end(), [](const Priced& a, const Priced& b) { return a.bytes < b.bytes; });
     if (!typical.empty()) f.turn = typical[typical.size() / 2];
-    std::vector<Priced> g = Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame, f.below, ways.game);
+    std::vector<Priced> g =
+        Price(game.game, caps, rowsSentAgain, unknownGame, unprovenGame, f.below, f.underFloor, ways.game);
     for (std::size_t i = 0; i < g.size(); ++i) {
         f.game.Add(g[i]);
         if (i >= game.finaleStep) f.finale.Add(g[i]);
         if (f.worstStep.empty() || g[i].Ratio() > f.worst.Ratio())
             f.worst = g[i], f.worstStep = game.game.Steps()[i].name;
+        if (f.loosestStep.empty() || g[i].Tightness() > f.loosest.Tightness())
+            f.loosest = g[i], f.loosestStep = game.game.Steps()[i].name;
     }
     f.unknown = unknownTurns + unknownGame;
     f.unproven = unprovenTurns + unprovenGame;
@@ -231,19 +266,20 @@ TermFigures Measure(const std::string& term, const TerminalCaps& caps, const Tur
 }
 
 void PrintRow(const char* what, const Priced& p) {
-    std::printf("  %-44s %9zu B %9zu B %7.2f\n", what, p.bytes, p.limit, p.Ratio());
+    std::printf("  %-44s %9zu B %9zu B %9zu B %7.2f %7.2f\n", what, p.bytes, p.limit, p.floor, p.Ratio(),
+                p.Tightness());
 }
 
 void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
     std::printf(
-        "\nBytes %s (limit: the least bytes found for the same cells; melodies on, keys typed one at a "
-        "time)\n",
+        "\nBytes %s (least: the least bytes found for the same cells; floor: no sender can send fewer; "
+        "melodies on, keys typed one at a time)\n",
         rowsSentAgain ? "the screen writer sends for the same screens with moved rows sent again" : "sent by the game");
     for (const TermFigures& f : figures) {
-        std::printf("TERM=%s%s%s%s %*s %11s %11s %7s\n", f.term.c_str(), f.ok ? "" : " (a step did not finish)",
-                    f.unknown ? " (unknown sequences)" : "",
+        std::printf("TERM=%s%s%s%s %*s %11s %11s %11s %7s %7s\n", f.term.c_str(),
+                    f.ok ? "" : " (a step did not finish)", f.unknown ? " (unknown sequences)" : "",
                     f.unproven ? " (a limit's bytes did not make the screen)" : "",
-                    static_cast<int>(30 - f.term.size()), "", "bytes", "limit", "ratio");
+                    static_cast<int>(30 - f.term.size()), "", "bytes", "least", "floor", "/least", "least/fl");
         PrintRow("keystroke echo (largest of x, y, z)", f.echo);
         PrintRow("unknown word, Enter: first turn in the room", f.firstTurn);
         PrintRow("unknown word, Enter: typical (median of 10)", f.turn);
@@ -251,8 +287,12 @@ void PrintTable(const std::vector<TermFigures>& figures, bool rowsSentAgain) {
         PrintRow("a whole won game", f.game);
         PrintRow("of which the finale", f.finale);
         PrintRow(("its worst step: " + f.worstStep).substr(0, 44).c_str(), f.worst);
+        PrintRow(("its loosest floor: " + f.loosestStep).substr(0, 44).c_str(), f.loosest);
         if (f.below.count > 0)
             std::printf("  BELOW THE LIMIT in %d updates, the first %s\n", f.below.count, f.below.first.c_str());
+        if (f.underFloor.count > 0)
+            std::printf("  BELOW THE FLOOR in %d updates, the first %s\n", f.underFloor.count,
+                        f.underFloor.first.c_str());
         if (!rowsSentAgain) std::printf("  %-44s %9.1f us\n", "CPU per echoed key (beside the peer)", f.cpuPerKeyUs);
     }
 }
@@ -305,6 +345,10 @@ void TerminalBytes(benchmark::State& state) {
         for (const TermFigures& f : *table)
             if (f.below.count > 0)
                 state.SkipWithError("an update was sent in fewer bytes than its limit: not a lower bound");
+    for (const std::vector<TermFigures>* table : {&figures, &again})
+        for (const TermFigures& f : *table)
+            if (f.underFloor.count > 0)
+                state.SkipWithError("an update's least found or bytes were below its floor: the floor is wrong");
 }
 
 // Where two runs of the same keys first show different screens: the step

@@ -1,7 +1,13 @@
 // The least bytes we can find that take a terminal from what it shows to
-// another screen, for the benchmark's limit. A search, not the game's
-// screen writer. Its answer is the bytes themselves, so feeding them to our
-// terminal shows they make the screen.
+// another screen, for the benchmark's limit ("the least found"). A search,
+// not the game's screen writer. Its answer is the bytes themselves, so
+// feeding them to our terminal shows they make the screen: the least found
+// is bytes that work, an upper bound of the best any sender can do. Its
+// lower bound is the floor (bytes_floor.h), proven from our terminal's
+// operations and checked against an exhaustive search on tiny terminals
+// (tests/platform/bytes_floor_test.cpp); the benchmark prints both, so
+// that each figure brackets the truth:
+//   the floor <= the best any sender can do <= the least found <= the game.
 //
 // What it weighs, each exhaustively (a sender of the entry's capabilities
 // and characters has no cheaper way within each):
@@ -28,8 +34,8 @@
 //   says why no longer sequence can be shorter);
 // - the end: the move to the cursor, or, where the cursor ends where it
 //   began, saving it first and restoring it last.
-// What it does not weigh, so that the limit is the least found, not yet a
-// proven lower bound of every sender: rows taken in other orders, or a row
+// What it does not weigh, so that the least found is not a lower bound of
+// every sender (the floor is): rows taken in other orders, or a row
 // visited twice; a cell written twice (a repeat over a cell that is then
 // written again, a wrong character written to pass a cell and mended
 // later); more than one move of rows, or rows moved after others were

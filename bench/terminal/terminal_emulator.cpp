@@ -80,6 +80,8 @@ void TerminalEmulator::Print(char32_t ch) {
         LineFeed();
         wrapPending = false;
     }
+    if (inserting)
+        for (int c = columns - 1; c > column; --c) cells[row][c] = cells[row][c - 1];
     cells[row][column] = Glyph{ch, look};
     lastPrinted = ch;
     if (column + 1 < columns) ++column;
@@ -259,11 +261,14 @@ void TerminalEmulator::Csi(char final, const std::string& text, char mark) {
     case 'b':
         for (int i = 0; i < a; ++i) Print(lastPrinted);
         break;
+    case 'h':
+    case 'l':
+        for (int setting : n)
+            if (setting == 4) inserting = final == 'h';
+        break;
     case 't':
     case 'n':
     case 'c':
-    case 'h':
-    case 'l':
     case 'q':
         break;
     case 's':
@@ -277,6 +282,18 @@ void TerminalEmulator::Csi(char final, const std::string& text, char mark) {
         ++unknown;
         break;
     }
+}
+
+TerminalEmulator::State TerminalEmulator::Take() const {
+    return State{cells,    row,         column, wrapPending, look,        savedLook,
+                 savedRow, savedColumn, top,    bottom,      lastPrinted, inserting};
+}
+
+void TerminalEmulator::Put(const State& s) {
+    cells = s.cells, row = s.row, column = s.column, wrapPending = s.wrapPending, look = s.look;
+    savedLook = s.savedLook, savedRow = s.savedRow, savedColumn = s.savedColumn, top = s.top, bottom = s.bottom;
+    lastPrinted = s.lastPrinted, inserting = s.inserting;
+    mode = 0, pendingBytes = 0;
 }
 
 void TerminalEmulator::Feed(const std::string& bytes) {

@@ -3,7 +3,9 @@
 // reverse), the cursor and the rendition in effect, as the ANSI terminals
 // of the benchmark (xterm, screen, tmux, the Linux console) do. Erasing and
 // scrolling fill with the background set where the terminal has
-// back-colour erase, else with the default colours.
+// back-colour erase, else with the default colours. Insert mode (`smir`,
+// CSI 4 h) is kept too: a character printed then pushes the rest of its row
+// right. Setting tab stops (`hts`) is not: tabs stop every eight columns.
 #pragma once
 
 #include <string>
@@ -28,6 +30,30 @@ public:
     bool Shows(const std::string& text) const;
     // Escape sequences it did not know, for a figure that cannot be trusted.
     int Unknown() const { return unknown; }
+    // What the next sequences can use: the character a repeat repeats, the
+    // cursor and rendition a restore gives back, the scroll region, insert
+    // mode.
+    char32_t LastPrinted() const { return lastPrinted; }
+    int SavedRow() const { return savedRow; }
+    int SavedColumn() const { return savedColumn; }
+    const TerminalLook& SavedLook() const { return savedLook; }
+    int RegionTop() const { return top; }
+    int RegionBottom() const { return bottom; }
+    bool Inserting() const { return inserting; }
+
+    // Everything a sequence can change, for a search that walks through
+    // states (the tests' exhaustive one): taken and put back as a whole.
+    struct State {
+        GlyphRows cells;
+        int row = 0, column = 0;
+        bool wrapPending = false;
+        TerminalLook look, savedLook;
+        int savedRow = 0, savedColumn = 0, top = 0, bottom = 0;
+        char32_t lastPrinted = U' ';
+        bool inserting = false;
+    };
+    State Take() const;
+    void Put(const State& state);
 
 private:
     void Print(char32_t ch);
@@ -61,4 +87,5 @@ private:
     char32_t pending = 0;  // a UTF-8 character being read
     int pendingBytes = 0;
     char32_t lastPrinted = U' ';
+    bool inserting = false;  // insert mode: a printed character pushes the rest of the row right
 };

@@ -1,0 +1,81 @@
+// The floor of a change of cells: a number of bytes that no byte string
+// can beat, for the benchmark to set beside the least bytes found
+// (least_bytes.h) and the game's, so that each figure brackets the truth:
+//   the floor <= the best any sender can do <= the least found <= the game.
+//
+// The world it holds for: every byte string our terminal
+// (terminal_emulator.h) takes, made of its closed set of operations:
+// printing (UTF-8 too, in insert mode as well), the repeat CSI b where the
+// entry offers `rep`, CR LF VT FF BS HT, CSI m H f A B C D Z G ` d E F K J X
+// P @ M L S T r s u h l, ESC 7 8 M D E; every other byte or sequence
+// changes no cell, no cursor and no rendition. Left out: the full reset
+// (ESC c) and the switches between the normal and the alternate screen,
+// which change the modes the program set (a sender that leaves the
+// alternate screen shows another screen). Tab stops set with `hts`, which
+// our terminal does not keep, are covered: a tab is counted as one byte to
+// any column to its right.
+//
+// The argument, from the invariants of those operations:
+// - Only printing and the repeat make a cell that is not blank; a print
+//   writes one cell, at the cursor, and moves the cursor one cell on (or
+//   to "wrap pending" at the last column, or across to the next row).
+// - No operation copies a cell. Line inserts and deletes, scrolling and
+//   the line feed on the region's bottom row move whole rows, keeping
+//   their order and each cell's column; character inserts and deletes
+//   and insert mode move cells within their row, keeping their order.
+// - A cursor move of one byte is one of CR, LF (VT, FF), BS, HT, or a
+//   character printed over a cell; of two bytes ESC D, E, M, 7, 8, a
+//   two-byte character or two of one byte; anything else is a CSI of three
+//   bytes or more.
+// - A change of rendition is a CSI m (ESC [ m, three bytes, gives the
+//   normal rendition; one attribute on, ESC [ 1 m, four; anything else
+//   five or more) or a restore (ESC 8), which gives back only a rendition
+//   that was in effect before.
+// Every sender falls in one of three cases, and the floor is the least of
+// their bounds:
+// A. No cell moves. Every cell that is wrong and not blank ("needed") is
+//    printed last at its place, in its own rendition. The bytes split into
+//    disjoint parts: the needed cells' characters; for each run of needed
+//    cells (in reading order), the operations between the needed print
+//    before its first cell's and that print (the "chain"), at least the
+//    shortest way there from any needed cell's or the start's cursor
+//    (0 to 3 bytes, capped, see bytes_floor_moves.cpp), and the same for
+//    the end's cursor; the first setting of each rendition the needed cells
+//    show, but the one in effect and the one a restore gives back.
+//    With a repeat, a character repeated costs its repeat (three bytes or
+//    more) instead of its cells, and each repeat may stand in for one
+//    chain and for the chains of the runs it begins (bytes_floor.cpp).
+// B. Rows move, cells keep their columns. Each row of the new screen comes
+//    from at most one old row, in the old order (a matching of rows); its
+//    cells that are not the old row's at the same column and not blank are
+//    printed; each run of them that does not start at the first column
+//    needs at least one byte that is not such a print; the rows' move, one
+//    byte unless every row went up by the same count (a print that wraps on
+//    the bottom row scrolls for nothing), less one that may be a chain's.
+//    The end's move one byte, unless the cursor ends where it began or
+//    right after a cell not blank. Relaxed: a chain is one byte here.
+// C. Cells move within rows: as B, but a row's cells may come from its old
+//    row in other columns, in their order: moved right only (insert mode
+//    or CSI @: each kept cell moved by as many columns as were inserted
+//    before it, a count that never falls along the row), three bytes once
+//    for all rows unless insert mode is on; or moved left too, which takes
+//    a CSI P of three bytes in that row (the longest common subsequence of
+//    the two rows bounds what it keeps). No chain counted.
+// In B and C, on entries with a repeat, the characters count as in A, of
+// the least number of each glyph no old cell anywhere can supply, and no
+// chain but the end's (in B, and no larger than the characters' count).
+// Cells that are wrong and blank count nothing (an erase may cover many).
+#pragma once
+
+#include "terminal_emulator.h"
+
+// The floor of the bytes that make `before` show `target` with the cursor
+// at the 0-based cell (row, column). `repeats`: the entry offers `rep`.
+int BytesFloor(const TerminalEmulator& before, const GlyphRows& target, int row, int column, bool repeats);
+
+// The parts of the floor in case A, for the tests and the benchmark.
+struct FloorParts {
+    int characters = 0, chains = 0, renditions = 0;
+    int a = 0, b = 0, c = 0;  // each case's bound
+};
+FloorParts BytesFloorParts(const TerminalEmulator& before, const GlyphRows& target, int row, int column, bool repeats);
