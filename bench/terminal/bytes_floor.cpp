@@ -31,7 +31,11 @@ int SettingFloor(const TerminalLook& look) {
 }
 
 using GlyphKey = std::tuple<char32_t, int, int, bool, bool, bool>;
-GlyphKey KeyOf(const Glyph& g) { return {g.ch, g.look.fg, g.look.bg, g.look.bold, g.look.blink, g.look.reverse}; }
+// A blank by what shows of it, as LookSame takes it.
+GlyphKey KeyOf(const Glyph& g) {
+    if (Blank(g)) return {g.ch, -1, g.look.bg, false, false, g.look.reverse};
+    return {g.ch, g.look.fg, g.look.bg, g.look.bold, g.look.blink, g.look.reverse};
+}
 
 struct Step {
     const TerminalEmulator& before;
@@ -40,6 +44,14 @@ struct Step {
     bool repeats;
     int rows, columns;
     const GlyphRows& now() const { return before.Cells(); }
+
+    // Whether a cell can only be made by printing it (or kept from an old
+    // one): every cell not blank, and a blank that no erase, scroll or
+    // insert leaves: reversed, or, where the terminal erases with the
+    // normal colours, on another background.
+    bool Printed(const Glyph& g) const {
+        return !Blank(g) || g.look.reverse || (!before.BackColourErase() && g.look.bg != -1);
+    }
 
     // The first settings of the renditions of `looks`, but the one in
     // effect and the one a restore gives back (a restore gives back only a
@@ -67,9 +79,9 @@ struct Step {
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
                 const Glyph& want = target[r][c];
-                if (Blank(want) || LookSame(now()[r][c], want)) continue;
+                if (!Printed(want) || LookSame(now()[r][c], want)) continue;
                 needed[r][c] = 1;
-                looks.push_back(want.look);
+                if (!Blank(want)) looks.push_back(want.look);  // a blank shows in many renditions
                 cellsOf[want.ch] += Utf8Bytes(want.ch);
                 parts.characters += Utf8Bytes(want.ch);
                 from[c + 1 < columns ? StateOf(columns, r, c + 1, false) : StateOf(columns, r, c, true)] = 1;
@@ -165,7 +177,7 @@ struct Step {
         bool inRun = false;
         for (int c = 0; c < columns; ++c) {
             const Glyph& want = target[j][c];
-            bool printed = !Blank(want) && (i < 0 || !LookSame(now()[i][c], want));
+            bool printed = Printed(want) && (i < 0 || !LookSame(now()[i][c], want));
             if (printed) {
                 bytes += Utf8Bytes(want.ch);
                 if (!inRun && c > 0) ++runs;
@@ -180,13 +192,13 @@ struct Step {
     int ShiftedCost(int i, int j) const {
         int all = 0;
         for (const Glyph& g : target[j])
-            if (!Blank(g)) all += Utf8Bytes(g.ch);
+            if (Printed(g)) all += Utf8Bytes(g.ch);
         if (i < 0 || all == 0) return all;
         std::vector<int> prev(columns + 1, 0), cur(columns + 1, 0);
         for (int a = 1; a <= columns; ++a) {
             for (int b = 1; b <= columns; ++b) {
                 const Glyph& want = target[j][b - 1];
-                int match = !Blank(want) && LookSame(now()[i][a - 1], want) ? prev[b - 1] + Utf8Bytes(want.ch) : 0;
+                int match = Printed(want) && LookSame(now()[i][a - 1], want) ? prev[b - 1] + Utf8Bytes(want.ch) : 0;
                 cur[b] = std::max({prev[b], cur[b - 1], match});
             }
             std::swap(prev, cur);
@@ -201,9 +213,9 @@ struct Step {
         std::map<GlyphKey, int> old;
         if (i >= 0)
             for (const Glyph& g : now()[i])
-                if (!Blank(g)) ++old[KeyOf(g)];
+                if (Printed(g)) ++old[KeyOf(g)];
         for (const Glyph& g : target[j]) {
-            if (Blank(g)) continue;
+            if (!Printed(g)) continue;
             all += Utf8Bytes(g.ch);
             auto it = old.find(KeyOf(g));
             if (it != old.end() && it->second > 0) --it->second, shared += Utf8Bytes(g.ch);
@@ -219,7 +231,7 @@ struct Step {
     int RightShiftedCost(int i, int j) const {
         int all = 0;
         for (const Glyph& g : target[j])
-            if (!Blank(g)) all += Utf8Bytes(g.ch);
+            if (Printed(g)) all += Utf8Bytes(g.ch);
         if (i < 0 || all == 0) return all;
         std::vector<int> tree(columns + 1, 0);  // by shift + 1: the best chain ending at that shift or less
         auto best = [&](int shift) {
@@ -231,9 +243,9 @@ struct Step {
         for (int a = 0; a < columns; ++a) {
             found.clear();
             const Glyph& old = now()[i][a];
-            if (Blank(old)) continue;
+            if (!Printed(old)) continue;
             for (int b = a; b < columns; ++b)
-                if (!Blank(target[j][b]) && LookSame(old, target[j][b]))
+                if (Printed(target[j][b]) && LookSame(old, target[j][b]))
                     found.emplace_back(b - a, best(b - a) + Utf8Bytes(target[j][b].ch));
             for (auto [shift, chain] : found)
                 for (int k = shift + 1; k <= columns; k += k & -k) tree[k] = std::max(tree[k], chain);
@@ -293,7 +305,7 @@ struct Step {
         if (row < 0 || row >= rows || column < 0 || column >= columns) return 0;
         if (row == before.Row() && column == before.Column()) return 0;
         auto counted = [&](const Glyph& g) {
-            if (Blank(g)) return false;
+            if (!Printed(g)) return false;
             if (printed == nullptr) return true;
             auto it = printed->find(KeyOf(g));
             return it != printed->end() && it->second > 0;
@@ -311,8 +323,8 @@ struct Step {
         std::map<GlyphKey, int> missing;  // by glyph, new cells not blank less old cells
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
-                if (!Blank(target[r][c])) ++missing[KeyOf(target[r][c])];
-                if (!Blank(now()[r][c])) --missing[KeyOf(now()[r][c])];
+                if (Printed(target[r][c])) ++missing[KeyOf(target[r][c])];
+                if (Printed(now()[r][c])) --missing[KeyOf(now()[r][c])];
             }
         const int renditions = MovedRenditions(missing);
         if (repeats) {

@@ -40,6 +40,7 @@ public:
     int RegionTop() const { return top; }
     int RegionBottom() const { return bottom; }
     bool Inserting() const { return inserting; }
+    bool BackColourErase() const { return bce; }
 
     // Everything a sequence can change, for a search that walks through
     // states (the tests' exhaustive one): taken and put back as a whole.

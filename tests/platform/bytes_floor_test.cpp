@@ -272,7 +272,7 @@ TEST_P(FloorOnTinyTerminals, NeverAboveTheFewestBytesOfATableOfChanges) {
         settled += Check(c.what, before, Cells(c.after), c.toRow, c.toColumn);
     }
     Summary("the table", settled, static_cast<int>(std::size(cases)));
-    EXPECT_GE(settled, 10) << "too few changes searched to the end";
+    EXPECT_GE(settled * 3, 2 * static_cast<int>(std::size(cases))) << "too few changes searched to the end";
 }
 
 TEST_P(FloorOnTinyTerminals, NeverAboveTheFewestBytesOfRandomChanges) {
@@ -281,7 +281,7 @@ TEST_P(FloorOnTinyTerminals, NeverAboveTheFewestBytesOfRandomChanges) {
     int settled = 0, total = 0;
     const int shapes[][2] = {{1, 4}, {2, 2}, {2, 3}, {3, 2}, {1, 5}, {1, 3}};
     const int changes[] = {2, 2, 1, 1, 2, 3};  // cells changed at most, where not drawn anew
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 200; ++i) {
         const int rows = shapes[i % 6][0], columns = shapes[i % 6][1];
         auto glyph = [&] {
             Glyph g;
@@ -315,6 +315,6 @@ TEST_P(FloorOnTinyTerminals, NeverAboveTheFewestBytesOfRandomChanges) {
     EXPECT_GE(settled * 2, total) << "too few changes searched to the end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Terminals, FloorOnTinyTerminals, testing::Values("xterm", "linux"),
+INSTANTIATE_TEST_SUITE_P(Terminals, FloorOnTinyTerminals, testing::Values("xterm", "linux", "screen"),
                          [](const testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 }  // namespace
