@@ -156,17 +156,26 @@ struct Step {
     }
 
     // The renditions cells must be printed in when cells may move: those of
-    // glyphs no old cell shows.
-    int MovedRenditions(const std::map<GlyphKey, int>& missing) const {
+    // the cells `printed` says no old cell can supply.
+    template <typename Printed>
+    int MovedRenditions(Printed printed) const {
         std::vector<TerminalLook> looks;
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c) {
-                const Glyph& g = target[r][c];
-                if (Blank(g)) continue;
-                auto it = missing.find(KeyOf(g));
-                if (it != missing.end() && it->second > 0) looks.push_back(g.look);
-            }
+            for (int c = 0; c < columns; ++c)
+                if (!Blank(target[r][c]) && printed(r, c)) looks.push_back(target[r][c].look);
         return Renditions(looks);
+    }
+
+    // The least bytes of the characters, where glyph g is printed at least
+    // `count[g]` times: each character's cells, or one print and a repeat.
+    int Repeated(const std::map<GlyphKey, int>& count) const {
+        std::map<char32_t, int> bytesOf;
+        for (auto [key, n] : count)
+            if (n > 0) bytesOf[std::get<0>(key)] += n * Utf8Bytes(std::get<0>(key));
+        int characters = 0;
+        for (auto [ch, bytes] : bytesOf)
+            characters += std::min(bytes, 3 + (ch == before.LastPrinted() ? 0 : Utf8Bytes(ch)));
+        return characters;
     }
 
     // Target row j's cells printed when it comes from old row i (-1: none)
@@ -320,23 +329,45 @@ struct Step {
     // Cases B and C. `ceiling`: a bound already found; C is not worked out
     // where it cannot come below it.
     int CasesBC(int ceiling, FloorParts& parts) const {
-        std::map<GlyphKey, int> missing;  // by glyph, new cells not blank less old cells
+        // Where cells keep their columns (B), a cell comes only from an old
+        // one in its column; where they keep their rows (C), a new row's
+        // cells only from one old row. So at least so many of each glyph
+        // are printed: in B, column by column the new ones less the old
+        // ones; in C, row by row the new ones less the most any old row has.
+        std::map<std::pair<GlyphKey, int>, int> inColumn;  // (glyph, column): new less old
+        std::vector<std::map<GlyphKey, int>> newInRow(rows), oldInRow(rows);
+        std::map<GlyphKey, int> global;  // new less old, over the screen
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
-                if (Printed(target[r][c])) ++missing[KeyOf(target[r][c])];
-                if (Printed(now()[r][c])) --missing[KeyOf(now()[r][c])];
+                if (Printed(target[r][c])) {
+                    GlyphKey key = KeyOf(target[r][c]);
+                    ++inColumn[{key, c}], ++newInRow[r][key], ++global[key];
+                }
+                if (Printed(now()[r][c])) {
+                    GlyphKey key = KeyOf(now()[r][c]);
+                    --inColumn[{key, c}], ++oldInRow[r][key], --global[key];
+                }
             }
-        const int renditions = MovedRenditions(missing);
+        std::map<GlyphKey, int> printedB, printedC;
+        for (auto [at, n] : inColumn)
+            if (n > 0) printedB[at.first] += n;
+        std::map<GlyphKey, int> mostInARow;
+        for (const auto& counts : oldInRow)
+            for (auto [key, n] : counts) mostInARow[key] = std::max(mostInARow[key], n);
+        for (const auto& counts : newInRow)
+            for (auto [key, n] : counts) printedC[key] += std::max(0, n - mostInARow[key]);
+        const int renditionsB = MovedRenditions([&](int r, int c) {
+            auto it = inColumn.find({KeyOf(target[r][c]), c});
+            return Printed(target[r][c]) && it != inColumn.end() && it->second > 0;
+        });
+        const int renditions = MovedRenditions([&](int r, int c) {
+            auto it = global.find(KeyOf(target[r][c]));
+            return Printed(target[r][c]) && it != global.end() && it->second > 0;
+        });
         if (repeats) {
-            std::map<char32_t, int> bytesOf;
-            for (auto [key, count] : missing)
-                if (count > 0) bytesOf[std::get<0>(key)] += count * Utf8Bytes(std::get<0>(key));
-            int characters = 0;
-            for (auto [ch, bytes] : bytesOf)
-                characters += std::min(bytes, 3 + (ch == before.LastPrinted() ? 0 : Utf8Bytes(ch)));
             // The end's move may be a repeat's bytes: the larger of the two.
-            parts.b = std::max(characters, EndMoved(&missing)) + renditions;
-            parts.c = characters + (before.Inserting() ? 0 : 3) + renditions;
+            parts.b = std::max(Repeated(printedB), EndMoved(&printedB)) + renditionsB;
+            parts.c = Repeated(printedC) + (before.Inserting() ? 0 : 3) + renditions;
             return std::min(parts.b, parts.c);
         }
         const bool fullRegion = before.RegionTop() == 0 && before.RegionBottom() == rows - 1;
@@ -355,7 +386,7 @@ struct Step {
                 for (int j = 0; j < rows; ++j) up += keptCost(j + d < rows ? j + d : -1, j);
                 b = std::min(b, up);
             }
-        parts.b = b + EndMoved() + renditions;
+        parts.b = b + EndMoved() + renditionsB;
         // Cells moved within rows. Moving cells right takes one operation
         // for all rows (insert mode, four bytes, then every print pushes
         // the rest of its row right; or a CSI @, three), unless insert mode
