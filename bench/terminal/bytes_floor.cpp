@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "bytes_floor_moves.h"
@@ -146,7 +147,7 @@ struct Step {
                     without += std::min(bytes, 3 + print);
                     with += std::min(bytes, 3 - begun[ch] - cap);
                 }
-                bound = std::max(without, with);
+                bound = std::max({without, with, Stretches([&](int r, int c) { return needed[r][c] != 0; })});
             }
             bound += saving ? 2 : 0;
             if (bound < best) best = bound, parts.chains = chains;
@@ -157,13 +158,44 @@ struct Step {
 
     // The renditions cells must be printed in when cells may move: those of
     // the cells `printed` says no old cell can supply.
-    template <typename Printed>
-    int MovedRenditions(Printed printed) const {
+    template <typename Counted>
+    int MovedRenditions(Counted printed) const {
         std::vector<TerminalLook> looks;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c)
                 if (!Blank(target[r][c]) && printed(r, c)) looks.push_back(target[r][c].look);
         return Renditions(looks);
+    }
+
+    // The least bytes of the cells `printed` says are printed, by glyph,
+    // where a repeat may write them. A repeat writes one glyph into a run
+    // of cells; its cells that end in more than one stretch of that glyph
+    // (a row's cells of one glyph in a row) were split by cells written
+    // after it, and reaching each split but the first takes a move of the
+    // cursor (the cells before it are the repeat's, not written again),
+    // one byte at least, counted nowhere else here. So a repeat costs at
+    // least 2 and one byte for each stretch it ends in, but stretches at a
+    // row's first column (where it may have wrapped in); a stretch not
+    // repeated costs its cells.
+    template <typename Counted>
+    int Stretches(Counted printed) const {
+        std::map<GlyphKey, std::pair<int, int>> byGlyph;  // (cells' bytes, a byte a stretch)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns;) {
+                const Glyph& g = target[r][c];
+                int end = c, bytes = 0;
+                for (; end < columns && KeyOf(target[r][end]) == KeyOf(g); ++end)
+                    if (Printed(target[r][end]) && printed(r, end)) bytes += Utf8Bytes(g.ch);
+                if (bytes > 0) {
+                    auto& [cells, repeated] = byGlyph[KeyOf(g)];
+                    cells += bytes;
+                    repeated += std::min(bytes, c > 0 ? 1 : 0);
+                }
+                c = end;
+            }
+        int total = 0;
+        for (auto& [key, costs] : byGlyph) total += std::min(costs.first, 2 + costs.second);
+        return total;
     }
 
     // The least bytes of the characters, where glyph g is printed at least
@@ -337,6 +369,8 @@ struct Step {
         std::map<std::pair<GlyphKey, int>, int> inColumn;  // (glyph, column): new less old
         std::vector<std::map<GlyphKey, int>> newInRow(rows), oldInRow(rows);
         std::map<GlyphKey, int> global;  // new less old, over the screen
+        std::set<std::pair<GlyphKey, int>> oldInColumn;
+        std::set<GlyphKey> oldAnywhere;
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < columns; ++c) {
                 if (Printed(target[r][c])) {
@@ -346,6 +380,7 @@ struct Step {
                 if (Printed(now()[r][c])) {
                     GlyphKey key = KeyOf(now()[r][c]);
                     --inColumn[{key, c}], ++oldInRow[r][key], --global[key];
+                    oldInColumn.insert({key, c}), oldAnywhere.insert(key);
                 }
             }
         std::map<GlyphKey, int> printedB, printedC;
@@ -365,9 +400,16 @@ struct Step {
             return Printed(target[r][c]) && it != global.end() && it->second > 0;
         });
         if (repeats) {
+            // Cells printed whatever the rows do: B, those whose glyph no
+            // old cell of their column shows; C, no old cell at all.
+            auto inB = [&](int r, int c) {
+                auto it = oldInColumn.find({KeyOf(target[r][c]), c});
+                return it == oldInColumn.end();
+            };
+            auto inC = [&](int r, int c) { return oldAnywhere.count(KeyOf(target[r][c])) == 0; };
             // The end's move may be a repeat's bytes: the larger of the two.
-            parts.b = std::max(Repeated(printedB), EndMoved(&printedB)) + renditionsB;
-            parts.c = Repeated(printedC) + (before.Inserting() ? 0 : 3) + renditions;
+            parts.b = std::max({Repeated(printedB), Stretches(inB), EndMoved(&printedB)}) + renditionsB;
+            parts.c = std::max(Repeated(printedC), Stretches(inC)) + (before.Inserting() ? 0 : 3) + renditions;
             return std::min(parts.b, parts.c);
         }
         const bool fullRegion = before.RegionTop() == 0 && before.RegionBottom() == rows - 1;

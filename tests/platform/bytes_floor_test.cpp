@@ -255,6 +255,7 @@ TEST_P(FloorOnTinyTerminals, NeverAboveTheFewestBytesOfATableOfChanges) {
         {"a row shifted left by one column", 2, 4, {"abba", "b   "}, {"bba ", "b   "}, 0, 0, 0, 0},
         {"a run with another cell in it", 1, 6, {"      "}, {"aaabaa"}, 0, 0, 0, 5},
         {"a repeat", 1, 7, {"       "}, {"aaaaaaa"}, 0, 0, 0, 6},
+        {"a repeat across rows", 2, 3, {"   ", "   "}, {"aaa", "aab"}, 0, 0, 1, 2},
         {"an erase", 2, 4, {"abab", "ba  "}, {"ab  ", "    "}, 0, 0, 0, 2},
         {"a fill on blue", 2, 3, {"ab ", "   "}, {"...", "..."}, 0, 0, 1, 0},
         {"a change of rendition", 2, 4, {"ab  ", "    "}, {"AB  ", "    "}, 0, 2, 0, 2},
