@@ -383,6 +383,8 @@ struct Step {
                     oldInColumn.insert({key, c}), oldAnywhere.insert(key);
                 }
             }
+        // Each count is at least the new ones less the old ones over the
+        // screen, too.
         std::map<GlyphKey, int> printedB, printedC;
         for (auto [at, n] : inColumn)
             if (n > 0) printedB[at.first] += n;
@@ -391,14 +393,19 @@ struct Step {
             for (auto [key, n] : counts) mostInARow[key] = std::max(mostInARow[key], n);
         for (const auto& counts : newInRow)
             for (auto [key, n] : counts) printedC[key] += std::max(0, n - mostInARow[key]);
-        const int renditionsB = MovedRenditions([&](int r, int c) {
-            auto it = inColumn.find({KeyOf(target[r][c]), c});
-            return Printed(target[r][c]) && it != inColumn.end() && it->second > 0;
-        });
-        const int renditions = MovedRenditions([&](int r, int c) {
+        for (auto [key, n] : global) {
+            printedB[key] = std::max(printedB[key], n);
+            printedC[key] = std::max(printedC[key], n);
+        }
+        auto globally = [&](int r, int c) {
             auto it = global.find(KeyOf(target[r][c]));
             return Printed(target[r][c]) && it != global.end() && it->second > 0;
+        };
+        const int renditionsB = MovedRenditions([&](int r, int c) {
+            auto it = inColumn.find({KeyOf(target[r][c]), c});
+            return globally(r, c) || (Printed(target[r][c]) && it != inColumn.end() && it->second > 0);
         });
+        const int renditions = MovedRenditions(globally);
         if (repeats) {
             // Cells printed whatever the rows do: B, those whose glyph no
             // old cell of their column shows; C, no old cell at all.
