@@ -16,9 +16,13 @@
 // any column to its right.
 //
 // The argument, from the invariants of those operations:
-// - Only printing and the repeat make a cell that is not blank; a print
-//   writes one cell, at the cursor, and moves the cursor one cell on (or
-//   to "wrap pending" at the last column, or across to the next row).
+// - Only printing and the repeat make a cell that is not blank, or a blank
+//   that no erase, scroll or insert leaves (a reversed one, or one on
+//   another background where the terminal erases in the normal colours);
+//   such cells are "printed" cells. A print writes one cell, at the
+//   cursor, and moves the cursor one cell on (or to "wrap pending" at the
+//   last column, or across to the next row); a repeat writes one glyph
+//   into a run of cells.
 // - No operation copies a cell. Line inserts and deletes, scrolling and
 //   the line feed on the region's bottom row move whole rows, keeping
 //   their order and each cell's column; character inserts and deletes
@@ -33,27 +37,34 @@
 //   that was in effect before.
 // Every sender falls in one of three cases, and the floor is the least of
 // their bounds:
-// A. No cell moves. Every cell that is wrong and not blank ("needed") is
-//    printed last at its place, in its own rendition. The bytes split into
-//    disjoint parts: the needed cells' characters; for each run of needed
-//    cells (in reading order), the operations between the needed print
-//    before its first cell's and that print (the "chain"), at least the
-//    shortest way there from any needed cell's or the start's cursor
-//    (0 to 3 bytes, capped, see bytes_floor_moves.cpp), and the same for
-//    the end's cursor; the first setting of each rendition the needed cells
-//    show, but the one in effect and the one a restore gives back.
-//    With a repeat, a character repeated costs its repeat (three bytes or
-//    more) instead of its cells, and each repeat may stand in for one
-//    chain and for the chains of the runs it begins (bytes_floor.cpp).
+// A. No cell moves. Every printed cell that is wrong ("needed") is printed
+//    last at its place, in its own rendition (a blank's is not counted).
+//    The bytes split into disjoint parts: the needed cells' characters; for
+//    each run of needed cells (in reading order), the operations between
+//    the needed print before its first cell's and that print (the
+//    "chain"), at least the shortest way there from any needed cell's or
+//    the start's cursor (0 to 3 bytes, capped, see bytes_floor_moves.cpp),
+//    and the same for the end's cursor; the first setting of each rendition
+//    the needed cells show, but the one in effect and the one a restore
+//    gives back. With a repeat, the characters and chains count as
+//    bytes_floor.cpp says: a repeat costs three bytes or more and may stand
+//    in for the chains of the runs it begins and one more; and (in B and C
+//    too) the cells of a glyph repeats cover cost at least two and a byte
+//    for each stretch of that glyph (its cells side by side in a row) they
+//    end in, but stretches at a row's first column (a repeat may wrap into
+//    them), since reaching the cells that split a repeat's run takes a
+//    move of the cursor.
 // B. Rows move, cells keep their columns. Each row of the new screen comes
 //    from at most one old row, in the old order (a matching of rows); its
-//    cells that are not the old row's at the same column and not blank are
+//    printed cells that are not the old row's at the same column are
 //    printed; each run of them that does not start at the first column
 //    needs at least one byte that is not such a print; the rows' move, one
 //    byte unless every row went up by the same count (a print that wraps on
-//    the bottom row scrolls for nothing), less one that may be a chain's.
-//    The end's move one byte, unless the cursor ends where it began or
-//    right after a cell not blank. Relaxed: a chain is one byte here.
+//    the bottom row scrolls for nothing), less one that may be a chain's;
+//    the end's move one byte, unless the cursor ends where it began or
+//    right after a cell not blank. The renditions: those of cells no old
+//    cell of their column (or of the screen) can supply. Relaxed: a chain
+//    is one byte here.
 // C. Cells move within rows: as B, but a row's cells may come from its old
 //    row in other columns, in their order: moved right only (insert mode
 //    or CSI @: each kept cell moved by as many columns as were inserted
@@ -62,9 +73,11 @@
 //    a CSI P of three bytes in that row (the longest common subsequence of
 //    the two rows bounds what it keeps). No chain counted.
 // In B and C, on entries with a repeat, the characters count as in A, of
-// the least number of each glyph no old cell anywhere can supply, and no
-// chain but the end's (in B, and no larger than the characters' count).
-// Cells that are wrong and blank count nothing (an erase may cover many).
+// the least number of each glyph no old cell can supply (in B, column by
+// column; in C, row by row; in both, over the screen), and no chain but
+// the end's (in B, and no larger than the characters' count).
+// Cells that are wrong and blank where an erase can leave them count
+// nothing (one erase may cover many).
 #pragma once
 
 #include "terminal_emulator.h"
