@@ -57,7 +57,12 @@ struct Step {
     // The first settings of the renditions of `looks`, but the one in
     // effect and the one a restore gives back (a restore gives back only a
     // rendition in effect before, so each other one is set once by a CSI m).
-    int Renditions(const std::vector<TerminalLook>& looks) const {
+    // A blank is made (printed, erased, scrolled or inserted) in a
+    // rendition of its background and reverse, so one such is set once
+    // too, for each of `blanks` that no rendition counted shares; but where
+    // the terminal erases in the normal colours, a blank of those comes
+    // from an erase in any rendition.
+    int Renditions(const std::vector<TerminalLook>& looks, const std::vector<TerminalLook>& blanks) const {
         std::vector<TerminalLook> counted{before.Look(), before.SavedLook()};
         int bytes = 0;
         for (const TerminalLook& look : looks) {
@@ -65,6 +70,20 @@ struct Step {
                 continue;
             counted.push_back(look);
             bytes += SettingFloor(look);
+        }
+        for (const TerminalLook& blank : blanks) {
+            if (!before.BackColourErase() && blank.bg == -1 && !blank.reverse) continue;
+            // A blank not reversed is erased in any rendition of its
+            // background; a reversed one is printed in a reversed one.
+            if (std::any_of(counted.begin(), counted.end(),
+                            [&](const TerminalLook& l) { return l.bg == blank.bg && (l.reverse || !blank.reverse); }))
+                continue;
+            TerminalLook made;
+            made.bg = blank.bg, made.reverse = blank.reverse;
+            counted.push_back(made);
+            // The cheapest: the normal rendition, or one attribute turned
+            // on in a rendition of that background.
+            bytes += blank.bg == -1 && !blank.reverse ? 3 : 4;
         }
         return bytes;
     }
@@ -87,7 +106,11 @@ struct Step {
                 parts.characters += Utf8Bytes(want.ch);
                 from[c + 1 < columns ? StateOf(columns, r, c + 1, false) : StateOf(columns, r, c, true)] = 1;
             }
-        parts.renditions = Renditions(looks);
+        std::vector<TerminalLook> blanks;  // of the wrong blanks
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                if (Blank(target[r][c]) && !LookSame(now()[r][c], target[r][c])) blanks.push_back(target[r][c].look);
+        parts.renditions = Renditions(looks, blanks);
 
         // Each run's first cell and the states from which a print writes it.
         struct Run {
@@ -156,15 +179,18 @@ struct Step {
         return parts;
     }
 
-    // The renditions cells must be printed in when cells may move: those of
-    // the cells `printed` says no old cell can supply.
-    template <typename Counted>
-    int MovedRenditions(Counted printed) const {
-        std::vector<TerminalLook> looks;
+    // The renditions cells must be made in when cells may move: those of
+    // the cells no old cell can supply. `printed(r, c)` says a cell not
+    // blank is printed; `made(r, c)` a blank is made.
+    template <typename Counted, typename Made>
+    int MovedRenditions(Counted printed, Made made) const {
+        std::vector<TerminalLook> looks, blanks;
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c)
+            for (int c = 0; c < columns; ++c) {
                 if (!Blank(target[r][c]) && printed(r, c)) looks.push_back(target[r][c].look);
-        return Renditions(looks);
+                if (Blank(target[r][c]) && made(r, c)) blanks.push_back(target[r][c].look);
+            }
+        return Renditions(looks, blanks);
     }
 
     // The least bytes of the cells `printed` says are printed, by glyph,
@@ -401,11 +427,23 @@ struct Step {
             auto it = global.find(KeyOf(target[r][c]));
             return Printed(target[r][c]) && it != global.end() && it->second > 0;
         };
-        const int renditionsB = MovedRenditions([&](int r, int c) {
-            auto it = inColumn.find({KeyOf(target[r][c]), c});
-            return globally(r, c) || (Printed(target[r][c]) && it != inColumn.end() && it->second > 0);
-        });
-        const int renditions = MovedRenditions(globally);
+        // A blank no old cell can give (of its column, in B) is made.
+        std::set<std::pair<GlyphKey, int>> oldBlankInColumn;
+        std::set<GlyphKey> oldBlank;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c)
+                if (Blank(now()[r][c]))
+                    oldBlankInColumn.insert({KeyOf(now()[r][c]), c}), oldBlank.insert(KeyOf(now()[r][c]));
+        const int renditionsB = MovedRenditions(
+            [&](int r, int c) {
+                auto it = inColumn.find({KeyOf(target[r][c]), c});
+                return globally(r, c) || (Printed(target[r][c]) && it != inColumn.end() && it->second > 0);
+            },
+            [&](int r, int c) {
+                return oldBlankInColumn.count({KeyOf(target[r][c]), c}) == 0;
+            });
+        const int renditions =
+            MovedRenditions(globally, [&](int r, int c) { return oldBlank.count(KeyOf(target[r][c])) == 0; });
         if (repeats) {
             // Cells printed whatever the rows do: B, those whose glyph no
             // old cell of their column shows; C, no old cell at all.

@@ -46,7 +46,10 @@
 //    the start's cursor (0 to 3 bytes, capped, see bytes_floor_moves.cpp),
 //    and the same for the end's cursor; the first setting of each rendition
 //    the needed cells show, but the one in effect and the one a restore
-//    gives back. With a repeat, the characters and chains count as
+//    gives back, and of one rendition of each background the wrong blanks
+//    show that none of those has (a blank is erased, scrolled in or
+//    printed in a rendition of its background; where the terminal erases
+//    in the normal colours, a blank of those in any). With a repeat, the characters and chains count as
 //    bytes_floor.cpp says: a repeat costs three bytes or more and may stand
 //    in for the chains of the runs it begins and one more; and (in B and C
 //    too) the cells of a glyph repeats cover cost at least two and a byte
@@ -62,9 +65,9 @@
 //    byte unless every row went up by the same count (a print that wraps on
 //    the bottom row scrolls for nothing), less one that may be a chain's;
 //    the end's move one byte, unless the cursor ends where it began or
-//    right after a cell not blank. The renditions: those of cells no old
-//    cell of their column (or of the screen) can supply. Relaxed: a chain
-//    is one byte here.
+//    right after a cell not blank. The renditions, as in A, of the cells
+//    no old cell of their column (or of the screen) can supply. Relaxed: a
+//    chain is one byte here.
 // C. Cells move within rows: as B, but a row's cells may come from its old
 //    row in other columns, in their order: moved right only (insert mode
 //    or CSI @: each kept cell moved by as many columns as were inserted
