@@ -489,8 +489,9 @@ struct Step {
             for (int i = -1; i < rows; ++i)
                 for (int j = 0; j < rows; ++j) {
                     right[i + 1][j] = RightShiftedCost(i, j);
-                    // Only where the common run could beat the cells moved right.
-                    left[i + 1][j] = 3 + byCount[i + 1][j] < right[i + 1][j] ? 3 + ShiftedCost(i, j) : kFar;
+                    // Only where the common run could beat the cells moved
+                    // right, with the operation for those too.
+                    left[i + 1][j] = 3 + byCount[i + 1][j] < right[i + 1][j] + shift ? 3 + ShiftedCost(i, j) : kFar;
                 }
             c = TwoWayMatching([&](int i, int j) { return right[i + 1][j]; },
                                [&](int i, int j) { return left[i + 1][j]; }, shift) +
