@@ -44,6 +44,7 @@ struct Glyph {
     char32_t ch = ' ';
     TerminalLook look;
 };
+static_assert(sizeof(Glyph) == 12, "a window's cells are kept twice: each small");
 
 // Whether two cells look the same: a blank shows only its background.
 bool LookSame(const Glyph& a, const Glyph& b);

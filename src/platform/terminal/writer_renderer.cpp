@@ -1,8 +1,8 @@
 // WriterRenderer: the presented screen into the window's cells, the cells
 // that changed into the screen writer, its bytes to the terminal. After a
-// resize or a suspension (and at the start) ncurses takes the terminal back
-// and clears it first; the writer then clears it to black and draws
-// everything.
+// resize or a suspension ncurses takes the terminal back and clears it
+// first; the writer then clears it to black and draws everything (at the
+// start the writer's clear alone).
 #include "platform/terminal/writer_renderer.h"
 
 #include <stdio_ext.h>
@@ -125,7 +125,11 @@ void WriterRenderer::Draw(const Screen& shown, bool everything, ScreenRows chang
     TakeChangedRows(shown, place, whole, changedRows);
     std::string out;
     if (everything || !drawnValid) {
-        wrefresh(stdscr);
+        // ncurses takes the terminal back after a suspension or a resize
+        // (its refresh puts back its modes and clears). At the start newterm
+        // has taken it already, and the clear below is the only one needed.
+        if (cursesHasDrawn) wrefresh(stdscr);
+        cursesHasDrawn = true;
         writer.Forget(LINES, COLS);
         out = writer.Clear(blank);
     }

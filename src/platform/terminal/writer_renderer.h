@@ -18,7 +18,7 @@ public:
 
     void Draw(const Screen& shown, bool everything, ScreenRows changedRows) override;
     void Forget() override { drawnValid = false; }
-    void ShowErased() override {}  // the first Draw clears the terminal, ncurses' refresh with it
+    void ShowErased() override {}  // the first Draw clears the terminal
     void Leave() override;
 
 private:
@@ -36,5 +36,6 @@ private:
     RowChanges changes;               // the window's cells changed since the last write, by row
     std::vector<int> spannedRows;     // the rows of `changes` that may hold a span
     bool drawnValid = false;          // the terminal shows what the writer last sent
+    bool cursesHasDrawn = false;      // past the first screen: a full draw lets ncurses refresh first
     int drawnFirstRow = 1;            // the screen's row on the window's first row
 };
