@@ -53,9 +53,18 @@ int LastChangedColumn(const Cell* now, const Cell* before) {
 }
 }  // namespace
 
-WriterRenderer::WriterRenderer(const TerminalCaps& caps, ColourMode colourMode) : writer(caps) {
-    for (int attr = 0; attr < 256; ++attr) looks.push_back(LookOf(static_cast<std::uint8_t>(attr), colourMode));
-    blank = Glyph{U' ', looks[0x07]};
+WriterRenderer::WriterRenderer(const TerminalCaps& caps, ColourMode colourMode) : writer(caps), mode(colourMode) {
+    blank = Glyph{U' ', Look(0x07)};
+}
+
+// A screen shows a few of the 256 attributes: each look is made when a cell
+// first has it.
+const TerminalLook& WriterRenderer::Look(std::uint8_t attribute) {
+    if (!lookMade[attribute]) {
+        looks[attribute] = LookOf(attribute, mode);
+        lookMade[attribute] = true;
+    }
+    return looks[attribute];
 }
 
 // All of the window's cells are made again after a change of size or place;
@@ -111,7 +120,7 @@ void WriterRenderer::TakeChangedCells(const Cell* now, Cell* before, int windowR
         old = cell;
         int windowColumn = place.WindowColumn(column);
         if (windowColumn < 0 || windowColumn >= COLS) continue;
-        target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), looks[cell.attr]};
+        target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), Look(cell.attr)};
         if (span.None()) span.first = windowColumn;
         span.last = windowColumn;
     }

@@ -28,7 +28,11 @@ private:
     void TakeChangedCells(const Cell* now, Cell* before, int windowRow, const ScreenPlacement& place, bool whole);
 
     ScreenWriter writer;
-    std::vector<TerminalLook> looks;  // the look of each attribute byte
+    const TerminalLook& Look(std::uint8_t attribute);
+
+    ColourMode mode;
+    TerminalLook looks[256];  // the look of each attribute byte, where lookMade says it is made
+    bool lookMade[256] = {};
     Glyph blank;                      // light grey on black: the window around the screen
     GlyphRows target;                 // the window's cells for the writer
     Screen written;                   // the screen `target` was made from
