@@ -15,6 +15,7 @@
 
 #include "lang/catalogue.h"
 #include "platform/system/clock_seed.h"
+#include "platform/system/messages_locale.h"
 #include "platform/system/write_all.h"
 #include "platform/terminal/terminal_type.h"
 #include "platform/terminal/cell_look.h"
@@ -256,7 +257,12 @@ void TerminalHost::HandleSignals() {
     if (pending.resize || pending.resumed) Resize();
 }
 
-void TerminalHost::Tone(unsigned hz, Clock::time_point at) { SetSpeakerFrequency(hz, at); }
+// The speaker's thread starts with the first tone: the system's texts are
+// in the locale's language before it (messages_locale.h).
+void TerminalHost::Tone(unsigned hz, Clock::time_point at) {
+    TakeMessagesLocale();
+    SetSpeakerFrequency(hz, at);
+}
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 
