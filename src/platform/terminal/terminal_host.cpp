@@ -115,12 +115,17 @@ TerminalHost::TerminalHost() {
     termios modes{};
     if (terminalFd < 0 || tcgetattr(terminalFd, &modes) != 0 || ((modes.c_oflag & OPOST) && (modes.c_oflag & ONLCR)))
         caps.cud1.clear();  // a line feed would come out as CR LF
-    bool ownBytes = utf8 && caps.CanDraw() && has_colors() &&
-                    ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs")) != ColourMode::None;
-    colourMode = SetUpColours(!ownBytes);
-    if (ownBytes && colourMode != ColourMode::None) {
+    ColourMode terminalColours = ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs"));
+    bool ownBytes = utf8 && caps.CanDraw() && has_colors() && terminalColours != ColourMode::None;
+    if (ownBytes) {
+        // ncurses draws only its clear after a resize or a suspension and
+        // the too-small notice: its colours are set up when it first draws
+        // or gives the terminal back (TakeCursesColours), not at the start.
+        colourMode = terminalColours;
+        cursesColoursOwed = true;
         renderer = std::make_unique<WriterRenderer>(caps, colourMode);
     } else {
+        colourMode = SetUpColours(true);
         // Without our own bytes, the game's message window scrolls through
         // the terminal's line delete where the terminal allows it;
         // elsewhere ncurses finds the scroll itself.
@@ -197,8 +202,21 @@ void TerminalHost::DrawOwed() {
 }
 
 // Before ncurses gives the terminal back: the normal rendition, so that
-// what comes after is not in the game's colours.
-void TerminalHost::LeaveRendition() { renderer->Leave(); }
+// what comes after is not in the game's colours. ncurses' colours are set
+// up by then, as its end erases the bottom row in the default colours where
+// it has drawn in others.
+void TerminalHost::LeaveRendition() {
+    TakeCursesColours();
+    renderer->Leave();
+}
+
+// ncurses' colours for a terminal our writer draws, made the first time
+// ncurses draws or gives the terminal back.
+void TerminalHost::TakeCursesColours() {
+    if (!cursesColoursOwed) return;
+    cursesColoursOwed = false;
+    SetUpColours(false);
+}
 
 // The window changed size (or came back from a suspension): take the new
 // size and repaint everything from the last presented screen.
@@ -208,6 +226,7 @@ void TerminalHost::Resize() {
         resize_term(size.ws_row, size.ws_col);
     tooSmall = !WindowFits(LINES, COLS);
     drawOwed = false;  // all of it is drawn again here
+    if (tooSmall || haveShown) TakeCursesColours();  // ncurses draws below
     EraseWindow();
     clearok(curscr, TRUE);
     renderer->Forget();

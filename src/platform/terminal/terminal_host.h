@@ -39,6 +39,7 @@ private:
     void Draw(bool everything);
     void DrawOwed();
     void LeaveRendition();
+    void TakeCursesColours();
     void Resize();
     void Suspend();
     void HandleSignals();
@@ -67,6 +68,7 @@ private:
     bool hasAlternateScreen = false;
     bool finalScreenReady = false;  // PrepareFinalScreen has run
     ColourMode colourMode = ColourMode::None;
+    bool cursesColoursOwed = false;  // our writer draws: ncurses' colours made when it first draws
     int terminalFd = -1;  // where the terminal's modes live
     bool inputIsTerminal = false;
     int inputFd = STDIN_FILENO;  // the terminal's keys: our own opening of it where we could make one

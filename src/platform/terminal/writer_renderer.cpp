@@ -137,8 +137,8 @@ void WriterRenderer::Draw(const Screen& shown, bool everything, ScreenRows chang
         // ncurses takes the terminal back after a suspension or a resize
         // (its refresh puts back its modes and clears). At the start newterm
         // has taken it already, and the clear below is the only one needed.
-        if (cursesHasDrawn) wrefresh(stdscr);
-        cursesHasDrawn = true;
+        if (refreshFirst) wrefresh(stdscr);
+        refreshFirst = true;
         writer.Forget(LINES, COLS);
         out = writer.Clear(blank);
     }
@@ -159,4 +159,5 @@ void WriterRenderer::Leave() {
     std::string normal = writer.Normal();
     WriteAll(STDOUT_FILENO, normal.data(), normal.size());
     drawnValid = false;
+    refreshFirst = true;  // ncurses gives the terminal back: its refresh takes it again
 }

@@ -40,6 +40,6 @@ private:
     RowChanges changes;               // the window's cells changed since the last write, by row
     std::vector<int> spannedRows;     // the rows of `changes` that may hold a span
     bool drawnValid = false;          // the terminal shows what the writer last sent
-    bool cursesHasDrawn = false;      // past the first screen: a full draw lets ncurses refresh first
+    bool refreshFirst = false;        // a full draw lets ncurses refresh first: after the first screen or a Leave
     int drawnFirstRow = 1;            // the screen's row on the window's first row
 };
