@@ -103,8 +103,9 @@ TerminalHost::TerminalHost() {
     nonl();
     TakeControlKeys(terminalFd);
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);  // the keypad sends its keys' strings, which ncurses' key table knows
-    LeaveKeypadCharactersToUs();
+    // The keypad is switched to sending its keys' strings at the first wait
+    // (TakeKeypad), once the title is out: ncurses makes its key table
+    // then, and no key is read before.
     // ESCDELAY as ncurses took it from the environment (or its default).
     keyReader = std::make_unique<KeyReader>(KeyOfBytes, utf8, KeyReader::WaitsFor(get_escdelay()));
     typeahead(-1);        // a pending key must not cut an update short
@@ -148,6 +149,15 @@ TerminalHost::TerminalHost() {
     // steps of the start (some 16 us), and the first screen does not need it.
     if (hasAlternateScreen) SetLastScreenPrinter(WriteKeptFinalScreen);
     Resize();
+}
+
+// The keypad sends its keys' strings, which ncurses' key table knows: made
+// once, at the first wait for keys or time. (ncurses sends the keypad's mode
+// again when it takes the terminal back after a suspension, and ends it when
+// it gives the terminal back.)
+void TerminalHost::TakeKeypad() {
+    keypad(stdscr, TRUE);
+    LeaveKeypadCharactersToUs();
 }
 
 // Libraries (the sound server's client above all) write warnings to stderr,

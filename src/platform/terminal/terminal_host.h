@@ -50,6 +50,7 @@ private:
     short Wait(bool watchTerminal, const struct timespec* timeout);
     void EmptyWakePipe();
     void OpenInputOfOurOwn();  // once, at the first wait
+    void TakeKeypad();         // by OpenInputOfOurOwn
     [[noreturn]] void HangUp();
     void QuietStderr();
     void RestoreStderr();

@@ -59,6 +59,7 @@ void TerminalHost::OpenInputOfOurOwn() {
     if (inputOpened) return;
     inputOpened = true;
     TakeMessagesLocale();  // the first wait: the title is out
+    TakeKeypad();
     if (!inputIsTerminal || wakeRead < 0) return;
     int own = open("/proc/self/fd/0", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (own < 0) return;
