@@ -49,18 +49,20 @@ bool PlainParameters(const std::string& cap, int a, int b, std::string& out) {
 }
 
 // A capability with its parameters, remembered: terminfo's parameter
-// machine costs more than the rest of an update. The few hundred kinds an
-// update asks for are kept in a table looked up by the capability's
+// machine costs more than the rest of an update. The kinds an update asks
+// for (the moves it takes, colours, erases; the moves it only weighs are
+// counted by ParamForm) are kept in a table looked up by the capability's
 // address and parameters; the capability's text is compared too, so that a
 // string at an address used before by another terminal's is not mistaken
-// for it.
+// for it. The table is small: its pages are touched before the first
+// screen goes out.
 const std::string& Param(const std::string& cap, int a, int b = -1) {
     struct Made {
         std::string cap;
         int a = 0, b = 0;
         std::string value;
     };
-    constexpr std::size_t kSlots = 256;
+    constexpr std::size_t kSlots = 128;
     static thread_local std::vector<Made> made(kSlots);
     static const std::string none;
     if (cap.empty()) return none;
@@ -193,7 +195,7 @@ bool LookSame(const Glyph& a, const Glyph& b) {
 ScreenWriter::ScreenWriter(TerminalCaps terminalCaps)
     : caps(std::move(terminalCaps)),
       forms{ParamForm(caps.cup), ParamForm(caps.hpa), ParamForm(caps.vpa), ParamForm(caps.cuf), ParamForm(caps.cub)},
-      knownMoves(512) {}
+      knownMoves(256) {}
 
 // The moves depend on the number of rows (a line feed from the last one
 // scrolls): they are found again after a change of size.

@@ -152,7 +152,7 @@ private:
     struct Forms {
         ParamForm cup, hpa, vpa, cuf, cub;
     } forms;
-    mutable std::vector<KnownMove> knownMoves;  // moves found before, by where from and to
+    mutable std::vector<KnownMove> knownMoves;  // moves found before, by where from and to (256: few pages)
     mutable std::deque<Scratch> scratch;        // rows DrawRow tries its ways on, one pair for each depth
     mutable std::size_t depth = 0;
     State state;
