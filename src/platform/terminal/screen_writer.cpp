@@ -316,12 +316,14 @@ std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) cons
     enum class Across { None, Right, Left, Column, Return };
     auto across = [&](int from) {
         Way<Across> way;
-        if (from >= 0 && column > from) way = {Across::Right, CountedSize(caps.cuf, forms.cuf, caps.cuf1, column - from)};
-        if (from >= 0 && column < from) way = {Across::Left, CountedSize(caps.cub, forms.cub, caps.cub1, from - column)};
+        if (from >= 0 && column > from)
+            way = {Across::Right, CountedSize(caps.cuf, forms.cuf, caps.cuf1, column - from)};
+        if (from >= 0 && column < from)
+            way = {Across::Left, CountedSize(caps.cub, forms.cub, caps.cub1, from - column)};
         KeepWay(way, {Across::Column, forms.hpa.Size(caps.hpa, column)});
         if (!caps.cr.empty())
-            KeepWay(way,
-                    {Across::Return, caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, forms.cuf, caps.cuf1, column) : 0)});
+            KeepWay(way, {Across::Return,
+                          caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, forms.cuf, caps.cuf1, column) : 0)});
         return way;
     };
     auto makeAcross = [&](const Way<Across>& way, int from) {

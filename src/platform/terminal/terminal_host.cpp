@@ -236,7 +236,8 @@ void TerminalHost::Resize() {
         resize_term(size.ws_row, size.ws_col);
     tooSmall = !WindowFits(LINES, COLS);
     drawOwed = false;  // all of it is drawn again here
-    if (tooSmall || haveShown) TakeCursesColours();  // ncurses draws below
+    // ncurses draws below (the notice, or its clear before a screen).
+    if (tooSmall || haveShown) TakeCursesColours();
     EraseWindow();
     clearok(curscr, TRUE);
     renderer->Forget();

@@ -70,7 +70,7 @@ private:
     bool finalScreenReady = false;  // PrepareFinalScreen has run
     ColourMode colourMode = ColourMode::None;
     bool cursesColoursOwed = false;  // our writer draws: ncurses' colours made when it first draws
-    int terminalFd = -1;  // where the terminal's modes live
+    int terminalFd = -1;             // where the terminal's modes live
     bool inputIsTerminal = false;
     int inputFd = STDIN_FILENO;  // the terminal's keys: our own opening of it where we could make one
     bool waitInRead = false;     // a wait for keys blocks in read (a signal interrupts it)

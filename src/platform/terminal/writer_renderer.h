@@ -33,13 +33,13 @@ private:
     ColourMode mode;
     TerminalLook looks[256];  // the look of each attribute byte, where lookMade says it is made
     bool lookMade[256] = {};
-    Glyph blank;                      // light grey on black: the window around the screen
-    GlyphRows target;                 // the window's cells for the writer
-    Screen written;                   // the screen `target` was made from
-    int writtenLastRow = 0;           // and its last row shown
-    RowChanges changes;               // the window's cells changed since the last write, by row
-    std::vector<int> spannedRows;     // the rows of `changes` that may hold a span
-    bool drawnValid = false;          // the terminal shows what the writer last sent
-    bool refreshFirst = false;        // a full draw lets ncurses refresh first: after the first screen or a Leave
-    int drawnFirstRow = 1;            // the screen's row on the window's first row
+    Glyph blank;                   // light grey on black: the window around the screen
+    GlyphRows target;              // the window's cells for the writer
+    Screen written;                // the screen `target` was made from
+    int writtenLastRow = 0;        // and its last row shown
+    RowChanges changes;            // the window's cells changed since the last write, by row
+    std::vector<int> spannedRows;  // the rows of `changes` that may hold a span
+    bool drawnValid = false;       // the terminal shows what the writer last sent
+    bool refreshFirst = false;     // a full draw lets ncurses refresh first: after the first screen or a Leave
+    int drawnFirstRow = 1;         // the screen's row on the window's first row
 };
