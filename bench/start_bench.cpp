@@ -163,7 +163,10 @@ void StartToTitle(benchmark::State& state) {
         Given given;
     };
     const std::vector<Program> programs = {
-        {GameBinary(), "the game (shared C++ run-time, as packaged)", Given::kNothing},
+        {GameBinary(),
+         std::getenv("TARVEN_BINARY") != nullptr ? "the game TARVEN_BINARY names"
+                                                 : "the game (shared C++ run-time, as packaged)",
+         Given::kNothing},
         {TARVEN_PLAYED_PATH, "the game as ./play builds it (run-time inside)", Given::kNothing},
         {TARVEN_TINY_CURSES_PATH, "a tiny ncurses program: initscr, one refresh", Given::kTheWord},
         {TARVEN_TINY_CURSES_CXX_PATH, "the same, with the shared C++ run-time loaded", Given::kTheWord},
@@ -234,7 +237,9 @@ void StartToTitle(benchmark::State& state) {
     state.counters["tiny_curses_ms"] = Median(roundMedians[kTiny]);
     state.SetLabel("start to title against a tiny ncurses program, goal <= 1.2 x");
     ReportFigure("start to title screen (median of rounds)", Median(roundMedians[kGame]), "ms", 8);
-    ReportFigure("start to title / a tiny ncurses program, as packaged", Median(overTiny), "", 1.2);
+    ReportFigure(std::getenv("TARVEN_BINARY") != nullptr ? "start to title / a tiny ncurses program, TARVEN_BINARY"
+                                                         : "start to title / a tiny ncurses program, as packaged",
+                 Median(overTiny), "", 1.2);
     ReportFigure("start to title / a tiny ncurses program, ./play's build", Median(playedOverTiny), "", 1.2);
 }
 }  // namespace
