@@ -140,12 +140,14 @@ std::vector<std::vector<double>> LaunchRound(const std::string& word, int count,
     return times;
 }
 
-// The game beside programs that write the same title bytes (static; with
-// the game's shared libraries loaded; reading the terminal's terminfo entry
-// first; setting up ncurses first) and beside the least an ncurses program
-// does (initscr, one refresh): the part of the start-up no program using
-// ncursesw can leave out; that one also with the shared C++ run-time
-// loaded, the part no C++ program of the default build can leave out.
+// The game of this build (the shared C++ run-time, as packages build it)
+// and as ./play builds it (the run-time linked in), beside programs that
+// write the same title bytes (static; with the game's shared libraries
+// loaded; reading the terminal's terminfo entry first; setting up ncurses
+// first) and beside the least an ncurses program does (initscr, one
+// refresh): the part of the start-up no program using ncursesw can leave
+// out; that one also with the shared C++ run-time loaded, the part no C++
+// program with the shared run-time can leave out.
 // Each is started from a launcher of the C library
 // alone, all in turn, in rounds of 15 starts each, so that a shared
 // machine's changing speed falls on all alike; a figure is the median of a
@@ -154,19 +156,24 @@ void StartToTitle(benchmark::State& state) {
     const std::string word = TitleLastWord();
     const std::string file = WorkDirectory() + "/title.bytes";
     constexpr int kRoundCount = 3, kStartsPerRound = 15;
+    enum class Given { kNothing, kTheWord, kTheTitle };  // the argument: the title's last word, or its bytes
     struct Program {
         const char* path;
         const char* what;
-        bool givenTheWord;  // else the title's bytes
+        Given given;
     };
     const std::vector<Program> programs = {
-        {GameBinary(), "the game", false},
-        {TARVEN_TINY_CURSES_PATH, "a tiny ncurses program: initscr, one refresh", true},
-        {TARVEN_TINY_CURSES_CXX_PATH, "the same, with the shared C++ run-time loaded", true},
-        {TARVEN_STATIC_WRITER_PATH, "a static program writing the title's bytes", false},
-        {TARVEN_LINKED_WRITER_PATH, "the same, with ncursesw and tinfo loaded", false},
-        {TARVEN_TERMINFO_WRITER_PATH, "the same, reading terminfo (setupterm) first", false},
-        {TARVEN_CURSES_WRITER_PATH, "the same, setting up ncurses first", false},
+        {GameBinary(),
+         std::getenv("TARVEN_BINARY") != nullptr ? "the game TARVEN_BINARY names"
+                                                 : "the game (shared C++ run-time, as packaged)",
+         Given::kNothing},
+        {TARVEN_PLAYED_PATH, "the game as ./play builds it (run-time inside)", Given::kNothing},
+        {TARVEN_TINY_CURSES_PATH, "a tiny ncurses program: initscr, one refresh", Given::kTheWord},
+        {TARVEN_TINY_CURSES_CXX_PATH, "the same, with the shared C++ run-time loaded", Given::kTheWord},
+        {TARVEN_STATIC_WRITER_PATH, "a static program writing the title's bytes", Given::kTheTitle},
+        {TARVEN_LINKED_WRITER_PATH, "the same, with ncursesw and tinfo loaded", Given::kTheTitle},
+        {TARVEN_TERMINFO_WRITER_PATH, "the same, reading terminfo (setupterm) first", Given::kTheTitle},
+        {TARVEN_CURSES_WRITER_PATH, "the same, setting up ncurses first", Given::kTheTitle},
     };
     std::vector<std::vector<double>> roundMedians(programs.size());
     for (auto _ : state) {
@@ -178,7 +185,9 @@ void StartToTitle(benchmark::State& state) {
         std::ofstream(file, std::ios::binary) << bytes;
         std::vector<std::pair<const char*, std::string>> launched;
         for (std::size_t i = 0; i < programs.size(); ++i)
-            launched.emplace_back(programs[i].path, i == 0 ? "-" : programs[i].givenTheWord ? word : file);
+            launched.emplace_back(programs[i].path, programs[i].given == Given::kNothing   ? "-"
+                                                    : programs[i].given == Given::kTheWord ? word
+                                                                                           : file);
         for (int round = 0; round < kRoundCount; ++round) {
             std::vector<std::vector<double>> times = LaunchRound(word, kStartsPerRound, launched);
             if (times.empty()) {
@@ -196,10 +205,11 @@ void StartToTitle(benchmark::State& state) {
     };
     // Each round's ratio of the game to the tiny ncurses program, to the
     // same with the C++ run-time the game loads, and to the static program.
-    constexpr std::size_t kGame = 0, kTiny = 1, kTinyWithRuntime = 2, kStatic = 3;
-    std::vector<double> overTiny, overTinyWithRuntime, overStatic;
+    constexpr std::size_t kGame = 0, kPlayed = 1, kTiny = 2, kTinyWithRuntime = 3, kStatic = 4;
+    std::vector<double> overTiny, playedOverTiny, overTinyWithRuntime, overStatic;
     for (int round = 0; round < kRoundCount; ++round) {
         overTiny.push_back(roundMedians[kGame][round] / roundMedians[kTiny][round]);
+        playedOverTiny.push_back(roundMedians[kPlayed][round] / roundMedians[kTiny][round]);
         overTinyWithRuntime.push_back(roundMedians[kGame][round] / roundMedians[kTinyWithRuntime][round]);
         overStatic.push_back(roundMedians[kGame][round] / roundMedians[kStatic][round]);
     }
@@ -216,15 +226,21 @@ void StartToTitle(benchmark::State& state) {
     }
     std::printf("  the game / the tiny ncurses program, by round: median %.2f x %s\n", Median(overTiny),
                 spread(overTiny).c_str());
+    std::printf("  the game as ./play builds it / the tiny one:   median %.2f x %s\n", Median(playedOverTiny),
+                spread(playedOverTiny).c_str());
     std::printf("  the game / the same with the C++ run-time:     median %.2f x %s\n", Median(overTinyWithRuntime),
                 spread(overTinyWithRuntime).c_str());
     std::printf("  the game / the static program, by round:       median %.2f x %s\n", Median(overStatic),
                 spread(overStatic).c_str());
     state.counters["game_ms"] = Median(roundMedians[kGame]);
+    state.counters["played_ms"] = Median(roundMedians[kPlayed]);
     state.counters["tiny_curses_ms"] = Median(roundMedians[kTiny]);
     state.SetLabel("start to title against a tiny ncurses program, goal <= 1.2 x");
     ReportFigure("start to title screen (median of rounds)", Median(roundMedians[kGame]), "ms", 8);
-    ReportFigure("start to title / a tiny ncurses program", Median(overTiny), "", 1.2);
+    ReportFigure(std::getenv("TARVEN_BINARY") != nullptr ? "start to title / a tiny ncurses program, TARVEN_BINARY"
+                                                         : "start to title / a tiny ncurses program, as packaged",
+                 Median(overTiny), "", 1.2);
+    ReportFigure("start to title / a tiny ncurses program, ./play's build", Median(playedOverTiny), "", 1.2);
 }
 }  // namespace
 

@@ -12,6 +12,9 @@
 
 #include "terminal_emulator.h"
 
+#include <curses.h>
+#include <term.h>  // tiparm, after curses
+
 namespace {
 constexpr int kRows = 25, kColumns = 80;
 
@@ -226,6 +229,36 @@ TEST_P(OnEveryTerminal, TakesTheChangedCellsOnlyAfterACompleteUpdate) {
             EXPECT_TRUE(LookSame(with.terminal.Cells()[c.row][col], next.rows[c.row][col]))
                 << c.what << ", column " << col;
     }
+}
+
+// The writer weighs each cursor move by the size its capability would make
+// with the move's numbers, counted without making it: the count must be the
+// size terminfo's parameter machine gives, for every cell of the window and
+// for the capabilities the writer counts, and for a few of other forms
+// (parameters after "%i", a padded number, none at all, an empty one).
+TEST_P(OnEveryTerminal, CountsTheSizeOfEachMoveAsTerminfoMakesIt) {
+    auto made = [](const std::string& cap, int a, int b) {
+        const char* text = b < 0 ? tiparm(cap.c_str(), a) : tiparm(cap.c_str(), a, b);
+        return text == nullptr ? std::string::npos : std::string(text).size();
+    };
+    const TerminalCaps& caps = terminal.caps;
+    ASSERT_FALSE(caps.cup.empty());
+    ParamForm cup(caps.cup);
+    for (int row = 0; row < 120; ++row)
+        for (int column = 0; column < 200; ++column)
+            ASSERT_EQ(cup.Size(caps.cup, row, column), made(caps.cup, row, column)) << row << ", " << column;
+    for (const std::string* cap : {&caps.hpa, &caps.vpa, &caps.cuf, &caps.cub, &caps.ech, &caps.dl, &caps.il}) {
+        if (cap->empty()) continue;
+        ParamForm form(*cap);
+        for (int n = 0; n < 1200; ++n) ASSERT_EQ(form.Size(*cap, n), made(*cap, n, -1)) << *cap << " " << n;
+    }
+    const std::vector<std::string> others = {"\033[%p1%d;%i%p2%dH", "\033[%p1%03dX", "\033[%p1%c", "\033[H", "%%%p1%d"};
+    for (const std::string& cap : others) {
+        ParamForm form(cap);
+        for (int n : {0, 1, 9, 10, 99, 100, 119})
+            EXPECT_EQ(form.Size(cap, n, n + 1), made(cap, n, n + 1)) << cap << " " << n;
+    }
+    EXPECT_EQ(ParamForm(std::string()).Size(std::string(), 3, 4), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, OnEveryTerminal,

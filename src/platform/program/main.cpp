@@ -24,6 +24,7 @@
 #include "platform/program/session_hosts.h"
 #include "platform/plain/plain_host.h"
 #include "platform/plain/plain_lines.h"
+#include "platform/system/messages_locale.h"
 #include "platform/system/standard_files.h"
 #include "platform/terminal/terminal_host.h"
 #include "platform/terminal/terminal_type.h"
@@ -77,9 +78,12 @@ int main(int argc, char** argv) {
     // The locale's character set decides between UTF-8 and code page 437
     // glyphs (ncursesw reads it too), and the system's error texts are in
     // its language; nothing else of the locale is used, and loading every
-    // category would read a dozen files more at each start.
+    // category would read a dozen files more at each start. The language of
+    // the error texts is taken where one may first be needed: here when a
+    // file named by an option is opened before the game starts, else by the
+    // host (messages_locale.h).
     std::setlocale(LC_CTYPE, "");
-    std::setlocale(LC_MESSAGES, "");
+    if (!options.replay.empty() || !options.record.empty() || !options.transcript.empty()) TakeMessagesLocale();
     if (!options.language.empty()) SetLanguage(options.language);
 
     // The session files are opened before the terminal is taken, so that a
@@ -112,6 +116,7 @@ int main(int argc, char** argv) {
     std::optional<TerminalHost> terminal;
     Host* host = nullptr;
     if (plainText) {
+        TakeMessagesLocale();
         host = &plain.emplace(!options.fast && options.replay.empty());
     } else {
         host = &terminal.emplace();

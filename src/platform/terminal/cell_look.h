@@ -51,11 +51,13 @@ int PairCount(ColourMode mode);
 // ANSI colours, black included, so the screen is black on a light-themed
 // terminal too; -1 (the terminal's default) only without colours. With 8
 // colours light grey on black is pair 0, made so as the default colours;
-// with 16 colours every combination has its own pair in 1..128.
+// with 16 colours every combination has its own pair in 1..128. Small
+// fields: the screen writer keeps two cells of this for every cell of the
+// window.
 struct TerminalLook {
-    int pair = 0;
-    int fg = -1;
-    int bg = -1;
+    std::int16_t fg = -1;
+    std::int16_t bg = -1;
+    std::uint8_t pair = 0;
     bool bold = false;
     bool blink = false;
     bool reverse = false;

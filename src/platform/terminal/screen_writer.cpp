@@ -49,18 +49,20 @@ bool PlainParameters(const std::string& cap, int a, int b, std::string& out) {
 }
 
 // A capability with its parameters, remembered: terminfo's parameter
-// machine costs more than the rest of an update. The few hundred kinds an
-// update asks for are kept in a table looked up by the capability's
+// machine costs more than the rest of an update. The kinds an update asks
+// for (the moves it takes, colours, erases; the moves it only weighs are
+// counted by ParamForm) are kept in a table looked up by the capability's
 // address and parameters; the capability's text is compared too, so that a
 // string at an address used before by another terminal's is not mistaken
-// for it.
+// for it. The table is small: its pages are touched before the first
+// screen goes out.
 const std::string& Param(const std::string& cap, int a, int b = -1) {
     struct Made {
         std::string cap;
         int a = 0, b = 0;
         std::string value;
     };
-    constexpr std::size_t kSlots = 256;
+    constexpr std::size_t kSlots = 128;
     static thread_local std::vector<Made> made(kSlots);
     static const std::string none;
     if (cap.empty()) return none;
@@ -77,6 +79,68 @@ const std::string& Param(const std::string& cap, int a, int b = -1) {
     return slot.value;
 }
 
+std::size_t Digits(int value) {
+    std::size_t n = 1;
+    while (value >= 10) value /= 10, ++n;
+    return n;
+}
+
+// The size of Param(cap, a, b), without making it where the capability has
+// plain parameters: the moves are weighed by their sizes, and a screen's
+// first update weighs some thousand of them.
+std::size_t ParamSize(const std::string& cap, int a, int b = -1) {
+    std::size_t size = 0;
+    int add = 0;
+    const char* p = cap.data();
+    const char* end = p + cap.size();
+    while (p < end) {
+        if (*p != '%') {
+            ++size, ++p;
+        } else if (end - p >= 2 && p[1] == 'i') {
+            add = 1, p += 2;
+        } else if (end - p >= 5 && p[1] == 'p' && (p[2] == '1' || p[2] == '2') && p[3] == '%' && p[4] == 'd') {
+            int value = (p[2] == '1' ? a : b) + add;
+            if (value < 0 || (p[2] == '2' && b < 0)) return Param(cap, a, b).size();
+            size += Digits(value), p += 5;
+        } else {
+            return Param(cap, a, b).size();
+        }
+    }
+    return size;
+}
+}  // namespace
+
+// A capability's plain parameters read once: its text's size and, for
+// each parameter it prints, which one and what is added to it.
+ParamForm::ParamForm(const std::string& text) {
+    int add = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '%') {
+            ++fixed, ++i;
+        } else if (text.compare(i, 2, "%i") == 0) {
+            add = 1, i += 2;
+        } else if (uses < 2 && (text.compare(i, 5, "%p1%d") == 0 || text.compare(i, 5, "%p2%d") == 0)) {
+            use[uses++] = {text[i + 2] == '2', add};
+            i += 5;
+        } else {
+            plain = false;
+            return;
+        }
+    }
+}
+
+std::size_t ParamForm::Size(const std::string& cap, int a, int b) const {
+    if (!plain) return ParamSize(cap, a, b);
+    std::size_t size = fixed;
+    for (int i = 0; i < uses; ++i) {
+        int value = (use[i].second ? b : a) + use[i].add;
+        if (value < 0 || (use[i].second && b < 0)) return ParamSize(cap, a, b);
+        size += Digits(value);
+    }
+    return size;
+}
+
+namespace {
 std::string Times(const std::string& one, int count) {
     std::string out;
     for (int i = 0; i < count; ++i) out += one;
@@ -128,7 +192,10 @@ bool LookSame(const Glyph& a, const Glyph& b) {
     return SameLookOf(a.look, b.look);
 }
 
-ScreenWriter::ScreenWriter(TerminalCaps terminalCaps) : caps(std::move(terminalCaps)), knownMoves(512) {}
+ScreenWriter::ScreenWriter(TerminalCaps terminalCaps)
+    : caps(std::move(terminalCaps)),
+      forms{ParamForm(caps.cup), ParamForm(caps.hpa), ParamForm(caps.vpa), ParamForm(caps.cuf), ParamForm(caps.cub)},
+      knownMoves(256) {}
 
 // The moves depend on the number of rows (a line feed from the last one
 // scrolls): they are found again after a change of size.
@@ -221,10 +288,10 @@ const std::string& ScreenWriter::Move(const Pen& pen, int row, int column) const
 
 namespace {
 // The size of what Counted sends, without making it.
-std::size_t CountedSize(const std::string& many, const std::string& one, int count) {
-    const std::string& a = Param(many, count);
+std::size_t CountedSize(const std::string& many, const ParamForm& form, const std::string& one, int count) {
+    std::size_t a = form.Size(many, count);
     std::size_t ones = one.size() * static_cast<std::size_t>(count);
-    return one.empty() || (!a.empty() && a.size() <= ones) ? a.size() : ones;
+    return one.empty() || (a > 0 && a <= ones) ? a : ones;
 }
 
 // A way of moving, by its size alone until it is the one taken: the ways
@@ -249,12 +316,14 @@ std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) cons
     enum class Across { None, Right, Left, Column, Return };
     auto across = [&](int from) {
         Way<Across> way;
-        if (from >= 0 && column > from) way = {Across::Right, CountedSize(caps.cuf, caps.cuf1, column - from)};
-        if (from >= 0 && column < from) way = {Across::Left, CountedSize(caps.cub, caps.cub1, from - column)};
-        KeepWay(way, {Across::Column, Param(caps.hpa, column).size()});
+        if (from >= 0 && column > from)
+            way = {Across::Right, CountedSize(caps.cuf, forms.cuf, caps.cuf1, column - from)};
+        if (from >= 0 && column < from)
+            way = {Across::Left, CountedSize(caps.cub, forms.cub, caps.cub1, from - column)};
+        KeepWay(way, {Across::Column, forms.hpa.Size(caps.hpa, column)});
         if (!caps.cr.empty())
-            KeepWay(way,
-                    {Across::Return, caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, caps.cuf1, column) : 0)});
+            KeepWay(way, {Across::Return,
+                          caps.cr.size() + (column > 0 ? CountedSize(caps.cuf, forms.cuf, caps.cuf1, column) : 0)});
         return way;
     };
     auto makeAcross = [&](const Way<Across>& way, int from) {
@@ -283,7 +352,7 @@ std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) cons
         sideways = across(pen.column);
         KeepWay(other, {Other::Across, sideways.size});
     } else if (pen.row >= 0) {
-        vertical = {Vertical::Row, Param(caps.vpa, row).size()};
+        vertical = {Vertical::Row, forms.vpa.Size(caps.vpa, row)};
         if (row < pen.row && !caps.cuu1.empty())
             KeepWay(vertical, {Vertical::Up, caps.cuu1.size() * static_cast<std::size_t>(pen.row - row)});
         if (row > pen.row && !caps.cud1.empty() && row < static_cast<int>(state.cells.size()))
@@ -315,10 +384,10 @@ std::string ScreenWriter::CheapestMove(const Pen& pen, int row, int column) cons
     };
     // Shorter than the move to the top left, the shortest cursor address:
     // no address can win, and making one costs terminfo's parameter machine.
-    if (other.size > 0 && other.size < Param(caps.cup, 0, 0).size()) return makeOther();
-    const std::string& address = Param(caps.cup, row, column);
-    if (other.size > 0 && (address.empty() || other.size < address.size())) return makeOther();
-    return address;
+    if (other.size > 0 && other.size < forms.cup.Size(caps.cup, 0, 0)) return makeOther();
+    std::size_t address = forms.cup.Size(caps.cup, row, column);
+    if (other.size > 0 && (address == 0 || other.size < address)) return makeOther();
+    return Param(caps.cup, row, column);
 }
 
 std::string ScreenWriter::Recolour(Pen& pen, const TerminalLook& to) const {

@@ -44,6 +44,7 @@ struct Glyph {
     char32_t ch = ' ';
     TerminalLook look;
 };
+static_assert(sizeof(Glyph) == 12, "a window's cells are kept twice: each small");
 
 // Whether two cells look the same: a blank shows only its background.
 bool LookSame(const Glyph& a, const Glyph& b);
@@ -57,6 +58,26 @@ struct ChangedColumns {
     bool None() const { return first > last; }
 };
 using RowChanges = std::vector<ChangedColumns>;
+
+// A capability of plain parameters ("%i", "%p1%d", "%p2%d" in its text),
+// read once so that the size of the string it makes with given parameters
+// is counted without making it; any other is made to be measured.
+class ParamForm {
+public:
+    explicit ParamForm(const std::string& text);
+    // The size of `text` (the capability this was made from) with a and b.
+    std::size_t Size(const std::string& text, int a, int b = -1) const;
+
+private:
+    struct Use {
+        bool second = false;  // the second parameter, else the first
+        int add = 0;          // 1 after "%i"
+    };
+    bool plain = true;
+    std::size_t fixed = 0;  // the characters that are not parameters
+    Use use[2];
+    int uses = 0;
+};
 
 class ScreenWriter {
 public:
@@ -128,7 +149,10 @@ private:
     };
 
     TerminalCaps caps;
-    mutable std::vector<KnownMove> knownMoves;  // moves found before, by where from and to
+    struct Forms {
+        ParamForm cup, hpa, vpa, cuf, cub;
+    } forms;
+    mutable std::vector<KnownMove> knownMoves;  // moves found before, by where from and to (256: few pages)
     mutable std::deque<Scratch> scratch;        // rows DrawRow tries its ways on, one pair for each depth
     mutable std::size_t depth = 0;
     State state;

@@ -15,6 +15,7 @@
 
 #include "lang/catalogue.h"
 #include "platform/system/clock_seed.h"
+#include "platform/system/messages_locale.h"
 #include "platform/system/write_all.h"
 #include "platform/terminal/terminal_type.h"
 #include "platform/terminal/cell_look.h"
@@ -102,8 +103,9 @@ TerminalHost::TerminalHost() {
     nonl();
     TakeControlKeys(terminalFd);
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);  // the keypad sends its keys' strings, which ncurses' key table knows
-    LeaveKeypadCharactersToUs();
+    // The keypad is switched to sending its keys' strings at the first wait
+    // (TakeKeypad), once the title is out: ncurses makes its key table
+    // then, and no key is read before.
     // ESCDELAY as ncurses took it from the environment (or its default).
     keyReader = std::make_unique<KeyReader>(KeyOfBytes, utf8, KeyReader::WaitsFor(get_escdelay()));
     typeahead(-1);        // a pending key must not cut an update short
@@ -114,12 +116,17 @@ TerminalHost::TerminalHost() {
     termios modes{};
     if (terminalFd < 0 || tcgetattr(terminalFd, &modes) != 0 || ((modes.c_oflag & OPOST) && (modes.c_oflag & ONLCR)))
         caps.cud1.clear();  // a line feed would come out as CR LF
-    bool ownBytes = utf8 && caps.CanDraw() && has_colors() &&
-                    ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs")) != ColourMode::None;
-    colourMode = SetUpColours(!ownBytes);
-    if (ownBytes && colourMode != ColourMode::None) {
+    ColourMode terminalColours = ChooseColourMode(true, tigetnum("colors"), tigetnum("pairs"));
+    bool ownBytes = utf8 && caps.CanDraw() && has_colors() && terminalColours != ColourMode::None;
+    if (ownBytes) {
+        // ncurses draws only its clear after a resize or a suspension and
+        // the too-small notice: its colours are set up when it first draws
+        // or gives the terminal back (TakeCursesColours), not at the start.
+        colourMode = terminalColours;
+        cursesColoursOwed = true;
         renderer = std::make_unique<WriterRenderer>(caps, colourMode);
     } else {
+        colourMode = SetUpColours(true);
         // Without our own bytes, the game's message window scrolls through
         // the terminal's line delete where the terminal allows it;
         // elsewhere ncurses finds the scroll itself.
@@ -142,6 +149,15 @@ TerminalHost::TerminalHost() {
     // steps of the start (some 16 us), and the first screen does not need it.
     if (hasAlternateScreen) SetLastScreenPrinter(WriteKeptFinalScreen);
     Resize();
+}
+
+// The keypad sends its keys' strings, which ncurses' key table knows: made
+// once, at the first wait for keys or time. (ncurses sends the keypad's mode
+// again when it takes the terminal back after a suspension, and ends it when
+// it gives the terminal back.)
+void TerminalHost::TakeKeypad() {
+    keypad(stdscr, TRUE);
+    LeaveKeypadCharactersToUs();
 }
 
 // Libraries (the sound server's client above all) write warnings to stderr,
@@ -196,8 +212,21 @@ void TerminalHost::DrawOwed() {
 }
 
 // Before ncurses gives the terminal back: the normal rendition, so that
-// what comes after is not in the game's colours.
-void TerminalHost::LeaveRendition() { renderer->Leave(); }
+// what comes after is not in the game's colours. ncurses' colours are set
+// up by then, as its end erases the bottom row in the default colours where
+// it has drawn in others.
+void TerminalHost::LeaveRendition() {
+    TakeCursesColours();
+    renderer->Leave();
+}
+
+// ncurses' colours for a terminal our writer draws, made the first time
+// ncurses draws or gives the terminal back.
+void TerminalHost::TakeCursesColours() {
+    if (!cursesColoursOwed) return;
+    cursesColoursOwed = false;
+    SetUpColours(false);
+}
 
 // The window changed size (or came back from a suspension): take the new
 // size and repaint everything from the last presented screen.
@@ -207,6 +236,8 @@ void TerminalHost::Resize() {
         resize_term(size.ws_row, size.ws_col);
     tooSmall = !WindowFits(LINES, COLS);
     drawOwed = false;  // all of it is drawn again here
+    // ncurses draws below (the notice, or its clear before a screen).
+    if (tooSmall || haveShown) TakeCursesColours();
     EraseWindow();
     clearok(curscr, TRUE);
     renderer->Forget();
@@ -256,7 +287,12 @@ void TerminalHost::HandleSignals() {
     if (pending.resize || pending.resumed) Resize();
 }
 
-void TerminalHost::Tone(unsigned hz, Clock::time_point at) { SetSpeakerFrequency(hz, at); }
+// The speaker's thread starts with the first tone: the system's texts are
+// in the locale's language before it (messages_locale.h).
+void TerminalHost::Tone(unsigned hz, Clock::time_point at) {
+    TakeMessagesLocale();
+    SetSpeakerFrequency(hz, at);
+}
 
 Host::Clock::time_point TerminalHost::Now() { return Clock::now(); }
 

@@ -39,6 +39,7 @@ private:
     void Draw(bool everything);
     void DrawOwed();
     void LeaveRendition();
+    void TakeCursesColours();
     void Resize();
     void Suspend();
     void HandleSignals();
@@ -49,6 +50,7 @@ private:
     short Wait(bool watchTerminal, const struct timespec* timeout);
     void EmptyWakePipe();
     void OpenInputOfOurOwn();  // once, at the first wait
+    void TakeKeypad();         // by OpenInputOfOurOwn
     [[noreturn]] void HangUp();
     void QuietStderr();
     void RestoreStderr();
@@ -67,7 +69,8 @@ private:
     bool hasAlternateScreen = false;
     bool finalScreenReady = false;  // PrepareFinalScreen has run
     ColourMode colourMode = ColourMode::None;
-    int terminalFd = -1;  // where the terminal's modes live
+    bool cursesColoursOwed = false;  // our writer draws: ncurses' colours made when it first draws
+    int terminalFd = -1;             // where the terminal's modes live
     bool inputIsTerminal = false;
     int inputFd = STDIN_FILENO;  // the terminal's keys: our own opening of it where we could make one
     bool waitInRead = false;     // a wait for keys blocks in read (a signal interrupts it)

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lang/catalogue.h"
+#include "platform/system/messages_locale.h"
 #include "platform/system/signals.h"
 #include "platform/terminal/curses_wide.h"
 #include "platform/terminal/keys.h"
@@ -57,6 +58,8 @@ void TerminalHost::EmptyWakePipe() {
 void TerminalHost::OpenInputOfOurOwn() {
     if (inputOpened) return;
     inputOpened = true;
+    TakeMessagesLocale();  // the first wait: the title is out
+    TakeKeypad();
     if (!inputIsTerminal || wakeRead < 0) return;
     int own = open("/proc/self/fd/0", O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (own < 0) return;

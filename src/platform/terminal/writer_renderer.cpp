@@ -1,8 +1,8 @@
 // WriterRenderer: the presented screen into the window's cells, the cells
 // that changed into the screen writer, its bytes to the terminal. After a
-// resize or a suspension (and at the start) ncurses takes the terminal back
-// and clears it first; the writer then clears it to black and draws
-// everything.
+// resize or a suspension ncurses takes the terminal back and clears it
+// first; the writer then clears it to black and draws everything (at the
+// start the writer's clear alone).
 #include "platform/terminal/writer_renderer.h"
 
 #include <stdio_ext.h>
@@ -53,9 +53,18 @@ int LastChangedColumn(const Cell* now, const Cell* before) {
 }
 }  // namespace
 
-WriterRenderer::WriterRenderer(const TerminalCaps& caps, ColourMode colourMode) : writer(caps) {
-    for (int attr = 0; attr < 256; ++attr) looks.push_back(LookOf(static_cast<std::uint8_t>(attr), colourMode));
-    blank = Glyph{U' ', looks[0x07]};
+WriterRenderer::WriterRenderer(const TerminalCaps& caps, ColourMode colourMode) : writer(caps), mode(colourMode) {
+    blank = Glyph{U' ', Look(0x07)};
+}
+
+// A screen shows a few of the 256 attributes: each look is made when a cell
+// first has it.
+const TerminalLook& WriterRenderer::Look(std::uint8_t attribute) {
+    if (!lookMade[attribute]) {
+        looks[attribute] = LookOf(attribute, mode);
+        lookMade[attribute] = true;
+    }
+    return looks[attribute];
 }
 
 // All of the window's cells are made again after a change of size or place;
@@ -111,7 +120,7 @@ void WriterRenderer::TakeChangedCells(const Cell* now, Cell* before, int windowR
         old = cell;
         int windowColumn = place.WindowColumn(column);
         if (windowColumn < 0 || windowColumn >= COLS) continue;
-        target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), looks[cell.attr]};
+        target[windowRow][windowColumn] = Glyph{ShownCharacter(cell.ch), Look(cell.attr)};
         if (span.None()) span.first = windowColumn;
         span.last = windowColumn;
     }
@@ -125,7 +134,11 @@ void WriterRenderer::Draw(const Screen& shown, bool everything, ScreenRows chang
     TakeChangedRows(shown, place, whole, changedRows);
     std::string out;
     if (everything || !drawnValid) {
-        wrefresh(stdscr);
+        // ncurses takes the terminal back after a suspension or a resize
+        // (its refresh puts back its modes and clears). At the start newterm
+        // has taken it already, and the clear below is the only one needed.
+        if (refreshFirst) wrefresh(stdscr);
+        refreshFirst = true;
         writer.Forget(LINES, COLS);
         out = writer.Clear(blank);
     }
@@ -146,4 +159,5 @@ void WriterRenderer::Leave() {
     std::string normal = writer.Normal();
     WriteAll(STDOUT_FILENO, normal.data(), normal.size());
     drawnValid = false;
+    refreshFirst = true;  // ncurses gives the terminal back: its refresh takes it again
 }

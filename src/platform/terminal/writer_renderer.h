@@ -18,7 +18,7 @@ public:
 
     void Draw(const Screen& shown, bool everything, ScreenRows changedRows) override;
     void Forget() override { drawnValid = false; }
-    void ShowErased() override {}  // the first Draw clears the terminal, ncurses' refresh with it
+    void ShowErased() override {}  // the first Draw clears the terminal
     void Leave() override;
 
 private:
@@ -28,13 +28,18 @@ private:
     void TakeChangedCells(const Cell* now, Cell* before, int windowRow, const ScreenPlacement& place, bool whole);
 
     ScreenWriter writer;
-    std::vector<TerminalLook> looks;  // the look of each attribute byte
-    Glyph blank;                      // light grey on black: the window around the screen
-    GlyphRows target;                 // the window's cells for the writer
-    Screen written;                   // the screen `target` was made from
-    int writtenLastRow = 0;           // and its last row shown
-    RowChanges changes;               // the window's cells changed since the last write, by row
-    std::vector<int> spannedRows;     // the rows of `changes` that may hold a span
-    bool drawnValid = false;          // the terminal shows what the writer last sent
-    int drawnFirstRow = 1;            // the screen's row on the window's first row
+    const TerminalLook& Look(std::uint8_t attribute);
+
+    ColourMode mode;
+    TerminalLook looks[256];  // the look of each attribute byte, where lookMade says it is made
+    bool lookMade[256] = {};
+    Glyph blank;                   // light grey on black: the window around the screen
+    GlyphRows target;              // the window's cells for the writer
+    Screen written;                // the screen `target` was made from
+    int writtenLastRow = 0;        // and its last row shown
+    RowChanges changes;            // the window's cells changed since the last write, by row
+    std::vector<int> spannedRows;  // the rows of `changes` that may hold a span
+    bool drawnValid = false;       // the terminal shows what the writer last sent
+    bool refreshFirst = false;     // a full draw lets ncurses refresh first: after the first screen or a Leave
+    int drawnFirstRow = 1;         // the screen's row on the window's first row
 };
