@@ -320,6 +320,72 @@ struct Step {
         return all - best(columns - 1);
     }
 
+    // Where a repeat may write cells, a row's stretches (its cells side by
+    // side of one glyph) that cost a byte each: every stretch with a cell
+    // printed and not kept, but one at the first column (a repeat may
+    // wrap into it). A stretch costs its cells' bytes if they are printed
+    // one by one (a byte or more); if a repeat wrote one of its cells, the
+    // repeat's own bytes (three or more) pay for the first stretch of its
+    // run, and each later one is split from the one before by cells
+    // written after the repeat, which the cursor reaches only by a move
+    // (a byte or more that no other stretch counts). So a row costs at
+    // least its stretches, with no move between runs counted (a move may
+    // be a stretch's), and `kept(c)` says which cells an old row supplies.
+    template <typename Kept>
+    int StretchCost(int j, Kept kept) const {
+        int stretches = 0;
+        for (int c = 0; c < columns;) {
+            const Glyph& g = target[j][c];
+            int end = c;
+            bool charged = false;
+            for (; end < columns && KeyOf(target[j][end]) == KeyOf(g); ++end)
+                if (Printed(target[j][end]) && !kept(end)) charged = true;
+            if (charged && c > 0) ++stretches;
+            c = end;
+        }
+        return stretches;
+    }
+
+    // The same where the row's cells may come from old row i in other
+    // columns, in their order: each stretch that costs nothing is one whose
+    // printed cells all come from the old row, so at most as many as the
+    // cells the two rows have in common in order (`common`).
+    int ShiftedStretchCost(int j, int common) const {
+        return std::max(0, StretchCost(j, [](int) { return false; }) - common);
+    }
+
+    // The most cells of old row i that new row j can keep in their order:
+    // a longest common subsequence of the printed cells.
+    int CommonCells(int i, int j) const {
+        if (i < 0) return 0;
+        std::vector<int> prev(columns + 1, 0), cur(columns + 1, 0);
+        for (int a = 1; a <= columns; ++a) {
+            for (int b = 1; b <= columns; ++b) {
+                const Glyph& want = target[j][b - 1];
+                int match = Printed(want) && LookSame(now()[i][a - 1], want) ? prev[b - 1] + 1 : 0;
+                cur[b] = std::max({prev[b], cur[b - 1], match});
+            }
+            std::swap(prev, cur);
+        }
+        return prev[columns];
+    }
+
+    // At most as many cells as the two rows share glyph by glyph: a bound
+    // of CommonCells that is cheap.
+    int SharedCells(int i, int j) const {
+        if (i < 0) return 0;
+        std::map<GlyphKey, int> old;
+        for (const Glyph& g : now()[i])
+            if (Printed(g)) ++old[KeyOf(g)];
+        int shared = 0;
+        for (const Glyph& g : target[j]) {
+            if (!Printed(g)) continue;
+            auto it = old.find(KeyOf(g));
+            if (it != old.end() && it->second > 0) --it->second, ++shared;
+        }
+        return shared;
+    }
+
     // As Matching, where each new row may take the first way or the second
     // (which moves cells left); taking no second way costs `once` more.
     template <typename First, typename Second>
@@ -453,8 +519,30 @@ struct Step {
             };
             auto inC = [&](int r, int c) { return oldAnywhere.count(KeyOf(target[r][c])) == 0; };
             // The end's move may be a repeat's bytes: the larger of the two.
-            parts.b = std::max({Repeated(printedB), Stretches(inB), EndMoved(&printedB)}) + renditionsB;
-            parts.c = std::max(Repeated(printedC), Stretches(inC)) + (before.Inserting() ? 0 : 3) + renditions;
+            parts.b = std::max({Repeated(printedB), Stretches(inB), EndMoved(&printedB)});
+            parts.c = std::max(Repeated(printedC), Stretches(inC));
+            // Row by row, over the matchings of old rows to new ones in
+            // order: the stretches each new row costs, B with the cells its
+            // old row keeps in their columns, C with those it may keep in
+            // their order.
+            parts.b = std::max(parts.b, Matching([&](int i, int j) {
+                                   return StretchCost(
+                                       j, [&](int c) { return i >= 0 && LookSame(now()[i][c], target[j][c]); });
+                               }));
+            parts.b += renditionsB;
+            const int shift = before.Inserting() ? 0 : 3;
+            std::vector<std::vector<int>> shared(rows + 1, std::vector<int>(rows, 0));
+            for (int i = -1; i < rows; ++i)
+                for (int j = 0; j < rows; ++j) shared[i + 1][j] = ShiftedStretchCost(j, SharedCells(i, j));
+            int byShared = Matching([&](int i, int j) { return shared[i + 1][j]; });
+            if (std::max(parts.c, byShared) + shift + renditions < std::min(ceiling, parts.b)) {
+                for (int i = 0; i < rows; ++i)
+                    for (int j = 0; j < rows; ++j)
+                        if (shared[i + 1][j] < shared[0][j])
+                            shared[i + 1][j] = ShiftedStretchCost(j, CommonCells(i, j));
+                byShared = Matching([&](int i, int j) { return shared[i + 1][j]; });
+            }
+            parts.c = std::max(parts.c, byShared) + shift + renditions;
             return std::min(parts.b, parts.c);
         }
         const bool fullRegion = before.RegionTop() == 0 && before.RegionBottom() == rows - 1;

@@ -78,7 +78,12 @@
 // In B and C, on entries with a repeat, the characters count as in A, of
 // the least number of each glyph no old cell can supply (in B, column by
 // column; in C, row by row; in both, over the screen), and no chain but
-// the end's (in B, and no larger than the characters' count).
+// the end's (in B, and no larger than the characters' count); or, row by
+// row over the matchings of rows, a byte for each stretch of a glyph with
+// a cell not kept (but one at the first column, which a repeat may wrap
+// into): printed, it costs its bytes; repeated, the repeat's own bytes pay
+// for the first stretch of its run and a move of the cursor for each later
+// one (in C, less one stretch for each cell the rows share in order).
 // Cells that are wrong and blank where an erase can leave them count
 // nothing (one erase may cover many).
 #pragma once

@@ -253,6 +253,7 @@ TEST_P(FloorOnTinyTerminals, NeverAboveTheFewestBytesOfATableOfChanges) {
         {"a scroll plus a new row", 3, 3, {"ab ", "ba ", "aab"}, {"ba ", "aab", "b  "}, 2, 0, 2, 1},
         {"a row shifted right by one column", 2, 4, {"abab", "    "}, {" aba", "    "}, 1, 0, 1, 0},
         {"a row shifted left by one column", 2, 4, {"abba", "b   "}, {"bba ", "b   "}, 0, 0, 0, 0},
+        {"a scroll and a new row of letters", 2, 4, {"abab", "baba"}, {"baba", "abab"}, 1, 0, 1, 3},
         {"a run with another cell in it", 1, 6, {"      "}, {"aaabaa"}, 0, 0, 0, 5},
         {"a repeat", 1, 7, {"       "}, {"aaaaaaa"}, 0, 0, 0, 6},
         {"a repeat across rows", 2, 3, {"   ", "   "}, {"aaa", "aab"}, 0, 0, 1, 2},
