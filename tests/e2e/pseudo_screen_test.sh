@@ -50,8 +50,9 @@ for arguments in "-h --lang qps" "--lang=qps --bogus" "--transcript= --lang qps"
     done
     run_game "$TARVEN $arguments"
     wait_for '^EXIT=' 5 || fail "tarven $arguments did not end"
-    # The usage is longer than the pane: its history too.
-    tm capture-pane -p -S - -t e2e >>"$WORK/screens.txt"
+    # The usage is longer than the pane: its history too, and the lines the
+    # pane wrapped (the typed command, the longer the game's path) joined.
+    tm capture-pane -p -J -S - -t e2e >>"$WORK/screens.txt"
 done
 grep -q "{Usage: " "$WORK/screens.txt" || fail "the usage was never shown"
 # The shell's own lines are no text of the game; the program's name stands
