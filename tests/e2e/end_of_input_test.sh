@@ -5,13 +5,13 @@ source "$(dirname "$0")/lib.sh"
 
 start_shell
 run_game "$TARVEN < /dev/null"
-wait_for '^EXIT=' 3 || fail "the game did not end at the end of /dev/null"
+wait_for '^EXIT=[0-9]' 3 || fail "the game did not end at the end of /dev/null"
 [ "$(exit_code)" != 0 ] || fail "exit code 0 at the end of input"
 check_terminal_given_back
 
 send clear Enter
 run_game "sleep 1 | $TARVEN"
-wait_for '^EXIT=' 4 || fail "the game did not end when its input pipe closed"
+wait_for '^EXIT=[0-9]' 4 || fail "the game did not end when its input pipe closed"
 [ "$(exit_code)" != 0 ] || fail "exit code 0 when the input pipe closed"
 check_terminal_given_back
 

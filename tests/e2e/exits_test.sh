@@ -32,7 +32,7 @@ row_stdout_file() {
     wait_game_running "stdout to a file"
     send -l kraj
     send Enter
-    wait_for '^EXIT=' 5 || fail "stdout to a file: kraj did not end the game"
+    wait_for '^EXIT=[0-9]' 5 || fail "stdout to a file: kraj did not end the game"
     [ "$(exit_code)" = 0 ] || fail "stdout to a file: exit code $(exit_code), expected 0"
     grep -q 'Nalazite se u svojoj sobi' "$WORK/out.txt" || fail "stdout to a file: the game did not write there"
 }
@@ -42,7 +42,7 @@ row_stdout_pipe() {
     wait_for 'Nalazite se u svojoj sobi' 5 || fail "stdout to a pipe: room 1 was not described"
     send -l kraj
     send Enter
-    wait_for '^EXIT=' 5 || fail "stdout to a pipe: kraj did not end the game"
+    wait_for '^EXIT=[0-9]' 5 || fail "stdout to a pipe: kraj did not end the game"
     [ "$(exit_code)" = 0 ] || fail "stdout to a pipe: exit code $(exit_code), expected 0"
 }
 
@@ -56,7 +56,7 @@ row_signal() {
     enter_room_one
     game=$(game_pid) || fail "SIG$signal: cannot find the game"
     kill -"$signal" "$game"
-    wait_for '^EXIT=' 5 || fail "SIG$signal did not end the game"
+    wait_for '^EXIT=[0-9]' 5 || fail "SIG$signal did not end the game"
     [ "$(exit_code)" = "$expected" ] || fail "exit code $(exit_code) after SIG$signal, expected $expected"
     screen_text | grep -q '^Nalazite se u svojoj sobi' || fail "SIG$signal: the last screen is not left in view"
 }
@@ -69,7 +69,7 @@ row_broken_pipe() {
     sleep 0.5
     send -l xyz
     send Enter
-    wait_for '^EXIT=' 5 || fail "broken pipe: the game did not end"
+    wait_for '^EXIT=[0-9]' 5 || fail "broken pipe: the game did not end"
     [ "$(exit_code)" = 141 ] || fail "broken pipe: exit code $(exit_code), expected 141"
 }
 
@@ -84,7 +84,7 @@ row_no_file_size() {
     wait_for '^Pozicija nije snimljena\.' 5 || fail "ulimit -f 0: the save was not refused with its message"
     send -l kraj
     send Enter
-    wait_for '^EXIT=' 5 || fail "ulimit -f 0: kraj did not end the game"
+    wait_for '^EXIT=[0-9]' 5 || fail "ulimit -f 0: kraj did not end the game"
     [ "$(exit_code)" = 0 ] || fail "ulimit -f 0: exit code $(exit_code), expected 0"
     [ ! -e "$WORK/POZ" ] || fail "ulimit -f 0: a position file was left behind"
     ls -A "$WORK" | grep -q '^\.POZ\.tmp' && fail "ulimit -f 0: a temporary file was left behind"
@@ -94,7 +94,7 @@ row_no_file_size() {
 # keyboard; it finds no input and ends at once with an error.
 row_stdin_closed() {
     run_game "$TARVEN <&-"
-    wait_for '^EXIT=' 3 || fail "stdin closed: the game did not end"
+    wait_for '^EXIT=[0-9]' 3 || fail "stdin closed: the game did not end"
     [ "$(exit_code)" = 1 ] || fail "stdin closed: exit code $(exit_code), expected 1"
 }
 

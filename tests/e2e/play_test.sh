@@ -21,7 +21,7 @@ wait_for '^Zao mi je\. Ne razumem "XYZ"\.' 5 || fail "no reply to xyz"
 send F10
 wait_for 'Snimi \(Da/Ne\)' 5 || fail "F10 did not ask about saving"
 send n
-wait_for '^EXIT=' 5 || fail "the game did not end after F10 and N"
+wait_for '^EXIT=[0-9]' 5 || fail "the game did not end after F10 and N"
 [ "$(exit_code)" = 0 ] || fail "exit code $(exit_code), expected 0"
 
 banner=$(screen_text)

@@ -35,7 +35,7 @@ while IFS= read -r line; do
     send Enter
     settle
 done < <(plain_game en)
-wait_for '^EXIT=' 10 || fail "the game did not end"
+wait_for '^EXIT=[0-9]' 10 || fail "the game did not end"
 [ "$(exit_code)" = 0 ] || fail "exit code $(exit_code)"
 grep -q '{F1  - help' "$WORK/screens.txt" || fail "the help was never shown"
 grep -q 'Yes/No)?}' "$WORK/screens.txt" || fail "the question was never shown"
@@ -45,11 +45,11 @@ for arguments in "-h --lang qps" "--lang=qps --bogus" "--transcript= --lang qps"
     send "clear && tmux -L $SOCKET clear-history" Enter
     # The last run's EXIT= must be gone before this run's is waited for.
     for _ in $(seq 100); do
-        screen_text | grep -q '^EXIT=' || break
+        screen_text | grep -q '^EXIT=[0-9]' || break
         sleep 0.05
     done
     run_game "$TARVEN $arguments"
-    wait_for '^EXIT=' 5 || fail "tarven $arguments did not end"
+    wait_for '^EXIT=[0-9]' 5 || fail "tarven $arguments did not end"
     # The usage is longer than the pane: its history too, and the lines the
     # pane wrapped (the typed command, the longer the game's path) joined.
     tm capture-pane -p -J -S - -t e2e >>"$WORK/screens.txt"

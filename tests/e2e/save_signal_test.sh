@@ -42,7 +42,7 @@ for case in TERM:143 INT:130 HUP:129 QUIT:131; do
     enter_room_one
     send -l 'snimi poz'
     send Enter
-    wait_for '^EXIT=' 5 || fail "full screen, SIG$signal at the sync did not end the game"
+    wait_for '^EXIT=[0-9]' 5 || fail "full screen, SIG$signal at the sync did not end the game"
     [ "$(exit_code)" = "$expected" ] || fail "full screen, SIG$signal: exit code $(exit_code), expected $expected"
     check_save "full screen, SIG$signal"
     check_terminal_given_back

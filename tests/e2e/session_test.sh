@@ -32,7 +32,7 @@ send Enter
 wait_for '^=> *$' 10 || fail "no prompt after 'uzmi lampu'"
 screen_text | shown_rows >"$WORK/live_screen.txt"
 send C-c
-wait_for '^EXIT=' 10 || fail "Ctrl-C did not end the recorded game"
+wait_for '^EXIT=[0-9]' 10 || fail "Ctrl-C did not end the recorded game"
 [ "$(exit_code)" = 130 ] || fail "the recorded game ended with $(exit_code), not 130"
 [ -s "$WORK/live/SOBA" ] || fail "the recorded game saved no position"
 grep -q '^key [0-9]* named F3 0$' "$WORK/game.session" || fail "F3 is not in the session as a named key"
@@ -42,7 +42,7 @@ grep -q '^key [0-9]* named F3 0$' "$WORK/game.session" || fail "F3 is not in the
 send "clear; cd ../full" Enter
 wait_for '^\$' 5
 run_game "'$TARVEN' --replay ../game.session"
-wait_for '^EXIT=' 20 || fail "the replay in the full screen did not end"
+wait_for '^EXIT=[0-9]' 20 || fail "the replay in the full screen did not end"
 [ "$(exit_code)" = 1 ] || fail "the replay ended with $(exit_code), not 1 as at the end of input"
 tm capture-pane -p -S -60 -t e2e | shown_rows >"$WORK/replay_screen.txt"
 grep -q '^Uzeo si TESTERU' "$WORK/live_screen.txt" || fail "the live screen is not the game's: $(cat "$WORK/live_screen.txt")"

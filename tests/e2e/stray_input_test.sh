@@ -52,7 +52,7 @@ wait_for '^Pozicija snimljena\.' 5 || fail "snimi café did not save"
 [ -f "$WORK/CAFé" ] || fail "no file CAFé: $(ls "$WORK" | od -c | head -3)"
 send F10
 wait_for 'Snimi \(Da/Ne\)|Da li' 5 && send n
-wait_for '^EXIT=' 5 || fail "the game did not end"
+wait_for '^EXIT=[0-9]' 5 || fail "the game did not end"
 send clear Enter
 run_game "$TARVEN café"
 # A load that fails says so and waits for a key; one that works goes on to
@@ -64,5 +64,5 @@ wait_for_title
 enter_room_one
 send F10
 wait_for 'Snimi \(Da/Ne\)' 2 && send n
-wait_for '^EXIT=' 5 || fail "the game did not end the second time"
+wait_for '^EXIT=[0-9]' 5 || fail "the game did not end the second time"
 echo "PASS ($NAME)"

@@ -17,7 +17,7 @@ wait_for 'F7  - PRICAJ' 5 || fail "F1 did not show the help"
 send F10
 wait_for 'Snimi \(Da/Ne\)' 5 || fail "F10 did not ask about saving"
 send n
-wait_for '^EXIT=' 5 || fail "the game did not end after F10 and N"
+wait_for '^EXIT=[0-9]' 5 || fail "the game did not end after F10 and N"
 [ "$(exit_code)" = 0 ] || fail "exit code $(exit_code), expected 0"
 
 expected=$(cat <<'LINES'
@@ -69,9 +69,9 @@ send Enter
 wait_for '^Pozicija snimljena\.' 5 || fail "reader gone: the game did not go on to the save"
 [ -s "$WORK/KASNIJE" ] || fail "reader gone: no position was saved"
 send F10
-wait_for 'Snimi \(Da/Ne\)|^EXIT=' 5 || fail "reader gone: F10 did not end the game"
+wait_for 'Snimi \(Da/Ne\)|^EXIT=[0-9]' 5 || fail "reader gone: F10 did not end the game"
 screen_text | grep -q 'Snimi (Da/Ne)' && send n
-wait_for '^EXIT=' 5 || fail "reader gone: the game did not end"
+wait_for '^EXIT=[0-9]' 5 || fail "reader gone: the game did not end"
 [ "$(exit_code)" = 0 ] || fail "reader gone: exit code $(exit_code), expected 0"
 [ "$(screen_text | grep -c 'reader.fifo: Broken pipe; the transcript')" = 1 ] ||
     fail "reader gone: not one message about the transcript after the game"
@@ -94,7 +94,7 @@ send Enter
 wait_for 'Snimi \(Da/Ne\)' 5 || fail "TERM=dumb: kraj did not ask about saving"
 send -l 'n'
 send Enter
-wait_for '^EXIT=' 5 || fail "TERM=dumb: the game did not end"
+wait_for '^EXIT=[0-9]' 5 || fail "TERM=dumb: the game did not end"
 [ "$(exit_code)" = 0 ] || fail "TERM=dumb: exit code $(exit_code), expected 0"
 screen_text | grep -q '^VELOR U PRAKSI$' || fail "TERM=dumb: the quit's words are missing"
 check_terminal_given_back

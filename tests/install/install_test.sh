@@ -132,7 +132,7 @@ while IFS='|' read -r what settings why; do
     wait_for "$why" 5 || fail "$what: the launcher did not say why"
     wait_for 'Press Enter to close this window' 5 || fail "$what: the launcher did not wait for Enter"
     sleep 0.3
-    screen_text | grep -q '^EXIT=' && fail "$what: the launcher ended before Enter"
+    screen_text | grep -q '^EXIT=[0-9]' && fail "$what: the launcher ended before Enter"
     send Enter
     wait_for '^EXIT=1$' 5 || fail "$what: the launcher did not end with 1 after Enter"
     out=$(env -u XDG_DATA_HOME $settings "$fake/libexec/tarven/tarven-menu" </dev/null 2>&1)
@@ -158,6 +158,6 @@ saved=$WORK/.local/share/tarven/PROBA
 [ ! -e "$WORK/PROBA" ] || fail "the position was saved in the shell's folder"
 send F10
 if wait_for 'Snimi \(Da/Ne\)' 2; then send n; fi
-wait_for '^EXIT=' 5 || fail "the game did not end after F10"
+wait_for '^EXIT=[0-9]' 5 || fail "the game did not end after F10"
 [ "$(exit_code)" = 0 ] || fail "exit code $(exit_code), expected 0"
 echo "PASS ($NAME)"
