@@ -346,14 +346,6 @@ struct Step {
         return stretches;
     }
 
-    // The same where the row's cells may come from old row i in other
-    // columns, in their order: each stretch that costs nothing is one whose
-    // printed cells all come from the old row, so at most as many as the
-    // cells the two rows have in common in order (`common`).
-    int ShiftedStretchCost(int j, int common) const {
-        return std::max(0, StretchCost(j, [](int) { return false; }) - common);
-    }
-
     // The most cells of old row i that new row j can keep in their order:
     // a longest common subsequence of the printed cells.
     int CommonCells(int i, int j) const {
@@ -531,15 +523,21 @@ struct Step {
                                }));
             parts.b += renditionsB;
             const int shift = before.Inserting() ? 0 : 3;
+            // Where the row's cells may come from old row i in other
+            // columns, in their order: each stretch that costs nothing is
+            // one whose printed cells all come from the old row, so at most
+            // as many as the cells the two rows have in common in order.
+            std::vector<int> stretches(rows);
+            for (int j = 0; j < rows; ++j) stretches[j] = StretchCost(j, [](int) { return false; });
+            auto shifted = [&](int j, int common) { return std::max(0, stretches[j] - common); };
             std::vector<std::vector<int>> shared(rows + 1, std::vector<int>(rows, 0));
             for (int i = -1; i < rows; ++i)
-                for (int j = 0; j < rows; ++j) shared[i + 1][j] = ShiftedStretchCost(j, SharedCells(i, j));
+                for (int j = 0; j < rows; ++j) shared[i + 1][j] = shifted(j, SharedCells(i, j));
             int byShared = Matching([&](int i, int j) { return shared[i + 1][j]; });
             if (std::max(parts.c, byShared) + shift + renditions < std::min(ceiling, parts.b)) {
                 for (int i = 0; i < rows; ++i)
                     for (int j = 0; j < rows; ++j)
-                        if (shared[i + 1][j] < shared[0][j])
-                            shared[i + 1][j] = ShiftedStretchCost(j, CommonCells(i, j));
+                        if (shared[i + 1][j] < shared[0][j]) shared[i + 1][j] = shifted(j, CommonCells(i, j));
                 byShared = Matching([&](int i, int j) { return shared[i + 1][j]; });
             }
             parts.c = std::max(parts.c, byShared) + shift + renditions;
